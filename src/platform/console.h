@@ -1,0 +1,28 @@
+// console: the text console and runtime services of the old PC.
+//
+// In graphics mode kbhit and getch read the window's keyboard as DOS key codes
+// (extended keys as 0 and then the scan code). Output goes through
+// console_write, which turns code page 437 bytes into UTF-8 on a UTF-8 locale.
+#pragma once
+
+#include <cstdint>
+
+void clrscr();                        // clears a terminal; writes nothing into a pipe
+int kbhit();                          // 1 when a key waits; waits up to 1 ms for an event first
+int getch();                          // next key code, waiting for one; no echo
+void delay(unsigned milliseconds);    // steady wait, scaled by JEUVIE_DELAY_SCALE, window kept alive
+long calendar_time();                 // seconds since the epoch, or JEUVIE_CLOCK when set
+void randomize();                     // seeds random from calendar_time (its low 16 bits)
+int random(int n);                    // (r * n) / 32768 for the next r in 0..32767
+
+namespace platform {
+
+void console_write(const char* text);                // code page 437 text to standard output
+int console_printf(const char* format, ...)          // formatted, then console_write
+    __attribute__((format(printf, 1, 2)));
+void console_seed(uint32_t seed);                    // the generator's state, for tests
+bool key_waiting();                                  // a key is queued (no wait, no pumping)
+void key_push(int code);                             // one code exactly as getch delivers it
+void key_clear();                                    // drop every queued code
+
+}  // namespace platform

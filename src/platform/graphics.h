@@ -1,0 +1,75 @@
+// graphics: a BGI-style drawing library over the 640 x 480 x 16-colour frame buffer.
+//
+// Free functions with the classic names and argument orders. Every primitive
+// clips to the screen pixel by pixel: nothing is ever written outside it.
+// Drawing marks the frame dirty; the video backend shows it (see display.h).
+// Limitations: one screen, copy write mode only for lines and text, the
+// built-in 8 x 8 font only, no viewports.
+#pragma once
+
+#include <cstdint>
+
+// Drivers, modes and results of initgraph.
+enum { DETECT = 0, VGA = 9, VGAHI = 2 };
+enum graphics_errors {
+    grOk = 0,
+    grNoInitGraph = -1,
+    grNotDetected = -2,
+    grFileNotFound = -3,
+    grInvalidDriver = -4,
+    grNoLoadMem = -5,
+    grNoScanMem = -6,
+    grNoFloodMem = -7,
+    grFontNotFound = -8,
+    grNoFontMem = -9,
+    grInvalidMode = -10,
+    grError = -11,
+    grIOerror = -12,
+    grInvalidFont = -13,
+    grInvalidFontNum = -14,
+    grInvalidVersion = -18,
+};
+
+// The 16 colours of the default palette.
+enum COLORS {
+    BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, LIGHTGRAY,
+    DARKGRAY, LIGHTBLUE, LIGHTGREEN, LIGHTCYAN, LIGHTRED, LIGHTMAGENTA, YELLOW, WHITE
+};
+
+// Fill styles of setfillstyle; USER_FILL is the one setfillpattern sets.
+enum fill_patterns {
+    EMPTY_FILL, SOLID_FILL, LINE_FILL, LTSLASH_FILL, SLASH_FILL, BKSLASH_FILL,
+    LTBKSLASH_FILL, HATCH_FILL, XHATCH_FILL, INTERLEAVE_FILL, WIDE_DOT_FILL,
+    CLOSE_DOT_FILL, USER_FILL
+};
+
+// Operations of putimage.
+enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
+
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);  // opens the video backend, resets the state
+int graphresult();                                  // last error code, cleared by reading
+const char* grapherrormsg(int errorcode);           // the message text of a code
+void closegraph();                                  // presents, closes the video backend
+int getmaxx();                                      // 639
+int getmaxy();                                      // 479
+
+void setcolor(int color);                           // colour of lines, outlines and text
+int getcolor();
+int getbkcolor();                                   // the background colour, 0
+void setfillstyle(int pattern, int color);          // one of fill_patterns, in a colour
+void setfillpattern(const char* upattern, int color);  // 8 rows of 8 bits, high bit leftmost
+
+void putpixel(int x, int y, int color);
+unsigned getpixel(int x, int y);                    // 0 outside the screen
+void line(int x1, int y1, int x2, int y2);          // both end points included
+void rectangle(int left, int top, int right, int bottom);
+void circle(int x, int y, int radius);
+void arc(int x, int y, int stangle, int endangle, int radius);  // degrees, counter-clockwise
+void bar(int left, int top, int right, int bottom);             // filled, no outline, edges included
+void fillellipse(int x, int y, int xradius, int yradius);       // filled, outlined in the drawing colour
+void floodfill(int x, int y, int border);           // region around (x, y) bounded by the border colour
+void outtextxy(int x, int y, const char* textstring);  // 8 x 8 glyphs, only their pixels drawn
+
+uint16_t imagesize(int left, int top, int right, int bottom);  // bytes of a saved area, 0 if over 65535
+void getimage(int left, int top, int right, int bottom, void* bitmap);
+void putimage(int left, int top, const void* bitmap, int op);  // clipped

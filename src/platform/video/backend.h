@@ -1,0 +1,37 @@
+// video backends: one small interface, one file a backend.
+//
+//   sdl       a real window (SDL2), scaled by a whole factor and letterboxed
+//   terminal  Unicode half blocks in the 16 ANSI colours
+//   none      no input and no output: the frame buffer only
+//
+// JEUVIE_VIDEO chooses; unset, sdl when it was built and a display is present,
+// else terminal when standard output is a terminal, else none.
+#pragma once
+
+#include <memory>
+
+#include "platform/dos.h"
+#include "platform/framebuffer.h"
+
+namespace platform::video {
+
+struct Frame {
+    const FrameBuffer& screen;  // the picture, without the pointer
+    PointerView pointer;        // where the driver's pointer is, and whether it shows
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool open() = 0;                     // false when the device cannot be opened
+    virtual void present(const Frame& frame) = 0;
+    virtual void pump(int wait_ms) = 0;          // deliver events to input.h, waiting up to wait_ms for one
+    virtual void close() = 0;
+};
+
+std::unique_ptr<Backend> make_none();
+std::unique_ptr<Backend> make_sdl();       // nullptr when built without SDL2
+std::unique_ptr<Backend> make_terminal();  // nullptr until the terminal backend exists
+std::unique_ptr<Backend> make_backend(const char*& name);  // the chosen one, and its name
+
+}  // namespace platform::video
