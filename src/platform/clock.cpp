@@ -1,0 +1,81 @@
+// clock: delay, the calendar time and the pseudo-random generator.
+//
+// JEUVIE_DELAY_SCALE multiplies every delay (0 returns at once) and
+// JEUVIE_CLOCK fixes the calendar time; both are for tests and scripted
+// runs. The generator is our own linear congruential one, so a seed gives
+// the same sequence on every machine.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/display.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kSlice = std::chrono::milliseconds(10);
+
+uint32_t& generator_state() {
+    static uint32_t state = 1;
+    return state;
+}
+
+int next_random() {
+    uint32_t& state = generator_state();
+    state = state * 1103515245u + 12345u;
+    return int((state >> 16) & 0x7FFF);
+}
+
+double delay_scale() {
+    const char* text = std::getenv("JEUVIE_DELAY_SCALE");
+    if (text == nullptr || *text == '\0') return 1.0;
+    char* end = nullptr;
+    double scale = std::strtod(text, &end);
+    if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) return 1.0;
+    return scale;
+}
+
+}  // namespace
+
+void console_seed(uint32_t seed) { generator_state() = seed; }
+
+}  // namespace platform
+
+void delay(unsigned milliseconds) {
+    using namespace platform;
+    display_present_now();
+    display_frame_time(double(milliseconds));
+    double scaled = milliseconds * delay_scale();
+    if (scaled <= 0.0) return;
+    auto end = Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(
+                   std::chrono::duration<double, std::milli>(scaled));
+    // Slices keep the window answering during a long wait.
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        display_service(0);
+        std::this_thread::sleep_until(std::min(now + kSlice, end));
+    }
+}
+
+long calendar_time() {
+    const char* fixed = std::getenv("JEUVIE_CLOCK");
+    if (fixed && *fixed) {
+        char* end = nullptr;
+        long seconds = std::strtol(fixed, &end, 10);
+        if (*end == '\0') return seconds;
+    }
+    return long(std::time(nullptr));
+}
+
+void randomize() { platform::console_seed(uint32_t(calendar_time()) & 0xFFFFu); }
+
+int random(int n) {
+    if (n <= 0) return 0;
+    // 64 bits: the product of r and a large n must not wrap.
+    return int(int64_t(platform::next_random()) * n / 32768);
+}

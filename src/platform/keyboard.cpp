@@ -1,0 +1,73 @@
+// keyboard: the queue of DOS key codes behind kbhit and getch.
+//
+// In graphics mode the window fills the queue (input.h) and the simulation
+// seam may add to it. Outside graphics mode getch reads standard input one
+// byte at a time, so the program can still be scripted; a line feed reads
+// as Enter (13) and the end of input ends the program with status 0.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/display.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::deque<int>& queue() {
+    static std::deque<int> keys;
+    return keys;
+}
+
+int pop() {
+    int code = queue().front();
+    queue().pop_front();
+    return code;
+}
+
+// Pumps the window for up to wait_ms and, when no key came, sleeps out the
+// rest: a backend without input returns at once and must not make a polling
+// caller spin a core.
+void wait_for_key(int wait_ms) {
+    auto until = Clock::now() + std::chrono::milliseconds(wait_ms);
+    display_service(wait_ms);
+    if (queue().empty()) std::this_thread::sleep_until(until);
+}
+
+int read_standard_input() {
+    int c = std::getchar();
+    if (c == EOF) std::exit(0);
+    return c == '\n' ? 13 : c;
+}
+
+}  // namespace
+
+bool key_waiting() { return !queue().empty(); }
+
+void key_push(int code) { queue().push_back(code); }
+
+void key_clear() { queue().clear(); }
+
+}  // namespace platform
+
+int kbhit() {
+    using namespace platform;
+    if (display_is_open()) {
+        if (key_waiting()) display_service(0);
+        else wait_for_key(1);
+    }
+    return key_waiting() ? 1 : 0;
+}
+
+int getch() {
+    using namespace platform;
+    while (!key_waiting()) {
+        if (!display_is_open()) return read_standard_input();
+        wait_for_key(5);
+    }
+    return pop();
+}

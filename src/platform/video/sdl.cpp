@@ -1,0 +1,239 @@
+// sdl: the window backend. The 640 x 480 picture is scaled by the largest
+// whole factor that fits the desktop, letterboxed when resized and never
+// smoothed; SDL's logical size maps the mouse back to screen pixels.
+//
+// Keys become DOS codes: printable characters from text input (code page
+// 437 letters as their byte), the editing keys from key presses, extended
+// keys as 0 and the scan code. F11 toggles full screen and is never
+// delivered. Closing the window ends the program with status 0.
+// Limitations: one window; keypad keys other than Enter only as text.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/input.h"
+#include "platform/pointer.h"
+#include "platform/video/backend.h"
+
+namespace platform::video {
+namespace {
+
+constexpr const char* kTitle = "Jeu de la vie";
+
+constexpr uint32_t kPalette[16] = {
+    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
+    0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
+    0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+};
+
+struct ExtendedKey {
+    SDL_Keycode key;
+    int scan;
+};
+
+constexpr ExtendedKey kExtendedKeys[] = {
+    {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},    {SDLK_UP, 72},     {SDLK_DOWN, 80},
+    {SDLK_HOME, 71},   {SDLK_END, 79},      {SDLK_PAGEUP, 73}, {SDLK_PAGEDOWN, 81},
+    {SDLK_INSERT, 82}, {SDLK_DELETE, 83},   {SDLK_F1, 59},     {SDLK_F2, 60},
+    {SDLK_F3, 61},     {SDLK_F4, 62},       {SDLK_F5, 63},     {SDLK_F6, 64},
+    {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
+};
+
+int plain_code(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return 13;
+        case SDLK_BACKSPACE: return 8;
+        case SDLK_TAB: return 9;
+        case SDLK_ESCAPE: return 27;
+        default: return -1;
+    }
+}
+
+int extended_scan(SDL_Keycode key) {
+    for (const ExtendedKey& k : kExtendedKeys)
+        if (k.key == key) return k.scan;
+    return -1;
+}
+
+uint16_t button_bit(uint8_t button) {
+    switch (button) {
+        case SDL_BUTTON_LEFT: return 1;
+        case SDL_BUTTON_RIGHT: return 2;
+        case SDL_BUTTON_MIDDLE: return 4;
+        default: return 0;
+    }
+}
+
+// Printable ASCII as itself, other characters as their code page 437 byte
+// when the page has them; the rest is dropped.
+void deliver_text(const char* text) {
+    while (*text) {
+        char32_t code = 0;
+        int length = utf8_decode(text, code);
+        if (length == 0) return;
+        text += length;
+        if (code >= 32 && code <= 126) input_key(int(code));
+        else if (code >= 0x80) {
+            int byte = cp437_from_unicode(code);
+            if (byte >= 0x80) input_key(byte);
+        }
+    }
+}
+
+int window_scale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    int scale = std::min(usable.w / kScreenWidth, usable.h / kScreenHeight);
+    return std::max(scale, 1);
+}
+
+class SdlBackend final : public Backend {
+public:
+    ~SdlBackend() override { close(); }
+
+    bool open() override {
+        if (window_) return true;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        video_started_ = true;
+        if (!create()) {
+            close();
+            return false;
+        }
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+        return true;
+    }
+
+    void present(const Frame& frame) override {
+        if (!texture_) return;
+        std::memcpy(&picture_, &frame.screen, sizeof picture_);
+        if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
+        upload();
+        render();
+    }
+
+    void pump(int wait_ms) override {
+        if (!window_) return;
+        SDL_Event event;
+        if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms)) handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    void close() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        buttons_ = 0;
+        if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        video_started_ = false;
+    }
+
+private:
+    bool create() {
+        int scale = window_scale();
+        window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * scale, kScreenHeight * scale,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) return false;
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return false;
+        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+        if (!texture_) return false;
+        std::memset(&picture_, 0, sizeof picture_);
+        upload();
+        render();
+        return true;
+    }
+
+    void upload() {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = kPalette[picture_.pixels[y][x] & 15];
+        }
+        SDL_UnlockTexture(texture_);
+    }
+
+    void render() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void toggle_full_screen() {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    void key_down(const SDL_KeyboardEvent& key) {
+        SDL_Keycode sym = key.keysym.sym;
+        if (sym == SDLK_F11) {
+            if (!key.repeat) toggle_full_screen();
+            return;
+        }
+        if (int code = plain_code(sym); code >= 0) input_key(code);
+        else if (int scan = extended_scan(sym); scan >= 0) input_extended_key(scan);
+    }
+
+    void mouse_moved(int x, int y) {
+        input_mouse_position(std::clamp(x, 0, kScreenWidth - 1),
+                             std::clamp(y, 0, kScreenHeight - 1));
+    }
+
+    void mouse_button(const SDL_MouseButtonEvent& button, bool down) {
+        mouse_moved(button.x, button.y);
+        uint16_t bit = button_bit(button.button);
+        buttons_ = down ? uint16_t(buttons_ | bit) : uint16_t(buttons_ & ~bit);
+        input_mouse_buttons(buttons_);
+    }
+
+    void window_event(const SDL_WindowEvent& window) {
+        switch (window.event) {
+            case SDL_WINDOWEVENT_CLOSE: input_window_closed();
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED: render(); break;
+            default: break;
+        }
+    }
+
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: input_window_closed();
+            case SDL_WINDOWEVENT: window_event(event.window); break;
+            case SDL_KEYDOWN: key_down(event.key); break;
+            case SDL_TEXTINPUT: deliver_text(event.text.text); break;
+            case SDL_MOUSEMOTION: mouse_moved(event.motion.x, event.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN: mouse_button(event.button, true); break;
+            case SDL_MOUSEBUTTONUP: mouse_button(event.button, false); break;
+            default: break;
+        }
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool video_started_ = false;
+    uint16_t buttons_ = 0;
+    FrameBuffer picture_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_sdl() { return std::make_unique<SdlBackend>(); }
+
+}  // namespace platform::video
