@@ -31,6 +31,9 @@ public:
     int16_t retrait(char* ch);      // removes the last entry into ch, 0 with one or none
 
 private:
+    void ouvrir();  // saves the area under the box into (size, arrow), draws the box
+    void fermer();  // raises the arrow button, puts back the area this list saved
+
     char liste[10][20];
     int16_t nbelem;
     char choix[20];
