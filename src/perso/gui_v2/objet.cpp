@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "perso/gui_v2/graph.h"
 #include "perso/mouse_v2.h"
@@ -43,11 +42,12 @@ void* save_area(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     return area;
 }
 
+// Width and height are stored little-endian, whatever the host.
 bool has_pixels(const void* area) {
     if (area == nullptr) return false;
-    uint16_t width, height;
-    std::memcpy(&width, area, sizeof width);
-    std::memcpy(&height, static_cast<const char*>(area) + sizeof width, sizeof height);
+    const auto* header = static_cast<const unsigned char*>(area);
+    unsigned width = header[0] | header[1] << 8;
+    unsigned height = header[2] | header[3] << 8;
     return width != 0 && height != 0;
 }
 
