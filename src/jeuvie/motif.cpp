@@ -1,0 +1,259 @@
+// motif: the pattern file both ways, its loading dialogue and the save offer.
+//
+// Limitations: a symbolic link is followed through at most kMaxLiens links;
+// a replaced file keeps its permission bits but not its owner or its other
+// hard links; a device or a pipe is written through and never replaced.
+#include "jeuvie/motif.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "jeuvie/grille.h"
+#include "jeuvie/saisie.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr int kMaxLiens = 40;
+constexpr size_t kTailleChemin = PATH_MAX;
+
+const char kInviteCharger[] = "\nDonnez le nom du fichier a charger : ";
+const char kInviteSauver[] = "\nDonnez le nom du fichier a sauvegarder : ";
+const char kFichierNonValide[] = "\nFichier non valide !";
+const char kDonneeNonValide[] = "\nDonnee non valide ! ";
+const char kQuestion[] =
+    "\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte."
+    "\nVoulez-vous le faire (o/n) : ";
+const char kErreurFrappe[] = "\nErreur de frappe ! \n";
+const char kSauvegardeImpossible[] = "\nSauvegarde impossible ! ";
+
+bool blanc(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool chiffre(int c) { return c >= '0' && c <= '9'; }
+
+// --- reading ------------------------------------------------------------------
+
+// One item starting with c: an optional sign and decimal digits, ended by white
+// space or the end of the file. A value past the grid stays past it, never wraps.
+LectureMotif lire_indice(FILE* f, int c, int* indice) {
+    bool negatif = c == '-';
+    if (c == '-' || c == '+') c = std::getc(f);
+    if (!chiffre(c)) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Invalide;
+    long valeur = 0;
+    for (; chiffre(c); c = std::getc(f))
+        if (valeur < kCellules) valeur = valeur * 10 + (c - '0');
+    if (c == EOF && std::ferror(f)) return LectureMotif::Illisible;
+    if (c != EOF && !blanc(c)) return LectureMotif::Invalide;
+    if (negatif && valeur != 0) return LectureMotif::Invalide;
+    if (valeur >= kCellules) return LectureMotif::Invalide;
+    *indice = static_cast<int>(valeur);
+    return LectureMotif::Valide;
+}
+
+// --- writing --------------------------------------------------------------------
+
+struct Cible {
+    char chemin[kTailleChemin];  // the file finally named, links followed
+    bool remplacer;              // regular or not there yet: replace through a temporary file
+};
+
+bool copier(char* dest, const char* source, size_t taille) {
+    size_t n = std::strlen(source);
+    if (n >= taille) return false;
+    std::memcpy(dest, source, n + 1);
+    return true;
+}
+
+// The folder of chemin, with its final slash, into dossier ("" for the current one).
+bool dossier_de(const char* chemin, char* dossier, size_t taille) {
+    const char* barre = std::strrchr(chemin, '/');
+    size_t n = barre ? static_cast<size_t>(barre - chemin) + 1 : 0;
+    if (n >= taille) return false;
+    std::memcpy(dossier, chemin, n);
+    dossier[n] = '\0';
+    return true;
+}
+
+// Follows chemin through its symbolic links to the file they name in the end.
+bool suivre_liens(char* chemin) {
+    for (int saut = 0; saut < kMaxLiens; ++saut) {
+        struct stat st;
+        if (lstat(chemin, &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        char lien[kTailleChemin];
+        ssize_t n = readlink(chemin, lien, sizeof lien - 1);
+        if (n < 0) return false;
+        lien[n] = '\0';
+        if (lien[0] == '/') {
+            if (!copier(chemin, lien, kTailleChemin)) return false;
+            continue;
+        }
+        char dossier[kTailleChemin];
+        if (!dossier_de(chemin, dossier, sizeof dossier)) return false;
+        if (std::strlen(dossier) + std::strlen(lien) >= kTailleChemin) return false;
+        std::strcat(dossier, lien);
+        std::memcpy(chemin, dossier, std::strlen(dossier) + 1);
+    }
+    return false;
+}
+
+bool trouver_cible(const char* nom, Cible* cible) {
+    if (!copier(cible->chemin, nom, sizeof cible->chemin)) return false;
+    if (!suivre_liens(cible->chemin)) return false;
+    struct stat st;
+    if (lstat(cible->chemin, &st) != 0) {
+        cible->remplacer = errno == ENOENT;
+        return errno == ENOENT;
+    }
+    cible->remplacer = S_ISREG(st.st_mode);
+    return true;
+}
+
+// The bits a new file gets from "w": 0666 less the umask.
+mode_t droits_nouveau_fichier() {
+    mode_t masque = umask(0);
+    umask(masque);
+    return 0666 & ~masque;
+}
+
+mode_t droits_pour(const char* chemin) {
+    struct stat st;
+    if (stat(chemin, &st) == 0) return st.st_mode & 07777;
+    return droits_nouveau_fichier();
+}
+
+// Writes the whole text into f and closes it; false when any step failed.
+bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire) {
+    bool ok = n == 0 || ecrire(texte, 1, n, f) == n;
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    return ok;
+}
+
+bool ecrire_directement(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
+    FILE* f = std::fopen(chemin, "w");
+    if (!f) return false;
+    return ecrire_et_fermer(f, texte, n, ecrire);
+}
+
+bool remplacer(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
+    char temporaire[kTailleChemin];
+    const char suffixe[] = ".jeuvie-XXXXXX";
+    if (!dossier_de(chemin, temporaire, sizeof temporaire)) return false;
+    if (std::strlen(temporaire) + sizeof suffixe > sizeof temporaire) return false;
+    std::strcat(temporaire, suffixe);
+    int fd = mkstemp(temporaire);
+    if (fd < 0) return false;
+    FILE* f = fchmod(fd, droits_pour(chemin)) == 0 ? fdopen(fd, "w") : nullptr;
+    if (!f) {
+        close(fd);
+        unlink(temporaire);
+        return false;
+    }
+    if (!ecrire_et_fermer(f, texte, n, ecrire) || std::rename(temporaire, chemin) != 0) {
+        unlink(temporaire);
+        return false;
+    }
+    return true;
+}
+
+// --- dialogues ------------------------------------------------------------------
+
+// The o/n answer: one whole line holding exactly o or n.
+char lire_reponse(FILE* entree) {
+    for (;;) {
+        Ligne l = LireLigneSuivante(entree);
+        if (EstReponse(l, 'o')) return 'o';
+        if (EstReponse(l, 'n')) return 'n';
+        platform::console_write(kErreurFrappe);
+    }
+}
+
+}  // namespace
+
+size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f) {
+    return std::fwrite(donnees, taille, nombre, f);
+}
+
+LectureMotif LireMotif(FILE* f, int16_t* table) {
+    for (;;) {
+        int c = std::getc(f);
+        while (c != EOF && blanc(c)) c = std::getc(f);
+        if (c == EOF) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;
+        int indice = 0;
+        LectureMotif r = lire_indice(f, c, &indice);
+        if (r != LectureMotif::Valide) return r;
+        table[indice] = 1;
+    }
+}
+
+size_t FormaterMotif(const int16_t* sauv, char* texte, size_t taille) {
+    size_t n = 0;
+    for (int i = 0; i < kCellules; ++i) {
+        if (sauv[i] == 0) continue;
+        char nombre[8];
+        int lu = std::snprintf(nombre, sizeof nombre, "%d ", i);
+        if (lu <= 0 || n + static_cast<size_t>(lu) >= taille) break;
+        std::memcpy(texte + n, nombre, static_cast<size_t>(lu));
+        n += static_cast<size_t>(lu);
+    }
+    if (taille > 0) texte[n] = '\0';
+    return n;
+}
+
+void ChargerVieDe(FILE* entree, int16_t* table) {
+    for (;;) {
+        char nom[kTailleNom];
+        LireNom(entree, kInviteCharger, nom);
+        FILE* f = std::fopen(nom, "r");
+        if (!f) {
+            platform::console_write(kFichierNonValide);
+            continue;
+        }
+        // Read into a copy, so that a file that fails half-way marks nothing.
+        int16_t lu[kCellules];
+        CopieVie(lu, table);
+        LectureMotif r = LireMotif(f, lu);
+        std::fclose(f);
+        if (r == LectureMotif::Illisible) {
+            platform::console_write(kFichierNonValide);
+            continue;
+        }
+        if (r == LectureMotif::Invalide) {
+            platform::console_write(kDonneeNonValide);
+            std::fflush(stdout);
+            std::exit(1);
+        }
+        CopieVie(table, lu);
+        return;
+    }
+}
+
+void ChargerVie(int16_t* table) { ChargerVieDe(stdin, table); }
+
+bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif ecrire) {
+    char texte[kTailleMotif];
+    size_t n = FormaterMotif(sauv, texte, sizeof texte);
+    Cible cible;
+    if (!trouver_cible(nom, &cible)) return false;
+    if (cible.remplacer) return remplacer(cible.chemin, texte, n, ecrire);
+    return ecrire_directement(cible.chemin, texte, n, ecrire);
+}
+
+void OffreSauvegardeDe(FILE* entree, const int16_t* sauv, EcritureMotif ecrire) {
+    for (;;) {
+        platform::console_write(kQuestion);
+        if (lire_reponse(entree) == 'n') return;
+        char nom[kTailleNom];
+        LireNom(entree, kInviteSauver, nom);
+        if (SauvegarderMotif(nom, sauv, ecrire)) return;
+        platform::console_write(kSauvegardeImpossible);
+    }
+}
+
+void OffreSauvegarde(const int16_t* sauv) { OffreSauvegardeDe(stdin, sauv, EcrireFichier); }

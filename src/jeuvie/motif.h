@@ -1,0 +1,36 @@
+// motif: pattern files, the loading dialogue of menu choice 1 and the save
+// offer that ends a random game of twenty generations.
+//
+// A pattern file is plain text: as written, the ascending indices of the live
+// cells, each in decimal and followed by one blank, nothing else; as read, any
+// decimal indices 0..1130 separated by any white space, in any order.
+// Saving never destroys or half-writes a file: a regular file is replaced
+// through a temporary file in its folder, renamed over it once complete.
+// Limitation: a file name is one word of at most 29 characters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr size_t kTailleMotif = 4608;  // room for every index of a full grid, each with its blank
+
+// What reading a pattern file found.
+enum class LectureMotif {
+    Valide,     // every item was an index 0..1130
+    Invalide,   // something else stood where an index should
+    Illisible,  // the file could not be read (a folder, say)
+};
+
+// The write step of a save, fwrite's shape: the count of items written.
+using EcritureMotif = size_t (*)(const void* donnees, size_t taille, size_t nombre, FILE* f);
+
+size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f);  // the real write step, fwrite
+
+size_t FormaterMotif(const int16_t* sauv, char* texte, size_t taille);  // the file's bytes for sauv; their count
+LectureMotif LireMotif(FILE* f, int16_t* table);  // marks in table every index read from f
+void ChargerVie(int16_t* table);                  // asks for a file on standard input until one loads
+void ChargerVieDe(FILE* entree, int16_t* table);  // the same dialogue on another input
+bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif ecrire);  // true once the file holds sauv
+void OffreSauvegarde(const int16_t* sauv);        // the save offer on standard input
+void OffreSauvegardeDe(FILE* entree, const int16_t* sauv, EcritureMotif ecrire);  // the same on another input and writer

@@ -1,0 +1,30 @@
+// saisie: whole-line reads from the line-based standard input.
+//
+// Every answer of the game's dialogues is decided from one whole line: what a
+// user typed on one line never reaches the next read, however long it was.
+// Limitation: a line keeps at most kTailleLigne - 1 bytes of its content once
+// the white space around it is dropped; the rest is read and thrown away.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+constexpr size_t kTailleLigne = 256;  // bytes kept of one line, its terminating zero included
+constexpr size_t kTailleNom = 30;     // a file name and its terminating zero
+
+struct Ligne {
+    char texte[kTailleLigne];  // the line without the white space around it, zero-terminated
+    size_t longueur;           // bytes in texte (a zero byte typed counts too)
+    bool coupee;               // something other than white space did not fit in texte
+    bool entouree;             // the line had white space before or after its content
+    bool fin;                  // end of input: nothing was read, no line will come
+};
+
+Ligne LireLigne(FILE* entree);                  // the next whole line; flushes standard output first
+[[noreturn]] void FinEntree();                  // end of input: leaves graphics mode, exit status 0
+Ligne LireLigneSuivante(FILE* entree);          // the next whole line, or FinEntree at the end of input
+Ligne LireLigneNonVide(FILE* entree);           // the next line that is not blank, or FinEntree
+bool LireChoix(const Ligne& ligne, int16_t* choix); // the line is one decimal number of int16_t, blanks around allowed
+bool EstReponse(const Ligne& ligne, char lettre); // the line is exactly that one letter and nothing else
+void LireNom(FILE* entree, const char* invite, char* nom);  // prompt, then the first word of the next non-blank line into nom[kTailleNom]

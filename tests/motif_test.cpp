@@ -1,0 +1,437 @@
+// Tests of pattern files: the bytes written, what reading accepts and refuses,
+// the loading dialogue and the save offer with scripted input, and saves that
+// fail without losing a file or the start pattern.
+#include "jeuvie/motif.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "jeuvie/grille.h"
+
+namespace {
+
+// Code page 437 bytes reach the captured output as they are.
+const bool kLocaleC = [] { return setenv("LC_ALL", "C", 1) == 0; }();
+
+using Grille = std::array<int16_t, kCellules>;
+
+Grille grille(std::initializer_list<int> vivantes) {
+    Grille g;
+    g.fill(0);
+    for (int i : vivantes) g[i] = 1;
+    return g;
+}
+
+std::set<int> vivantes(const Grille& g) {
+    std::set<int> s;
+    for (int i = 0; i < kCellules; ++i)
+        if (g[i]) s.insert(i);
+    return s;
+}
+
+std::string lire(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void ecrire(const std::string& chemin, const std::string& texte) {
+    std::ofstream(chemin, std::ios::binary) << texte;
+}
+
+// A stream holding the given bytes, read from its start.
+FILE* flux(const std::string& texte) {
+    FILE* f = std::tmpfile();
+    std::fwrite(texte.data(), 1, texte.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+// Everything written to standard output between its creation and fin().
+class Capture {
+public:
+    Capture() {
+        std::fflush(stdout);
+        fichier_ = std::tmpfile();
+        sauve_ = dup(1);
+        dup2(fileno(fichier_), 1);
+    }
+    std::string fin() {
+        std::fflush(stdout);
+        dup2(sauve_, 1);
+        close(sauve_);
+        std::string texte;
+        std::rewind(fichier_);
+        for (int c; (c = std::fgetc(fichier_)) != EOF;) texte += static_cast<char>(c);
+        std::fclose(fichier_);
+        return texte;
+    }
+
+private:
+    FILE* fichier_;
+    int sauve_;
+};
+
+// Each test runs in a fresh folder of its own, which becomes the current one.
+class Dossier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kLocaleC);
+        char modele[] = "/tmp/jeuvie_motif_XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        dossier_ = modele;
+        ASSERT_EQ(getcwd(ancien_, sizeof ancien_), ancien_);
+        ASSERT_EQ(chdir(dossier_.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(ancien_), 0);
+        std::string commande = "rm -rf '" + dossier_ + "'";
+        ASSERT_EQ(std::system(commande.c_str()), 0);
+    }
+    // The names in the current folder, to see that no temporary file stays.
+    static std::set<std::string> noms() {
+        std::set<std::string> s;
+        DIR* d = opendir(".");
+        while (dirent* e = readdir(d))
+            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) s.insert(e->d_name);
+        closedir(d);
+        return s;
+    }
+
+    std::string dossier_;
+    char ancien_[4096];
+};
+
+const char kQuestion[] =
+    "\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte."
+    "\nVoulez-vous le faire (o/n) : ";
+const char kInviteSauver[] = "\nDonnez le nom du fichier a sauvegarder : ";
+const char kInviteCharger[] = "\nDonnez le nom du fichier a charger : ";
+const char kErreur[] = "\nErreur de frappe ! \n";
+const char kImpossible[] = "\nSauvegarde impossible ! ";
+const char kTropLong[] = "\nNom de fichier trop long !";
+const char kNonValide[] = "\nFichier non valide !";
+
+std::string repete(const std::string& texte, int fois) {
+    std::string r;
+    for (int i = 0; i < fois; ++i) r += texte;
+    return r;
+}
+
+// --- the bytes of a pattern file ---------------------------------------------
+
+struct CasFormat {
+    std::set<int> cellules;
+    std::string attendu;
+};
+
+TEST(FormaterMotif, AscendingIndicesEachFollowedByOneBlank) {
+    const CasFormat cas[] = {
+        {{526, 565, 566}, "526 565 566 "},
+        {{566, 526, 565}, "526 565 566 "},
+        {{}, ""},
+        {{0}, "0 "},
+        {{1130}, "1130 "},
+        {{0, 9, 10, 99, 100, 999, 1000, 1130}, "0 9 10 99 100 999 1000 1130 "},
+    };
+    for (const CasFormat& c : cas) {
+        Grille g = grille({});
+        for (int i : c.cellules) g[i] = 1;
+        char texte[kTailleMotif];
+        size_t n = FormaterMotif(g.data(), texte, sizeof texte);
+        EXPECT_EQ(std::string(texte, n), c.attendu);
+        EXPECT_EQ(std::strlen(texte), n);
+    }
+}
+
+TEST(FormaterMotif, FullGridFits) {
+    Grille g;
+    g.fill(1);
+    char texte[kTailleMotif];
+    size_t n = FormaterMotif(g.data(), texte, sizeof texte);
+    std::string attendu;
+    for (int i = 0; i < kCellules; ++i) attendu += std::to_string(i) + " ";
+    EXPECT_EQ(std::string(texte, n), attendu);
+}
+
+// --- reading a pattern file -----------------------------------------------------
+
+struct CasLecture {
+    const char* texte;
+    std::set<int> attendu;
+};
+
+TEST(LireMotif, AcceptsAnyWhiteSpaceAnyOrderAndRepeats) {
+    const CasLecture cas[] = {
+        {"526 565 566 ", {526, 565, 566}},
+        {"526\n565\n566\n", {526, 565, 566}},
+        {"566\t526   565", {526, 565, 566}},
+        {"\r\n 565\r\n526 \v\f566\n\n", {526, 565, 566}},
+        {"565 565 526 565 566 526", {526, 565, 566}},
+        {"1130", {1130}},
+        {"0", {0}},
+        {"007 -0 +12", {0, 7, 12}},
+        {"", {}},
+        {"  \n\t\n  ", {}},
+    };
+    for (const CasLecture& c : cas) {
+        Grille g = grille({});
+        FILE* f = flux(c.texte);
+        EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Valide) << '"' << c.texte << '"';
+        std::fclose(f);
+        EXPECT_EQ(vivantes(g), c.attendu) << '"' << c.texte << '"';
+    }
+}
+
+const char* const kDonneesInvalides[] = {
+    "1131", "-1", "a", "99999999999", "4294967861", "18446744073709552181", "565 1131", "12,13", "12abc",
+    "565 x", "-", "+", "5 - 6", "\x01\x02",
+};
+
+TEST(LireMotif, RefusesWhatIsNotAnIndexOfTheGrid) {
+    for (const char* texte : kDonneesInvalides) {
+        Grille g = grille({});
+        FILE* f = flux(texte);
+        EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Invalide) << '"' << texte << '"';
+        std::fclose(f);
+    }
+    Grille g = grille({});
+    FILE* f = flux(std::string("565\0 566", 8));
+    EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Invalide) << "a zero byte";
+    std::fclose(f);
+}
+
+// --- the loading dialogue ---------------------------------------------------------
+
+using ChargerVieTest = Dossier;
+
+TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
+    ecrire("motif", "565\n526 566\n");
+    FILE* entree = flux("\n   \nmotif et le reste\n");
+    Grille g = grille({});
+    Capture c;
+    ChargerVieDe(entree, g.data());
+    EXPECT_EQ(c.fin(), kInviteCharger);
+    EXPECT_EQ(vivantes(g), (std::set<int>{526, 565, 566}));
+    EXPECT_EQ(std::fgetc(entree), EOF) << "the rest of the line must be consumed";
+    std::fclose(entree);
+}
+
+TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
+    ecrire("bon", "1130 ");
+    ASSERT_EQ(mkdir("dossier", 0755), 0);
+    std::string long30(30, 'x');
+    ecrire(long30.substr(0, 29), "0");
+    std::string script = "absent\ndossier\n" + long30 + "\n" + long30.substr(0, 29) + "\n";
+    FILE* entree = flux(script);
+    Grille g = grille({});
+    Capture c;
+    ChargerVieDe(entree, g.data());
+    std::string attendu = std::string(kInviteCharger) + kNonValide + kInviteCharger + kNonValide +
+                          kInviteCharger + kTropLong + kInviteCharger;
+    EXPECT_EQ(c.fin(), attendu);
+    EXPECT_EQ(vivantes(g), (std::set<int>{0})) << "a 29-character name is allowed";
+    std::fclose(entree);
+}
+
+TEST_F(ChargerVieTest, AnEmptyFileOrBlanksLoadNothing) {
+    for (const char* texte : {"", " \n\t "}) {
+        ecrire("vide", texte);
+        FILE* entree = flux("vide\n");
+        Grille g = grille({});
+        Capture c;
+        ChargerVieDe(entree, g.data());
+        c.fin();
+        EXPECT_EQ(MortVie(g.data()), 1);
+        std::fclose(entree);
+    }
+}
+
+TEST_F(ChargerVieTest, InvalidDataEndsTheProgramWithStatus1) {
+    for (const char* texte : kDonneesInvalides) {
+        ecrire("mauvais", texte);
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);  // the message goes to standard output; show it to the matcher
+                FILE* entree = flux("mauvais\n");
+                Grille g = grille({});
+                ChargerVieDe(entree, g.data());
+            },
+            ::testing::ExitedWithCode(1), "Donnee non valide ! $")
+            << '"' << texte << '"';
+    }
+}
+
+TEST_F(ChargerVieTest, EndOfInputEndsTheProgramWithStatus0) {
+    for (const char* script : {"", "\n  \n", "absent\n"}) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                FILE* entree = flux(script);
+                Grille g = grille({});
+                ChargerVieDe(entree, g.data());
+            },
+            ::testing::ExitedWithCode(0), "")
+            << '"' << script << '"';
+    }
+}
+
+// --- the save offer ---------------------------------------------------------------
+
+size_t echoue(const void*, size_t, size_t, FILE*) { return 0; }
+
+// Writes the first half, then fails: a file cut short if it were kept.
+size_t moitie(const void* donnees, size_t taille, size_t nombre, FILE* f) {
+    return std::fwrite(donnees, taille, nombre / 2, f);
+}
+
+const Grille kSauv = grille({526, 565, 566});
+const char kOctets[] = "526 565 566 ";
+
+class OffreTest : public Dossier {
+protected:
+    // Runs the save offer on the script; its output.
+    std::string offre(const std::string& script, EcritureMotif ecrire = EcrireFichier) {
+        FILE* entree = flux(script);
+        Capture c;
+        OffreSauvegardeDe(entree, kSauv.data(), ecrire);
+        restant_ = 0;
+        while (std::fgetc(entree) != EOF) ++restant_;
+        std::fclose(entree);
+        return c.fin();
+    }
+    long restant_ = 0;  // bytes of the script left unread
+};
+
+TEST_F(OffreTest, NoMeansNoFile) {
+    EXPECT_EQ(offre("n\n"), kQuestion);
+    EXPECT_EQ(noms(), std::set<std::string>{});
+}
+
+TEST_F(OffreTest, EachLineButOorNIsOneTypingError) {
+    std::string sortie = offre("oui\nO\nx\n\n o\nn \nno\nn\nreste\n");
+    EXPECT_EQ(sortie, kQuestion + repete(kErreur, 7));
+    EXPECT_EQ(restant_, 6) << "the line after the answer is the menu's";
+    EXPECT_EQ(noms(), std::set<std::string>{});
+}
+
+TEST_F(OffreTest, SavesTheStartPatternUnderTheName) {
+    std::string sortie = offre("o\n\nmotif.txt le reste\n");
+    EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver);
+    EXPECT_EQ(lire("motif.txt"), kOctets);
+    EXPECT_EQ(noms(), std::set<std::string>{"motif.txt"});
+    EXPECT_EQ(restant_, 0);
+}
+
+TEST_F(OffreTest, ReplacesAnExistingFileKeepingItsPermissions) {
+    ecrire("motif", repete("1 2 3 4 5 6 7 8 9 ", 40));
+    ASSERT_EQ(chmod("motif", 0640), 0);
+    offre("o\nmotif\n");
+    EXPECT_EQ(lire("motif"), kOctets);
+    struct stat st;
+    ASSERT_EQ(stat("motif", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(noms(), std::set<std::string>{"motif"});
+}
+
+TEST_F(OffreTest, ATooLongNameIsAskedAgain) {
+    std::string sortie = offre("o\n" + std::string(30, 'y') + "\nok\n");
+    EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kTropLong + kInviteSauver);
+    EXPECT_EQ(lire("ok"), kOctets);
+}
+
+struct CasEchec {
+    const char* nom;
+    const char* cible;
+    EcritureMotif ecrire;
+};
+
+// Each failure says so and makes the whole offer again; n then gives up.
+TEST_F(OffreTest, FailedSavesOfferAgainAndLeaveFilesUntouched) {
+    const CasEchec cas[] = {
+        {"missing folder", "absent/motif", EcrireFichier},
+        {"path through a regular file", "fichier/motif", EcrireFichier},
+        {"a folder as the target", "dossier", EcrireFichier},
+        {"failing write", "garde", echoue},
+        {"write cut short", "garde", moitie},
+        {"failing write, new file", "nouveau", echoue},
+        {"failing write through a link", "lien", echoue},
+    };
+    const std::string ancien = repete("1 2 3 4 5 6 7 8 9 ", 40);
+    ASSERT_EQ(symlink("garde", "lien"), 0);
+    for (const CasEchec& c : cas) {
+        ecrire("fichier", ancien);
+        ecrire("garde", ancien);
+        mkdir("dossier", 0755);
+        std::string sortie = offre(std::string("o\n") + c.cible + "\nn\n", c.ecrire);
+        EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion)
+            << c.nom;
+        EXPECT_EQ(lire("fichier"), ancien) << c.nom;
+        EXPECT_EQ(lire("garde"), ancien) << c.nom;
+        EXPECT_EQ(noms(), (std::set<std::string>{"dossier", "fichier", "garde", "lien"})) << c.nom;
+    }
+}
+
+TEST_F(OffreTest, AfterAFailureAnotherNameSaves) {
+    std::string sortie = offre("o\nabsent/motif\nx\no\nmotif\n");
+    EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion + kErreur +
+                          kInviteSauver);
+    EXPECT_EQ(lire("motif"), kOctets);
+}
+
+TEST_F(OffreTest, ASymbolicLinkIsKeptAndTheFileItNamesReplaced) {
+    ASSERT_EQ(mkdir("sous", 0755), 0);
+    ecrire("sous/cible", "ancien");
+    ASSERT_EQ(symlink("sous/cible", "lien"), 0);
+    ASSERT_EQ(symlink("cible", "sous/relatif"), 0);   // relative to the link's own folder
+    ASSERT_EQ(symlink("sous/absente", "pendant"), 0);  // names a file not there yet
+    for (const char* nom : {"lien", "sous/relatif", "pendant"}) {
+        ecrire("sous/cible", "ancien");
+        offre(std::string("o\n") + nom + "\n");
+        struct stat st;
+        ASSERT_EQ(lstat(nom, &st), 0) << nom;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << nom << " is no longer a link";
+        EXPECT_EQ(lire(nom), kOctets) << nom;
+    }
+    EXPECT_EQ(lire("sous/absente"), kOctets);
+}
+
+TEST_F(OffreTest, APipeIsWrittenThroughAndStaysAPipe) {
+    ASSERT_EQ(mkfifo("tube", 0644), 0);
+    std::string recu;
+    std::thread lecteur([&] { recu = lire("tube"); });
+    offre("o\ntube\n");
+    lecteur.join();
+    EXPECT_EQ(recu, kOctets);
+    struct stat st;
+    ASSERT_EQ(lstat("tube", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(OffreTest, EndOfInputAtAnyReadEndsWithStatus0) {
+    for (const char* script : {"", "x\n", "o\n", "o\n\n  \n", "o\nabsent/f\n"}) {
+        EXPECT_EXIT(
+            {
+                dup2(2, 1);
+                FILE* entree = flux(script);
+                OffreSauvegardeDe(entree, kSauv.data(), EcrireFichier);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << '"' << script << '"';
+    }
+}
+
+}  // namespace
