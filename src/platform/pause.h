@@ -1,0 +1,12 @@
+// pause: the PC's Pause key. While paused, the current delay stops counting;
+// the program keeps pumping events (so Pause can be pressed again), sleeping.
+#pragma once
+
+namespace platform {
+
+void pause_toggle();      // the Pause key (or Ctrl+P) was pressed
+bool pause_active();      // paused now
+double pause_wait();      // while paused and the display is open, pump events and sleep; the real ms it took
+double pause_total_ms();  // real ms spent in pause_wait so far, the current one included
+
+}  // namespace platform

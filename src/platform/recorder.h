@@ -1,0 +1,57 @@
+// recorder: JEUVIE_RECORD=file.gif records every presented picture into an
+// animated GIF, each shown for as long as the program showed it, counted in
+// the program's own time: a delay counts its milliseconds before
+// JEUVIE_DELAY_SCALE, time outside delays counts as it runs, a pause not at
+// all. Works with every video backend, none included.
+#pragma once
+
+#include <cstdio>
+
+#include "platform/framebuffer.h"
+
+struct GifFileType;
+
+namespace platform {
+
+// One GIF file, fed with explicit times so that it can be driven exactly.
+class GifRecorder {
+public:
+    GifRecorder() = default;
+    GifRecorder(const GifRecorder&) = delete;
+    GifRecorder& operator=(const GifRecorder&) = delete;
+    ~GifRecorder();
+    bool open(const char* path);                           // false (nothing written) when it cannot be created
+    bool is_open() const { return gif_ != nullptr; }
+    void present(const FrameBuffer& picture, double real_ms);   // this picture shows from real_ms on
+    void delay(double program_ms, double scale, double real_ms);  // a delay of program_ms, scaled by scale, starts
+    void close(double real_ms);                            // the last picture ends; the file is complete
+    long frames_written() const { return frames_; }
+
+private:
+    void settle(double real_ms);
+    void end_pending(bool keep_empty);
+    bool write_frame(const FrameBuffer& picture, long hundredths);
+    bool put_control(long hundredths);
+    bool put_image(const FrameBuffer& picture, int left, int top, int right, int bottom);
+    void fail();
+
+    GifFileType* gif_ = nullptr;
+    FILE* file_ = nullptr;
+    char path_[256] = "";
+    FrameBuffer* canvas_ = nullptr;   // what the GIF shows after the frames written so far
+    FrameBuffer* pending_ = nullptr;  // the picture shown now, written once its time is known
+    bool has_pending_ = false;
+    double pending_start_ = 0;        // program ms at which it appeared
+    double program_ms_ = 0, last_real_ = 0;
+    bool started_ = false;            // a first time has been given
+    bool in_delay_ = false;
+    double delay_ms_ = 0, delay_scale_ = 1;
+    long frames_ = 0;
+};
+
+void recorder_open();                          // starts recording when JEUVIE_RECORD names a file
+void recorder_present(const FrameBuffer& picture);  // a picture was presented
+void recorder_delay(double program_ms);        // a delay starts (milliseconds before scaling)
+void recorder_close();                         // the last picture ends; the file is complete
+
+}  // namespace platform

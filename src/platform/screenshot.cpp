@@ -1,0 +1,117 @@
+// screenshot: PNG files of the frame buffer (libpng), four bits a pixel with
+// our palette.
+//
+// The name comes from the calendar time (JEUVIE_CLOCK when set). A name
+// already taken, two shots within one second, gets -2, -3 ... before .png
+// rather than replacing the earlier picture. Limitations: the current
+// folder only; no text chunk, no time stamp inside the file.
+#include "platform/screenshot.h"
+
+#include <png.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxSuffix = 99;
+
+bool exists(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0;
+}
+
+std::vector<png_color> png_palette() {
+    std::vector<png_color> colours(16);
+    for (int c = 0; c < 16; ++c) {
+        uint32_t rgb = screenshot_rgb(c);
+        colours[c] = png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
+                               static_cast<png_byte>(rgb)};
+    }
+    return colours;
+}
+
+void pack_row(const uint8_t* pixels, png_byte* row) {
+    for (int x = 0; x < kScreenWidth; x += 2)
+        row[x / 2] = static_cast<png_byte>((pixels[x] & 15) << 4 | (pixels[x + 1] & 15));
+}
+
+// libpng reports errors by a long jump back here; nothing with a destructor
+// is created between setjmp and the end.
+bool write_rows(FILE* file, const FrameBuffer& picture, const std::vector<png_color>& colours,
+                std::vector<png_byte>& row) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours.data(), 16);
+    png_write_info(png, info);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        pack_row(picture.pixels[y], row.data());
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// The first free name: name itself, else name with -2, -3 ... before ".png".
+bool free_name(const char* name, char* path, size_t size) {
+    std::snprintf(path, size, "%s", name);
+    const char* dot = std::strrchr(name, '.');
+    int stem = dot ? static_cast<int>(dot - name) : static_cast<int>(std::strlen(name));
+    for (int n = 2; exists(path) && n <= kMaxSuffix; ++n)
+        std::snprintf(path, size, "%.*s-%d%s", stem, name, n, dot ? dot : "");
+    return !exists(path);
+}
+
+}  // namespace
+
+uint32_t screenshot_rgb(int colour) {
+    static constexpr uint32_t kPalette[16] = {
+        0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+    };
+    return kPalette[colour & 15];
+}
+
+bool screenshot_write(const FrameBuffer& picture, const char* path) {
+    std::vector<png_color> colours = png_palette();
+    std::vector<png_byte> row(kScreenWidth / 2);
+    FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    bool written = write_rows(file, picture, colours, row);
+    if (std::fclose(file) != 0) written = false;
+    if (!written) std::remove(path);
+    return written;
+}
+
+void screenshot_name(long seconds, char* name, size_t size) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) stamp[0] = '\0';
+    std::snprintf(name, size, "jeuvie-%s.png", stamp);
+}
+
+void screenshot_take() {
+    char name[64], path[80];
+    screenshot_name(calendar_time(), name, sizeof name);
+    bool saved = free_name(name, path, sizeof path) && screenshot_write(framebuffer(), path);
+    std::fprintf(stderr, saved ? "Image enregistree : %s\n" : "Image non enregistree : %s\n", path);
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// screenshot: the current picture as a PNG file (F12 in the window and in
+// the terminal). Exactly the frame buffer's pixels, without the pointer, in
+// the 16 colours of the palette.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+
+namespace platform {
+
+uint32_t screenshot_rgb(int colour);                                  // 0xRRGGBB of a palette colour 0..15
+bool screenshot_write(const FrameBuffer& picture, const char* path);  // false when the file cannot be written
+void screenshot_name(long seconds, char* name, size_t size);          // "jeuvie-AAAAMMJJ-HHMMSS.png", local time
+void screenshot_take();  // saves framebuffer() in the current folder and says so on standard error
+
+}  // namespace platform

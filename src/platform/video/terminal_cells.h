@@ -1,0 +1,23 @@
+// terminal_cells: the ANSI text that shows half cells in a terminal.
+//
+// A cell is an upper half block (U+2580) in the colour of its upper half on
+// the colour of its lower half, or a blank when both halves agree. Only the
+// cells that differ from what was sent last are written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::video {
+
+int ansi_foreground(int colour);  // SGR code of a palette colour 0..15: 30-37, 90-97
+int ansi_background(int colour);  // 40-47, 100-107
+
+// Appends to out what turns the terminal from `sent` into `now` (columns x
+// 2 x rows half-cell colours, row by row); every cell when `sent` is empty or
+// of another size. Afterwards `sent` holds `now`.
+void encode_cells(const std::vector<uint8_t>& now, int columns, int rows, std::vector<uint8_t>& sent,
+                  std::string& out);
+
+}  // namespace platform::video
