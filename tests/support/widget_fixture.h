@@ -4,19 +4,25 @@
 // mouse at (0, 0) with no button down.
 //
 // Helpers: a busy background that no widget drawing can match by chance, a
-// copy of the screen, and a pixel-by-pixel comparison with a model.
+// copy of the screen, and a pixel-by-pixel comparison with a model which, when
+// it fails, writes the actual, the expected and a difference picture (white
+// where they differ) as PNG files under JEUVIE_TEST_OUTPUT_DIR.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "perso/mouse_v2.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/screenshot.h"
 #include "platform/testing.h"
 
 class WidgetFixture : public ::testing::Test {
@@ -64,7 +70,30 @@ protected:
                            << want << "; ";
             }
         if (wrong == 0) return ::testing::AssertionSuccess();
-        return result << wrong << " pixels differ";
+        return result << wrong << " pixels differ; pictures: " << write_failure_pictures(model);
+    }
+
+    // <test>-<n>-actual.png, -expected.png and -diff.png; answers the common prefix.
+    static std::string write_failure_pictures(const Model& model) {
+        static int serial = 0;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+        std::filesystem::path dir(JEUVIE_TEST_OUTPUT_DIR);
+        std::error_code ignored;
+        std::filesystem::create_directories(dir, ignored);
+        std::string prefix = (dir / (name + "-" + std::to_string(++serial))).string();
+        auto expected = std::make_unique<platform::FrameBuffer>();
+        auto diff = std::make_unique<platform::FrameBuffer>();
+        const auto& fb = platform::framebuffer();
+        for (int y = 0; y < platform::kScreenHeight; ++y)
+            for (int x = 0; x < platform::kScreenWidth; ++x) {
+                expected->pixels[y][x] = static_cast<uint8_t>(model(x, y) & 15);
+                diff->pixels[y][x] = fb.pixels[y][x] == model(x, y) ? 0 : 15;
+            }
+        platform::screenshot_write(fb, (prefix + "-actual.png").c_str());
+        platform::screenshot_write(*expected, (prefix + "-expected.png").c_str());
+        platform::screenshot_write(*diff, (prefix + "-diff.png").c_str());
+        return prefix + "-*.png";
     }
 
     static ::testing::AssertionResult screen_equals(const Screen& expected) {
