@@ -27,7 +27,7 @@ public:
 
 class fenetre1 : public fenetre {
 public:
-    void init(const char* xlibel, const char* bt1_titre, int16_t xa, int16_t ya, int16_t xb, int16_t yb);
+    void init(const char* xlibel, const char* bt1_titre, int16_t xa, int16_t ya, int16_t xb, int16_t yb);  // window and bt1 near the bottom
     void tracer() override;  // the window, then bt1
     button bt1;
 };
@@ -35,7 +35,7 @@ public:
 class fenetre2 : public fenetre {
 public:
     void init(const char* xlibel, const char* bt1_titre, const char* bt2_titre, int16_t xa, int16_t ya,
-              int16_t xb, int16_t yb);
+              int16_t xb, int16_t yb);  // window, bt1 left and bt2 right near the bottom
     void tracer() override;  // the window, then bt1, then bt2
     button bt1;
     button bt2;
