@@ -130,8 +130,8 @@ TEST(Strreplace, ReplacesAndGoesOnOnePlaceAfterEachOccurrence) {
         std::memset(buffer, 0, sizeof buffer);
         std::strcpy(buffer, c.ch);
         int16_t count = strreplace(buffer, c.old, c.nwc, c.taille, c.nb);
-        SCOPED_TRACE(std::string("\"") + c.ch + "\": \"" + c.old + "\" -> \"" + c.nwc + "\" taille " +
-                     std::to_string(c.taille) + " nb " + std::to_string(c.nb));
+        SCOPED_TRACE(std::string("\"") + c.ch + "\": \"" + c.old + "\" -> \"" + c.nwc +
+                     "\" taille " + std::to_string(c.taille) + " nb " + std::to_string(c.nb));
         EXPECT_STREQ(buffer, c.expected);
         EXPECT_EQ(count, c.count);
     }

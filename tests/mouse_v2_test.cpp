@@ -66,9 +66,11 @@ TEST_F(Mouse, AReversedRectangleHoldsNoPoint) {
         for (int16_t y = 5; y <= 25; ++y)
             for (int16_t x = 5; x <= 25; ++x) {
                 sim_mouse(x, y, wanted_buttons(rect.name));
-                EXPECT_EQ(rect.test(20, 10, 10, 20), 0) << rect.name << " x reversed at " << x << ", " << y;
-                EXPECT_EQ(rect.test(10, 20, 20, 10), 0) << rect.name << " y reversed at " << x << ", " << y;
-                EXPECT_EQ(rect.test(20, 20, 10, 10), 0) << rect.name << " reversed at " << x << ", " << y;
+                SCOPED_TRACE(std::string(rect.name) + " at " + std::to_string(x) + ", " +
+                             std::to_string(y));
+                EXPECT_EQ(rect.test(20, 10, 10, 20), 0) << "x reversed";
+                EXPECT_EQ(rect.test(10, 20, 20, 10), 0) << "y reversed";
+                EXPECT_EQ(rect.test(20, 20, 10, 10), 0) << "both reversed";
             }
 }
 

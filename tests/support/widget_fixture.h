@@ -77,7 +77,8 @@ protected:
     static std::string write_failure_pictures(const Model& model) {
         static int serial = 0;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+        std::string name =
+            info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
         std::filesystem::path dir(JEUVIE_TEST_OUTPUT_DIR);
         std::error_code ignored;
         std::filesystem::create_directories(dir, ignored);
@@ -97,6 +98,7 @@ protected:
     }
 
     static ::testing::AssertionResult screen_equals(const Screen& expected) {
-        return screen_matches([&](int x, int y) { return expected[y * platform::kScreenWidth + x]; });
+        return screen_matches(
+            [&](int x, int y) { return expected[y * platform::kScreenWidth + x]; });
     }
 };
