@@ -1,0 +1,289 @@
+// End-to-end tests of the built game: the program runs with a scripted
+// standard input and no window, and its standard output is compared byte for
+// byte with the system's texts. JEUVIE_CLOCK fixes the random start and
+// JEUVIE_TRACE records the live cells of every picture.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Clock seconds whose random game runs all twenty generations, and one whose
+// game dies after its first generation.
+const char kHorlogeVingt[] = "1007";
+const char kHorlogeCourte[] = "1010";
+
+const std::string kMenu =
+    "\n\nBienvenue dans le jeu de la vie ! \n\n Que voulez-vous faire ? \n0 - Lancer le jeu"
+    "\n1 - Charger\n2 - A Propos \n9 - Quitter\n\nVotre choix : ";
+const std::string kErreurMenu = "\n\nErreur de frappe ! \n";
+const std::string kAPropos =
+    "\n\n                      A PROPOS DU JEU DE LA VIE\n\n"
+    "Le jeu se joue sur une grille de 39 colonnes et 29 lignes.\n"
+    "A chaque generation, toutes les cellules changent en meme temps :\n\n"
+    "1 - Une cellule vivante survit si elle a exactement deux voisines.\n"
+    "2 - Une cellule vivante qui a moins ou plus de deux voisines meurt.\n"
+    "3 - Une case vide qui a trois voisines ou plus donne naissance a     une cellule.\n\n"
+    "Appuyez sur Entree pour revenir au menu...";
+const std::string kQuestion =
+    "\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte."
+    "\nVoulez-vous le faire (o/n) : ";
+const std::string kErreurOffre = "\nErreur de frappe ! \n";
+const std::string kInviteSauver = "\nDonnez le nom du fichier a sauvegarder : ";
+const std::string kInviteCharger = "\nDonnez le nom du fichier a charger : ";
+const std::string kFichierNonValide = "\nFichier non valide !";
+const std::string kDonneeNonValide = "\nDonnee non valide ! ";
+
+std::string fois(const std::string& texte, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += texte;
+    return r;
+}
+
+std::string lire(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Resultat {
+    std::string sortie;  // standard output
+    int statut;          // exit status, -1 when killed
+};
+
+// A folder of its own for each run, the program's current folder.
+class Partie : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char modele[] = "/tmp/jeuvie_e2e_XXXXXX";
+        ASSERT_NE(mkdtemp(modele), nullptr);
+        dossier_ = modele;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dossier_ + "'").c_str()); }
+
+    std::string chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+    void ecrire(const std::string& nom, const std::string& texte) const {
+        std::ofstream(chemin(nom), std::ios::binary) << texte;
+    }
+    // The live cells of each picture shown so far.
+    std::vector<std::string> images() const {
+        std::vector<std::string> v;
+        std::istringstream trace(lire(chemin("trace")));
+        for (std::string l; std::getline(trace, l);) v.push_back(l);
+        return v;
+    }
+
+    // Runs the game on the script with the environment of the tests plus env.
+    Resultat jouer(const std::string& script, std::map<std::string, std::string> env = {}) const {
+        ecrire("entree", script);
+        std::map<std::string, std::string> tout;
+        for (char** e = environ; *e; ++e) {
+            std::string v = *e;
+            size_t egal = v.find('=');
+            if (egal != std::string::npos) tout[v.substr(0, egal)] = v.substr(egal + 1);
+        }
+        for (const char* nom : {"JEUVIE_CLOCK", "JEUVIE_TRACE", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
+            tout.erase(nom);
+        tout["JEUVIE_VIDEO"] = "none";
+        tout["JEUVIE_DELAY_SCALE"] = "0";
+        tout["LC_ALL"] = "C";
+        tout["JEUVIE_TRACE"] = chemin("trace");
+        for (auto& [k, v] : env) tout[k] = v;
+        std::vector<std::string> lignes;
+        for (auto& [k, v] : tout) lignes.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& l : lignes) envp.push_back(l.data());
+        envp.push_back(nullptr);
+
+        pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dossier_.c_str()) != 0) _exit(120);
+            if (!std::freopen("entree", "r", stdin)) _exit(121);
+            if (!std::freopen("sortie", "w", stdout)) _exit(122);
+            alarm(120);  // a program that loops is killed, not waited for
+            char* argv[] = {const_cast<char*>(JEUVIE_BINARY), nullptr};
+            execve(JEUVIE_BINARY, argv, envp.data());
+            _exit(123);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return {lire(chemin("sortie")), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    }
+
+    std::string dossier_;
+};
+
+// --- the menu and the About screen ---------------------------------------------
+
+struct CasDialogue {
+    const char* nom;
+    std::string script;
+    std::string attendu;
+};
+
+TEST_F(Partie, MenuAndAboutDialogues) {
+    const CasDialogue cas[] = {
+        {"quit", "9\n", kMenu},
+        {"blanks around the choice", "  9 \t\n", kMenu},
+        {"blank lines wait", "\n\n   \n\t\n9\n", kMenu},
+        {"about until Enter", "2\n\n9\n", kMenu + kAPropos + kMenu},
+        {"about takes the whole line", "2\n9 9 9\n9\n", kMenu + kAPropos + kMenu},
+        {"3 to 8, 10 and -1",
+         "3\n4\n5\n6\n7\n8\n10\n-1\n9\n", kMenu + fois(kErreurMenu + kMenu, 8)},
+        {"letters and mixed lines",
+         "abc\n5abc\n12 34\n0abc\n9x\n", kMenu + fois(kErreurMenu + kMenu, 5)},
+        {"beyond 16 bits does not wrap",
+         "65536\n65545\n-65536\n99999999999999999999\n9\n", kMenu + fois(kErreurMenu + kMenu, 4)},
+        {"a long line is one error", std::string(5000, 'x') + "\n9\n", kMenu + kErreurMenu + kMenu},
+        {"a long line leaks nothing", "0" + std::string(300, ' ') + "x\n9\n",
+         kMenu + kErreurMenu + kMenu},
+        {"a last line without its line end", "2\n\n9", kMenu + kAPropos + kMenu},
+    };
+    for (const CasDialogue& c : cas) {
+        Resultat r = jouer(c.script);
+        EXPECT_EQ(r.sortie, c.attendu) << c.nom;
+        EXPECT_EQ(r.statut, 0) << c.nom;
+        EXPECT_TRUE(images().empty()) << c.nom << ": no game expected";
+    }
+}
+
+TEST_F(Partie, EndOfInputAtEachReadEndsWithStatus0) {
+    const CasDialogue cas[] = {
+        {"at the menu", "", kMenu},
+        {"at the menu after blank lines", "\n\n", kMenu},
+        {"at the About screen", "2\n", kMenu + kAPropos},
+        {"at the save question", "0\n", kMenu + kQuestion},
+        {"at the answer after an error", "0\nx\n", kMenu + kQuestion + kErreurOffre},
+        {"at the name to save", "0\no\n", kMenu + kQuestion + kInviteSauver},
+        {"at the name to load", "1\n", kMenu + kInviteCharger},
+        {"at the name to load after a miss", "1\nabsent\n",
+         kMenu + kInviteCharger + kFichierNonValide + kInviteCharger},
+    };
+    for (const CasDialogue& c : cas) {
+        Resultat r = jouer(c.script, {{"JEUVIE_CLOCK", kHorlogeVingt}});
+        EXPECT_EQ(r.sortie, c.attendu) << c.nom;
+        EXPECT_EQ(r.statut, 0) << c.nom;
+    }
+}
+
+// --- random games ------------------------------------------------------------------
+
+TEST_F(Partie, AGameThatDiesEarlyGoesBackToTheMenu) {
+    Resultat r = jouer("0\n9\n", {{"JEUVIE_CLOCK", kHorlogeCourte}});
+    EXPECT_EQ(r.sortie, kMenu + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NE(v[0].find("565 "), std::string::npos);
+    EXPECT_EQ(v[1], "");
+}
+
+TEST_F(Partie, TwentyGenerationsEndInTheOfferAndItsTypingErrors) {
+    Resultat r = jouer("0\noui\nO\nx\n\n o\nn\n9\n", {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    EXPECT_EQ(r.sortie, kMenu + kQuestion + fois(kErreurOffre, 5) + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(images().size(), 21u);
+}
+
+TEST_F(Partie, TheQuestionShowsItsAccentOnAUtf8Terminal) {
+    Resultat r = jouer("0\nn\n9\n", {{"JEUVIE_CLOCK", kHorlogeVingt}, {"LC_ALL", "C.UTF-8"}});
+    std::string question = kQuestion;
+    question.replace(question.find('\x82'), 1, "\xC3\xA9");
+    EXPECT_EQ(r.sortie, kMenu + question + kMenu);
+}
+
+TEST_F(Partie, ASavedStartPlaysTheSameGameAgainWithoutOffer) {
+    Resultat r = jouer("0\no\nmotif\n1\nmotif\n9\n", {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    EXPECT_EQ(r.sortie, kMenu + kQuestion + kInviteSauver + kMenu + kInviteCharger + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 42u);
+    EXPECT_EQ(lire(chemin("motif")), v[0]);
+    // 2 to 10 ascending indices with 565 among them, each followed by one blank
+    std::istringstream debut(v[0]);
+    std::string attendu;
+    std::vector<int> indices;
+    for (int i; debut >> i;) indices.push_back(i), attendu += std::to_string(i) + " ";
+    EXPECT_EQ(v[0], attendu);
+    EXPECT_TRUE(std::is_sorted(indices.begin(), indices.end()));
+    EXPECT_GE(indices.size(), 2u);
+    EXPECT_LE(indices.size(), 10u);
+    EXPECT_TRUE(std::find(indices.begin(), indices.end(), 565) != indices.end());
+    EXPECT_EQ(std::vector<std::string>(v.begin(), v.begin() + 21),
+              std::vector<std::string>(v.begin() + 21, v.end()));
+}
+
+TEST_F(Partie, AFailedSaveOffersAgain) {
+    ecrire("fichier", "1 2 3 ");
+    Resultat r = jouer("0\no\nabsent/motif\no\nfichier/motif\nn\n9\n",
+                       {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    std::string echec = kInviteSauver + "\nSauvegarde impossible ! " + kQuestion;
+    EXPECT_EQ(r.sortie, kMenu + kQuestion + echec + echec + kMenu);
+    EXPECT_EQ(lire(chemin("fichier")), "1 2 3 ");
+}
+
+// --- games from pattern files --------------------------------------------------------
+
+TEST_F(Partie, LoadingAsksAgainUntilAFileOpens) {
+    ecrire("motif", "564\n565\n566\n");
+    mkdir(chemin("dossier").c_str(), 0755);
+    Resultat r = jouer("1\nabsent\ndossier\n" + std::string(30, 'n') + "\nmotif\n9\n");
+    EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kFichierNonValide + kInviteCharger +
+                            kFichierNonValide + kInviteCharger + "\nNom de fichier trop long !" +
+                            kInviteCharger + kMenu);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 21u) << "a blinker lives twenty generations, with no offer after";
+    EXPECT_EQ(v[0], "564 565 566 ");
+    EXPECT_EQ(v[1], "526 565 604 ");
+}
+
+TEST_F(Partie, AnEmptyPatternShowsTwoEmptyPictures) {
+    for (const char* texte : {"", "  \n\t\n"}) {
+        ecrire("vide", texte);
+        std::remove(chemin("trace").c_str());
+        Resultat r = jouer("1\nvide\n9\n");
+        EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kMenu);
+        EXPECT_EQ(images(), (std::vector<std::string>{"", ""}));
+    }
+}
+
+TEST_F(Partie, InvalidPatternDataEndsWithStatus1) {
+    for (const char* texte : {"1131", "-1", "565 a", "99999999999"}) {
+        ecrire("mauvais", texte);
+        Resultat r = jouer("1\nmauvais\n9\n");
+        EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kDonneeNonValide) << texte;
+        EXPECT_EQ(r.statut, 1) << texte;
+    }
+    EXPECT_TRUE(images().empty()) << "no game may start";
+}
+
+// --- graphics start-up failing -----------------------------------------------------
+
+TEST_F(Partie, NoDisplayForTheWindowEndsWithStatus1) {
+    ecrire("motif", "565 ");
+    const CasDialogue cas[] = {
+        {"random game", "0\n9\n", kMenu},
+        {"loaded game", "1\nmotif\n9\n", kMenu + kInviteCharger},
+    };
+    for (const CasDialogue& c : cas) {
+        Resultat r = jouer(c.script, {{"JEUVIE_VIDEO", "sdl"}});
+        EXPECT_EQ(r.sortie, c.attendu + "Graphics error: Graphics hardware not detected\n") << c.nom;
+        EXPECT_EQ(r.statut, 1) << c.nom;
+    }
+    EXPECT_TRUE(images().empty());
+}
+
+}  // namespace
