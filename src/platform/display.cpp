@@ -7,6 +7,7 @@
 
 #include "platform/dos.h"
 #include "platform/framebuffer.h"
+#include "platform/recorder.h"
 #include "platform/video/backend.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ Display& state() {
 void present(Display& d) {
     video::Frame frame{framebuffer(), mouse_driver_pointer()};
     d.backend->present(frame);
+    recorder_present(framebuffer());
     d.dirty = false;
     d.last_present = Clock::now();
 }
@@ -45,6 +47,7 @@ bool display_open() {
     d.backend = std::move(backend);
     d.name = name;
     d.dirty = true;
+    recorder_open();
     return true;
 }
 
@@ -52,6 +55,7 @@ void display_close() {
     Display& d = state();
     if (!d.backend) return;
     if (d.dirty) present(d);
+    recorder_close();
     d.backend->close();
     d.backend.reset();
     d.name = "";
@@ -77,6 +81,6 @@ void display_present_now() {
     if (d.dirty) present(d);
 }
 
-void display_frame_time(double /*program_ms*/) {}
+void display_frame_time(double program_ms) { recorder_delay(program_ms); }
 
 }  // namespace platform
