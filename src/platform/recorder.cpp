@@ -3,7 +3,7 @@
 // A picture is written once the next different one arrives (or at close),
 // since only then is its display time known; it is then flushed to the file,
 // so a recording cut short still holds every frame before the cut. A frame
-// holds only the rectangle that changed. A picture shown for less than half a
+// holds only the rectangle that changed. A picture shown for less than a
 // hundredth is left out (the next one replaces it). Each graphics session of
 // a run gets its own file: the second one is file-2.gif, and so on.
 // Limitations: no transparency; the pointer is never recorded.
@@ -91,7 +91,8 @@ bool GifRecorder::open(const char* path) {
     if (!canvas_) canvas_ = new FrameBuffer;
     if (!pending_) pending_ = new FrameBuffer;
     has_pending_ = false;
-    program_ms_ = 0, last_real_ = 0, in_delay_ = false, frames_ = 0, started_ = false;
+    shown_delay_ms_ = shown_real_ms_ = last_real_ = 0;
+    in_delay_ = false, frames_ = 0, started_ = false;
     std::fflush(file_);
     return true;
 }
@@ -99,14 +100,15 @@ bool GifRecorder::open(const char* path) {
 void GifRecorder::settle(double real_ms) {
     if (!started_) last_real_ = real_ms, started_ = true;
     double elapsed = std::max(0.0, real_ms - last_real_);
+    last_real_ = std::max(last_real_, real_ms);
     if (in_delay_) {
         // The delay's own length, plus whatever ran past its scaled end.
-        program_ms_ += delay_ms_ + std::max(0.0, elapsed - delay_ms_ * delay_scale_);
+        shown_delay_ms_ += delay_ms_;
+        shown_real_ms_ += std::max(0.0, elapsed - delay_ms_ * delay_scale_);
         in_delay_ = false;
     } else {
-        program_ms_ += elapsed;
+        shown_real_ms_ += elapsed;
     }
-    last_real_ = std::max(last_real_, real_ms);
 }
 
 void GifRecorder::present(const FrameBuffer& picture, double real_ms) {
@@ -116,7 +118,7 @@ void GifRecorder::present(const FrameBuffer& picture, double real_ms) {
     if (has_pending_) end_pending(false);
     if (!gif_) return;
     *pending_ = picture;
-    pending_start_ = program_ms_;
+    shown_delay_ms_ = shown_real_ms_ = 0;
     has_pending_ = true;
 }
 
@@ -142,10 +144,12 @@ void GifRecorder::close(double real_ms) {
 }
 
 // The pending picture's time is now known: write it, unless it lasted less
-// than a hundredth (keep_empty: write it all the same).
+// than a hundredth (keep_empty: write it all the same). Delays count to the
+// nearest hundredth; the real time around them only in whole hundredths, so
+// that the few milliseconds a drawing takes do not turn 2200 ms into 221.
 void GifRecorder::end_pending(bool keep_empty) {
     has_pending_ = false;
-    long shown = hundredths(program_ms_) - hundredths(pending_start_);
+    long shown = hundredths(shown_delay_ms_) + static_cast<long>(std::floor(shown_real_ms_ / 10.0));
     if (shown <= 0 && !keep_empty) return;
     if (!write_frame(*pending_, std::max(shown, 0L))) fail();
 }

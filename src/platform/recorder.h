@@ -41,8 +41,9 @@ private:
     FrameBuffer* canvas_ = nullptr;   // what the GIF shows after the frames written so far
     FrameBuffer* pending_ = nullptr;  // the picture shown now, written once its time is known
     bool has_pending_ = false;
-    double pending_start_ = 0;        // program ms at which it appeared
-    double program_ms_ = 0, last_real_ = 0;
+    double shown_delay_ms_ = 0;       // how long it has been shown: in delays (program ms)
+    double shown_real_ms_ = 0;        // and outside them (real ms)
+    double last_real_ = 0;
     bool started_ = false;            // a first time has been given
     bool in_delay_ = false;
     double delay_ms_ = 0, delay_scale_ = 1;
