@@ -13,6 +13,7 @@
 
 #include "platform/console.h"
 #include "platform/display.h"
+#include "platform/pause.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,7 @@ void delay(unsigned milliseconds) {
     using namespace platform;
     display_present_now();
     display_frame_time(double(milliseconds));
+    pause_wait();  // the Pause key holds the program before the wait, too
     double scaled = milliseconds * delay_scale();
     if (scaled <= 0.0) return;
     auto end = Clock::now() +
@@ -58,7 +60,9 @@ void delay(unsigned milliseconds) {
     // Slices keep the window answering during a long wait.
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         display_service(0);
-        std::this_thread::sleep_until(std::min(now + kSlice, end));
+        // While paused the delay stops counting: its end moves on as long.
+        end += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(pause_wait()));
+        std::this_thread::sleep_until(std::min(Clock::now() + kSlice, end));
     }
 }
 
