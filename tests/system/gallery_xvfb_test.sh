@@ -1,0 +1,261 @@
+#!/usr/bin/env bash
+# gallery_xvfb_test: the gallery in a real window on a private Xvfb server,
+# used as a person would: xdotool moves the real pointer over the scaled
+# window and clicks, types and presses keys; screenshots of the window
+# (import -window) are checked at the places the widgets occupy.
+# Usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>.
+# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
+# Screenshots are kept under <build-dir>/tests/output/gallery_xvfb.
+set -u
+
+build_dir=${2:?usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>}
+galerie="$build_dir/apps/gallery/galerie"
+
+for tool in Xvfb xdotool import convert; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+if [ ! -x "$galerie" ]; then
+    echo "skipped: the gallery was not built ($galerie)"
+    exit 77
+fi
+
+shots="$build_dir/tests/output/gallery_xvfb"
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=
+galerie_pid=
+
+cleanup() {
+    if [ -n "$galerie_pid" ]; then kill "$galerie_pid" 2>/dev/null; wait "$galerie_pid" 2>/dev/null; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# --- a private X server: -displayfd picks a free number and tells it once ready
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start"
+    exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+# --- the gallery, and its window
+JEUVIE_VIDEO=sdl "$galerie" >"$work/stdout" 2>&1 &
+galerie_pid=$!
+window=
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$galerie_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "the gallery opened no window"
+    cat "$work/stdout"
+    exit 1
+fi
+
+# The picture is scaled by a whole factor and letterboxed in the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+if [ "$scale" -lt 1 ]; then
+    echo "window of ${WIDTH}x${HEIGHT} is smaller than the picture"
+    exit 1
+fi
+left=$(((WIDTH - 640 * scale) / 2))
+top=$(((HEIGHT - 480 * scale) / 2))
+echo "window ${WIDTH}x${HEIGHT}, scale $scale"
+
+# --- acting as a person -----------------------------------------------------------
+# Screen pixel (x, y) of the 640 x 480 picture to the middle of its block.
+pointer() {
+    xdotool mousemove --sync --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
+    sleep 0.1
+}
+click() {
+    pointer "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.3
+}
+press_key() {
+    xdotool key --delay 80 "$@"
+    sleep 0.3
+}
+
+# A screenshot of the window, brought back to 640 x 480 raw RGB. The pointer
+# rests first on bare black screen, far from every checked place.
+rest_x=300
+rest_y=420
+shot() {
+    pointer "$rest_x" "$rest_y"
+    sleep 0.2
+    import -window "$window" "$shots/$1.png"
+    convert "$shots/$1.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
+        -sample '640x480!' -depth 8 "rgb:$work/$1.rgb"
+}
+
+palette=("0 0 0" "0 0 170" "0 170 0" "0 170 170" "170 0 0" "170 0 170" "170 85 0" "170 170 170"
+         "85 85 85" "85 85 255" "85 255 85" "85 255 255" "255 85 85" "255 85 255" "255 255 85" "255 255 255")
+# Palette number of pixel (x, y) of a shot, or "?".
+colour() {
+    local rgb
+    rgb=$(od -An -tu1 -j $((($3 * 640 + $2) * 3)) -N3 "$work/$1.rgb" | xargs)
+    for i in "${!palette[@]}"; do
+        if [ "${palette[$i]}" = "$rgb" ]; then
+            echo "$i"
+            return
+        fi
+    done
+    echo "?($rgb)"
+}
+expect_colour() {  # shot x y colour what
+    local got
+    got=$(colour "$1" "$2" "$3")
+    [ "$got" = "$4" ] || fail "$5: ($2, $3) in $1 is $got, want $4"
+}
+# Pixels of colour c in the rectangle x1..x2, y1..y2 of a shot.
+count_colour() {  # shot x1 y1 x2 y2 c
+    local n=0 x y
+    for ((y = $3; y <= $5; y++)); do
+        for ((x = $2; x <= $4; x++)); do
+            [ "$(colour "$1" "$x" "$y")" = "$6" ] && n=$((n + 1))
+        done
+    done
+    echo "$n"
+}
+# The bytes of a rectangle of a shot, to compare two shots there.
+region() {  # shot x1 y1 x2 y2
+    convert -size 640x480 -depth 8 "rgb:$work/$1.rgb" -crop "$(($4 - $2 + 1))x$(($5 - $3 + 1))+$2+$3" +repage \
+        -depth 8 "rgb:-" | od -An -tx1 | tr -d ' \n'
+}
+
+# --- greeting: a fenetretxt over the gallery until a key --------------------------
+sleep 0.5
+shot 01-greeting
+expect_colour 01-greeting 470 190 7 "greeting's grey body"
+press_key space
+shot 02-gallery
+expect_colour 02-gallery 470 190 0 "greeting hidden, the screen below it back"
+
+# --- a check box: "Son" at (24, 44), 11 x 11, starts cleared ---------------------
+expect_colour 02-gallery 29 49 15 "check box cleared: white middle"
+click 29 49
+shot 03-checked
+expect_colour 03-checked 29 49 0 "check box set: the cross through its middle"
+expect_colour 03-checked 25 45 0 "check box set: the cross near its corner"
+expect_colour 03-checked 29 46 15 "check box set: white off the cross"
+
+# --- the combo list: field (24, 282)-(154, 297), box 7 rows of 10 below -------------
+before_choice=$(count_colour 03-checked 66 286 89 293 0)
+[ "$before_choice" = 0 ] || fail "'Lundi' spans 5 cells: nothing dark past them before a choice"
+click 44 290
+shot 04-combo-open
+expect_colour 04-combo-open 24 300 0 "open box: black outline, top-left corner"
+expect_colour 04-combo-open 154 370 0 "open box: black outline, bottom-right corner"
+expect_colour 04-combo-open 151 305 15 "open box: white inside"
+expect_colour 04-combo-open 140 286 0 "arrow button pressed: its left edge black"
+click 84 324  # third row: y1 + 38 to y1 + 47
+shot 05-combo-chosen
+expect_colour 05-combo-chosen 151 305 0 "box closed: its place black again"
+expect_colour 05-combo-chosen 24 300 0 "box closed"
+[ "$(region 05-combo-chosen 20 299 160 375)" = "$(region 03-checked 20 299 160 375)" ] ||
+    fail "the box's place is not put back as it was"
+after_choice=$(count_colour 05-combo-chosen 66 286 89 293 0)
+[ "$after_choice" -gt 0 ] || fail "'Mercredi' (8 cells) shows nothing in cells 6 to 8 of the field"
+
+# --- the letters field: mask of 12 "A" at (96, 192), text from (101, 197) ---------
+click 116 200
+xdotool type --delay 80 "ab3cd"
+sleep 0.2
+press_key Return
+shot 06-letters
+for cell in 0 1 2 3; do
+    x1=$((101 + 8 * cell))
+    n=$(count_colour 06-letters "$x1" 197 $((x1 + 7)) 204 0)
+    [ "$n" -gt 0 ] || fail "letters field: cell $cell holds no letter"
+done
+n=$(count_colour 06-letters 133 197 140 204 0)
+[ "$n" = 0 ] || fail "letters field: a fifth character stands in cell 4 (the digit was taken)"
+expect_colour 06-letters 96 192 0 "letters field: black outline (normal look after the edit)"
+
+# --- a push button: "Compter" at (344, 44)-(415, 59) ------------------------------
+expect_colour 06-letters 344 52 15 "Compter raised: white left edge"
+pointer 380 52
+xdotool mousedown 1
+sleep 0.3
+import -window "$window" "$shots/07-held.png"
+convert "$shots/07-held.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
+    -sample '640x480!' -depth 8 "rgb:$work/07-held.rgb"
+expect_colour 07-held 344 52 0 "Compter held: black left edge"
+expect_colour 07-held 380 44 0 "Compter held: black top edge"
+xdotool mouseup 1
+sleep 0.3
+shot 08-counted
+expect_colour 08-counted 344 52 15 "Compter released: raised again"
+# "Compteur : 0" at (344, 68): the digit's cell is x 432 to 439.
+[ "$(region 08-counted 432 68 439 75)" != "$(region 06-letters 432 68 439 75)" ] ||
+    fail "the counter's digit did not change on release"
+
+# --- Quitter, then Non: the dialog goes and the screen is as it was -------------
+# fenetre2 (210, 190)-(450, 270): Oui spans x 269 to 308, Non x 333 to 372, y 240 to 255.
+rest_x=352 rest_y=247
+shot 09-before-quit
+click 590 447
+shot 10-quit-asked
+expect_colour 10-quit-asked 240 235 3 "quit dialog: cyan body"
+expect_colour 10-quit-asked 271 242 7 "quit dialog: Oui's grey face"
+expect_colour 10-quit-asked 335 242 7 "quit dialog: Non's grey face"
+click 352 247
+shot 11-quit-declined
+if ! cmp -s "$work/09-before-quit.rgb" "$work/11-quit-declined.rgb"; then
+    fail "Non did not put the screen back as it was"
+fi
+rest_x=300 rest_y=420
+
+# --- Escape asks the same; Oui ends the gallery with status 0 ----------------------
+press_key Escape
+shot 12-escape
+expect_colour 12-escape 240 235 3 "Escape: the quit dialog"
+click 288 247
+status=
+for _ in $(seq 1 50); do
+    if ! kill -0 "$galerie_pid" 2>/dev/null; then
+        wait "$galerie_pid"
+        status=$?
+        galerie_pid=
+        break
+    fi
+    sleep 0.1
+done
+if [ -z "$status" ]; then
+    fail "Oui did not end the gallery"
+elif [ "$status" != 0 ]; then
+    fail "the gallery ended with status $status"
+    cat "$work/stdout"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures checks failed; screenshots in $shots"
+    exit 1
+fi
+echo "gallery driven by the real pointer and keyboard: every check passed"

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# pictures: PNG pictures of the game and of the widget gallery for people,
+# taken from the real windows on a private Xvfb server: docs/jeu.png (a game
+# from a pattern file, six generations in) and docs/galerie.png (the
+# gallery with a box checked, a name typed, the help panel shown and the
+# combo list open). Usage: tools/pictures.sh <build-dir> (make pictures).
+# Needs Xvfb, xdotool and ImageMagick's import; the pictures are 640 x 480.
+set -u
+
+build_dir=${1:?usage: tools/pictures.sh <build-dir>}
+build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "pictures: no build folder $1" >&2; exit 1; }
+docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
+jeuvie="$build_dir/jeuvie"
+galerie="$build_dir/apps/gallery/galerie"
+
+for tool in Xvfb xdotool import; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "pictures: $tool is not installed (apt-get install xvfb xdotool imagemagick)" >&2
+        exit 1
+    fi
+done
+for program in "$jeuvie" "$galerie"; do
+    if [ ! -x "$program" ]; then
+        echo "pictures: $program is not built" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# A desktop just larger than the picture: the window opens at scale 1.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "pictures: Xvfb did not start" >&2
+    exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+export JEUVIE_VIDEO=sdl
+
+window_of() {  # pid: waits for the program's window and prints its id
+    local w
+    for _ in $(seq 1 100); do
+        w=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+        if [ -n "$w" ]; then
+            echo "$w"
+            return 0
+        fi
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+stop_program() {
+    kill "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+    program_pid=
+}
+
+# --- the game: menu choice 1 with a pattern file ------------------------------------
+# A seed with the symmetry of the square: by its sixth generation it has
+# grown into a lacy rosette of 68 cells around the centre.
+motif="$work/motif.txt"
+echo "406 409 412 443 447 449 453 484 490 521 523 524 528 529 531 561 564 566 569 599 601 \
+602 606 607 609 640 646 677 681 683 687 718 721 724" >"$motif"
+
+cd "$work" || exit 1
+"$jeuvie" < <(printf '1\nmotif.txt\n'; sleep 60) >"$work/jeu.log" 2>&1 &
+program_pid=$!
+if ! window=$(window_of "$program_pid"); then
+    echo "pictures: the game opened no window" >&2
+    cat "$work/jeu.log" >&2
+    exit 1
+fi
+# Generation 0 shows at once, each next one 2.2 s later: the sixth shows
+# from 13.2 s to 15.4 s.
+sleep 14.3
+mkdir -p "$docs"
+import -window "$window" "$docs/jeu.png"
+stop_program
+
+# --- the gallery ----------------------------------------------------------------------
+"$galerie" >"$work/galerie.log" 2>&1 &
+program_pid=$!
+if ! window=$(window_of "$program_pid"); then
+    echo "pictures: the gallery opened no window" >&2
+    cat "$work/galerie.log" >&2
+    exit 1
+fi
+at() {  # x y: the pointer over a screen pixel
+    xdotool mousemove --sync --window "$window" "$1" "$2"
+    sleep 0.1
+}
+click() {  # x y
+    at "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep 0.25
+}
+sleep 0.5
+xdotool key space                 # past the greeting
+sleep 0.3
+click 29 49                       # "Son" checked
+click 116 200                     # the letters field
+xdotool type --delay 60 "Bonjour"
+xdotool key Return
+sleep 0.2
+click 450 52                      # "Aide": the help panel
+click 44 290                      # the combo list opens
+at 90 336                         # the pointer over "Jeudi"
+sleep 0.4
+import -window "$window" "$docs/galerie.png"
+stop_program
+
+echo "pictures: $docs/jeu.png and $docs/galerie.png"
