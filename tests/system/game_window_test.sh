@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# game_window_test: a random game in a real window on a private Xvfb server.
+# A screenshot of the window (import -window) is taken while one picture is
+# held, and every pixel of the scaled picture is checked against the grid's
+# geometry: white grid lines at x = 8 + 16k (y 7..471) and y = 7 + 16k
+# (x 9..631), a white ring inside the box x 11 + 16c..21 + 16c,
+# y 10 + 16r..20 + 16r of each live cell (taken from JEUVIE_TRACE), black
+# everywhere else, each picture pixel a whole scale x scale block.
+# Usage: game_window_test.sh <path-of-jeuvie> <build-dir>.
+# Exit 77 (skipped) when Xvfb or ImageMagick is missing, or the game was
+# built without its window. The screenshot is kept under
+# <build-dir>/tests/output/game_window.
+set -u
+
+jeuvie=${1:?usage: game_window_test.sh <path-of-jeuvie> <build-dir>}
+build_dir=${2:?usage: game_window_test.sh <path-of-jeuvie> <build-dir>}
+
+jeuvie=$(realpath "$jeuvie")
+build_dir=$(realpath "$build_dir")
+
+for tool in Xvfb xdotool import convert od awk; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+done
+if ! ldd "$jeuvie" 2>/dev/null | grep -q 'libSDL2'; then
+    echo "skipped: $jeuvie was built without SDL2"
+    exit 77
+fi
+
+shots="$build_dir/tests/output/game_window"
+rm -rf "$shots"
+mkdir -p "$shots"
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+
+cleanup() {
+    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# --- a private X server: -displayfd picks a free number and tells it once ready
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start"
+    exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+# --- the game: choice 0, each picture held 2.2 s --------------------------------
+printf '0\n' >"$work/input"
+(cd "$work" && JEUVIE_VIDEO=sdl JEUVIE_CLOCK=1007 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE="$work/trace" \
+    exec "$jeuvie" <"$work/input" >"$work/stdout" 2>&1) &
+game_pid=$!
+window=
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "the game opened no window"
+    cat "$work/stdout"
+    exit 1
+fi
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+if [ "$scale" -lt 1 ]; then
+    echo "window of ${WIDTH}x${HEIGHT} is smaller than the picture"
+    exit 1
+fi
+left=$(((WIDTH - 640 * scale) / 2))
+top=$(((HEIGHT - 480 * scale) / 2))
+echo "window ${WIDTH}x${HEIGHT}, scale $scale"
+
+# --- one screenshot inside one picture's 2.2 s -----------------------------------
+# The trace gets a line as each picture is drawn, just before it is shown; the
+# same count before and after the shot, with time for the picture to reach the
+# window, says which picture the shot holds.
+pictures() { [ -f "$work/trace" ] && wc -l <"$work/trace" || echo 0; }
+shown=
+for _ in 1 2 3 4 5; do
+    before=$(pictures)
+    if [ "$before" -ge 1 ]; then
+        sleep 0.4
+        import -window "$window" "$shots/picture.png"
+        after=$(pictures)
+        if [ "$before" = "$after" ]; then
+            shown=$before
+            break
+        fi
+    fi
+    sleep 0.3
+done
+if [ -z "$shown" ]; then
+    echo "no screenshot could be taken inside one picture"
+    exit 1
+fi
+live=$(sed -n "${shown}p" "$work/trace")
+echo "picture $((shown - 1)) of the game, live cells: $live"
+[ -n "$live" ] || { echo "the picture shot holds no live cell"; exit 1; }
+
+# The picture area of the window as rows of grey levels (white 255, black 0).
+convert "$shots/picture.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
+    -colorspace gray -depth 8 "gray:$work/picture.gray"
+od -An -v -tu1 -w$((640 * scale)) "$work/picture.gray" >"$work/picture.txt"
+
+awk -v scale="$scale" -v live="$live" '
+function on_grid(x, y) {
+    if (x >= 8 && x <= 632 && (x - 8) % 16 == 0 && y >= 7 && y <= 471) return 1
+    if (y >= 7 && y <= 471 && (y - 7) % 16 == 0 && x >= 9 && x <= 631) return 1
+    return 0
+}
+# Index of the live cell whose mark box holds (x, y), or -1.
+function box(x, y,   c, r, b) {
+    if (x < 11 || y < 10) return -1
+    c = int((x - 11) / 16); r = int((y - 10) / 16)
+    if (c > 38 || r > 28 || x > 21 + 16 * c || y > 20 + 16 * r) return -1
+    b = r * 39 + c
+    return (b in alive) ? b : -1
+}
+function want(x, y,   b, dx, dy) {
+    if (on_grid(x, y)) return 255
+    b = box(x, y)
+    if (b < 0) return 0
+    dx = x - (16 + 16 * (b % 39)); dy = y - (15 + 16 * int(b / 39))
+    if ((dx == 0 && (dy == 5 || dy == -5)) || (dy == 0 && (dx == 5 || dx == -5))) return 255
+    if (dx * dx + dy * dy < 12) return 0
+    return -1  # somewhere on the ring: black or white
+}
+BEGIN { n = split(live, cells, " "); for (i = 1; i <= n; i++) alive[cells[i]] = 1 }
+{
+    Y = NR - 1; y = int(Y / scale)
+    for (X = 0; X < NF; X++) {
+        v = $(X + 1); x = int(X / scale)
+        if (v != 0 && v != 255) { bad++; if (bad <= 8) print "pixel (" X ", " Y ") has grey " v; continue }
+        w = want(x, y)
+        if (w == -1) {
+            # a ring pixel: the whole block of the picture pixel has one colour
+            if (X % scale == 0 && Y % scale == 0) first[x, y] = v
+            else if (first[x, y] != v) { bad++; if (bad <= 8) print "block of (" x ", " y ") is not whole" }
+            if (v == 255) ringwhite[box(x, y)]++
+            continue
+        }
+        if (v != w) { bad++; if (bad <= 8) print "picture pixel (" x ", " y ") is " v ", want " w }
+    }
+}
+END {
+    for (b in alive) if (!(b in ringwhite)) { bad++; print "cell " b " shows no ring" }
+    if (NR != 480 * scale) { bad++; print "picture has " NR " rows, want " 480 * scale }
+    if (bad) { print bad " pixels wrong"; exit 1 }
+    print "every pixel of the picture as the geometry says"
+}' "$work/picture.txt"
+status=$?
+[ "$status" = 0 ] || { echo "FAIL: screenshot kept in $shots/picture.png"; exit 1; }
+echo "ok"
