@@ -47,10 +47,9 @@ Display display_of(const text& t) {
     return d;
 }
 
-// Whether the mask character m takes the typed code ch. Codes past 127 are
-// negative as characters and fit no class.
+// Whether the mask character m takes the typed key code ch (a byte). Codes
+// past 127 are negative as characters and fit no class.
 bool accepts(char m, int ch) {
-    if (ch <= 0 || ch > 127) return false;
     char c = static_cast<char>(ch);
     switch (m) {
     case '9': return EstNumerique(c) == 1;
