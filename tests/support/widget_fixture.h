@@ -26,10 +26,11 @@
 #include "platform/testing.h"
 
 class WidgetFixture : public ::testing::Test {
-protected:
-    using Screen = std::vector<uint8_t>;                 // 640 x 480 colours, row by row
-    using Model = std::function<int(int x, int y)>;     // the colour a pixel must have
+public:
+    using Screen = std::vector<uint8_t>;             // 640 x 480 colours, row by row
+    using Model = std::function<int(int x, int y)>;  // the colour a pixel must have
 
+protected:
     void SetUp() override {
         setenv("JEUVIE_VIDEO", "none", 0);
         int driver = DETECT, mode = 0;
