@@ -198,6 +198,26 @@ TEST(EtendreVie, KnownPatterns) {
     }
 }
 
+// Every cell of many random grids, edge cells and inner ones alike, follows
+// the rule applied to its Voisin count.
+TEST(EtendreVie, EveryCellFollowsTheRuleOnItsVoisinCount) {
+    uint32_t x = 2024;
+    for (int essai = 0; essai < 200; ++essai) {
+        Grille g;
+        int densite = 1 + essai % 7;  // from sparse to crowded
+        for (int16_t& c : g) {
+            x = x * 1103515245u + 12345u;
+            c = ((x >> 16) % 8) < static_cast<uint32_t>(densite) ? 1 : 0;
+        }
+        Grille d = suivante(g);
+        for (int16_t i = 0; i < kCellules; ++i) {
+            int n = Voisin(i, g.data());
+            int attendu = g[i] ? (n == 2) : (n >= 3);
+            ASSERT_EQ(d[i], attendu) << "cell " << i << " of grid " << essai;
+        }
+    }
+}
+
 TEST(EtendreVie, BlinkerComesBackAfterTwoGenerations) {
     Grille g = avec({564, 565, 566});
     Grille deux = suivante(suivante(g));
