@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/dos.h"
 #include "platform/framebuffer.h"
