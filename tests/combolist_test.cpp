@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ namespace {
 
 constexpr int X = 100, Y = 50;  // the first list's corner
 
-const char kEntries[10][20] = {"un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf", "dix"};
+const char kEntries[10][20] = {"un",  "deux", "trois", "quatre", "cinq",
+                               "six", "sept", "huit",  "neuf",   "dix"};
 
 // Which pixels of an 8-pixel-high run of text the font lights, taken from the
 // library's own text drawing on a scratch screen.
@@ -99,8 +101,8 @@ protected:
         WidgetFixture::TearDown();
     }
 
-    void make(combolist& c, int n, int16_t x = X, int16_t y = Y, const char* choix = "trois", int16_t act = 0,
-              int16_t sensitive = 1) {
+    void make(combolist& c, int n, int16_t x = X, int16_t y = Y, const char* choix = "trois",
+              int16_t act = 0, int16_t sensitive = 1) {
         c.init(kEntries, int16_t(n), x, y, choix, act, sensitive);
     }
 
@@ -160,9 +162,12 @@ TEST_F(Combo, TracerWhileOpenRaisesTheButtonAndLeavesTheBox) {
 
 struct Probe {
     const char* name;
-    int dx, dy;      // from the field's corner
-    int position;    // what a hit test with its button gives there
+    int dx, dy;    // from the field's corner
+    int position;  // what a hit test with its button gives there
 };
+void PrintTo(const Probe& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComboRows : public Combo, public ::testing::WithParamInterface<Probe> {};
 
@@ -274,10 +279,14 @@ TEST_F(Combo, RightClickChoosesNothing) {
 
 struct Readings {
     const char* name;
-    int hit, again, after;  // y of the hit test, of the choosing reading and of the result's reading
+    int hit, again,
+        after;  // y of the hit test, of the choosing reading and of the result's reading
     const char* chosen;
     int position;
 };
+void PrintTo(const Readings& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComboPointerMoves : public Combo, public ::testing::WithParamInterface<Readings> {};
 
@@ -287,7 +296,8 @@ TEST_P(ComboPointerMoves, TheRowStaysAnEntry) {
     a.tracer();
     a.actif();
     long queries = sim_mouse_queries();
-    sim_mouse_queue({{X + 60, int16_t(Y + r.hit), 1}, {X + 60, int16_t(Y + r.again), 1},
+    sim_mouse_queue({{X + 60, int16_t(Y + r.hit), 1},
+                     {X + 60, int16_t(Y + r.again), 1},
                      {X + 60, int16_t(Y + r.after), 1}});
     EXPECT_EQ(a.clicgauche(), r.position);
     EXPECT_EQ(sim_mouse_queries() - queries, 3);
@@ -298,12 +308,9 @@ TEST_P(ComboPointerMoves, TheRowStaysAnEntry) {
 }
 
 const Readings kReadings[] = {
-    {"StayedOnTheRow", 40, 40, 40, "trois", 3},
-    {"MovedToAnotherRow", 40, 50, 50, "quatre", 4},
-    {"LeftBelowTheRows", 40, 58, 58, "trois", 3},
-    {"LeftAboveTheRows", 45, 10, 10, "trois", 3},
-    {"LeftFarAway", 55, 400, 0, "quatre", 4},
-    {"CameBackForTheResult", 25, 100, 45, "un", 3},
+    {"StayedOnTheRow", 40, 40, 40, "trois", 3},   {"MovedToAnotherRow", 40, 50, 50, "quatre", 4},
+    {"LeftBelowTheRows", 40, 58, 58, "trois", 3}, {"LeftAboveTheRows", 45, 10, 10, "trois", 3},
+    {"LeftFarAway", 55, 400, 0, "quatre", 4},     {"CameBackForTheResult", 25, 100, 45, "un", 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Readings, ComboPointerMoves, ::testing::ValuesIn(kReadings),
@@ -342,9 +349,11 @@ TEST_F(Combo, AListMadeOpenClosesWithoutPuttingAnythingBack) {
     b.actif();
     EXPECT_EQ(b.obtenir_actif(), 0);
     EXPECT_NE(arrow, nullptr) << "the open list's area is not released";
-    EXPECT_TRUE(screen_equals(before)) << "only the raised button is drawn, and it was raised already";
+    EXPECT_TRUE(screen_equals(before))
+        << "only the raised button is drawn, and it was raised already";
     a.actif();
-    EXPECT_TRUE(screen_matches(field(300, 200, "trois", false, field(X, Y, "trois", false, background()))));
+    EXPECT_TRUE(
+        screen_matches(field(300, 200, "trois", false, field(X, Y, "trois", false, background()))));
 }
 
 // --- entries and choice --------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ struct Key {
     int code;
     bool extended = false;
 };
-Key ext(int scan) { return {scan, true}; }
+Key ext(int scan) {
+    return {scan, true};
+}
+const Key Left = ext(kLeft), Right = ext(kRight), Del = ext(kDelete), Up = ext(kUp);
 
 void queue(const std::vector<Key>& keys) {
     for (const Key& k : keys) {
@@ -121,6 +125,9 @@ struct EditCase {
     std::vector<Key> keys;
     const char* result;
 };
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextEdits : public TextField, public ::testing::WithParamInterface<EditCase> {};
 
@@ -142,23 +149,31 @@ const EditCase kEdits[] = {
     {"SignMaskTakesADigitFirst", "-99", "", {{'x'}, {'5'}, {'-'}, {'6'}}, "56"},
     {"PointMask", "99.9", "", {{'1'}, {'2'}, {'.'}, {'5'}}, "12.5"},
     {"PointOnlyWhereTheMaskSaysSo", "99.9", "", {{'.'}, {'1'}, {'2'}, {'3'}, {'.'}, {'4'}}, "12.4"},
-    {"AnyMaskTakesBangToZAndSpace", "XXXXX", "", {{'!'}, {'{'}, {'~'}, {'z'}, {' '}, {'#'}, {'`'}}, "!z #`"},
+    {"AnyMaskTakesBangToZAndSpace",
+     "XXXXX",
+     "",
+     {{'!'}, {'{'}, {'~'}, {'z'}, {' '}, {'#'}, {'`'}},
+     "!z #`"},
     {"OtherMaskCharactersTakeNothing", "99/99", "", {{'1'}, {'2'}, {'/'}, {'3'}}, "12"},
-    {"SeparatorPassedWithRightOnly", "99/99", "12/34", {{'5'}, {'6'}, {'7'}, ext(kRight), {'8'}}, "56/84"},
+    {"SeparatorPassedWithRightOnly",
+     "99/99",
+     "12/34",
+     {{'5'}, {'6'}, {'7'}, Right, {'8'}},
+     "56/84"},
     {"KeysPast127Ignored", "XXX", "", {{200}, {0x82}, {255}, {'a'}}, "a"},
     {"ControlKeysIgnored", "XXX", "ab", {{8}, {9}, {27}, {'z'}}, "zb"},
     {"EnterAtOnce", "999", "123", {}, "123"},
-    {"LeftAtZeroDoesNothing", "XXX", "abc", {ext(kLeft), {'z'}}, "zbc"},
-    {"RightThenLeft", "XXX", "abc", {ext(kRight), ext(kRight), ext(kLeft), {'z'}}, "azc"},
-    {"RightStopsJustPastTheEnd", "XXXX", "abc", {ext(kRight), ext(kRight), ext(kRight), ext(kRight), {'d'}}, "abcd"},
-    {"TypingAtTheEndGrows", "XXXXX", "ab", {ext(kRight), ext(kRight), {'c'}, {'d'}}, "abcd"},
-    {"DeleteBlanksAndStepsBack", "XXX", "abc", {ext(kRight), ext(kRight), ext(kDelete), {'z'}}, "az "},
-    {"DeleteAtZeroStays", "XXX", "abc", {ext(kDelete), {'z'}}, "zbc"},
-    {"DeleteAtZeroBlanks", "XXX", "abc", {ext(kDelete)}, " bc"},
-    {"DeletePastTheEndDoesNothing", "XXXX", "abc", {ext(kRight), ext(kRight), ext(kRight), ext(kDelete), {'d'}}, "abcd"},
-    {"DeleteOnEmptyContentsDoesNothing", "XXX", "", {ext(kDelete), {'a'}}, "a"},
-    {"OtherExtendedKeysIgnored", "XXX", "abc", {ext(kUp), ext(59), {'z'}}, "zbc"},
-    {"ContentsLongerThanTheMask", "9", "abc", {ext(kRight), {'1'}, ext(kRight), {'2'}}, "abc"},
+    {"LeftAtZeroDoesNothing", "XXX", "abc", {Left, {'z'}}, "zbc"},
+    {"RightThenLeft", "XXX", "abc", {Right, Right, Left, {'z'}}, "azc"},
+    {"RightStopsJustPastTheEnd", "XXXX", "abc", {Right, Right, Right, Right, {'d'}}, "abcd"},
+    {"TypingAtTheEndGrows", "XXXXX", "ab", {Right, Right, {'c'}, {'d'}}, "abcd"},
+    {"DeleteBlanksAndStepsBack", "XXX", "abc", {Right, Right, Del, {'z'}}, "az "},
+    {"DeleteAtZeroStays", "XXX", "abc", {Del, {'z'}}, "zbc"},
+    {"DeleteAtZeroBlanks", "XXX", "abc", {Del}, " bc"},
+    {"DeletePastTheEndDoesNothing", "XXXX", "abc", {Right, Right, Right, Del, {'d'}}, "abcd"},
+    {"DeleteOnEmptyContentsDoesNothing", "XXX", "", {Del, {'a'}}, "a"},
+    {"OtherExtendedKeysIgnored", "XXX", "abc", {Up, ext(59), {'z'}}, "zbc"},
+    {"ContentsLongerThanTheMask", "9", "abc", {Right, {'1'}, Right, {'2'}}, "abc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Masks, TextEdits, ::testing::ValuesIn(kEdits),
@@ -195,7 +210,7 @@ TEST_F(TextField, ActifTurnsTheContentsGrey) {
 TEST_F(TextField, AfterAnEditTheNewContentsAreGreyWithNoCaret) {
     t.init(X, Y, "XXXXXX", "Ab1", 0, 1);
     t.tracer();
-    ASSERT_EQ(edit({{'w'}, ext(kRight), {'x'}, {'y'}, {'z'}}), 1);
+    ASSERT_EQ(edit({{'w'}, Right, {'x'}, {'y'}, {'z'}}), 1);
     ASSERT_STREQ(t.txt, "wbxyz");
     EXPECT_TRUE(screen_matches(field("wbxyz", 7)));
 }
@@ -203,7 +218,7 @@ TEST_F(TextField, AfterAnEditTheNewContentsAreGreyWithNoCaret) {
 TEST_F(TextField, AfterAPasswordEditFourStarsAreGrey) {
     t.init(X, Y, "XXXXXX", "abc", 1, 1);
     t.tracer();
-    ASSERT_EQ(edit({ext(kRight), ext(kRight), ext(kRight), {'d'}}), 1);
+    ASSERT_EQ(edit({Right, Right, Right, {'d'}}), 1);
     EXPECT_STREQ(t.txt, "abcd");
     EXPECT_TRUE(screen_matches(field("****", 7)));
 }
@@ -233,6 +248,9 @@ struct Refusal {
     int16_t buttons;
     int16_t sensitive;
 };
+void PrintTo(const Refusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextRefusals : public TextField, public ::testing::WithParamInterface<Refusal> {};
 
@@ -252,14 +270,10 @@ TEST_P(TextRefusals, ReturnZeroDrawNothingReadNoKey) {
 }
 
 const Refusal kRefusals[] = {
-    {"LeftOfTheField", -1, 5, 1, 1},
-    {"RightOfTheField", 8 * 4 + 11, 5, 1, 1},
-    {"AboveTheField", 5, -1, 1, 1},
-    {"BelowTheField", 5, 18, 1, 1},
-    {"RightButton", 5, 5, 2, 1},
-    {"BothButtons", 5, 5, 3, 1},
-    {"NoButton", 5, 5, 0, 1},
-    {"NotSensitive", 5, 5, 1, 0},
+    {"LeftOfTheField", -1, 5, 1, 1}, {"RightOfTheField", 8 * 4 + 11, 5, 1, 1},
+    {"AboveTheField", 5, -1, 1, 1},  {"BelowTheField", 5, 18, 1, 1},
+    {"RightButton", 5, 5, 2, 1},     {"BothButtons", 5, 5, 3, 1},
+    {"NoButton", 5, 5, 0, 1},        {"NotSensitive", 5, 5, 1, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Clicks, TextRefusals, ::testing::ValuesIn(kRefusals),
@@ -278,7 +292,7 @@ TEST_F(TextField, EdgesOfTheFieldStartAnEdit) {
 TEST_F(TextField, ThePointerComesBackAfterAnEdit) {
     t.init(X, Y, "999", "", 0, 1);
     t.tracer();
-    ASSERT_EQ(edit({{'1'}, ext(kLeft), ext(kDelete)}), 1);
+    ASSERT_EQ(edit({{'1'}, Left, Del}), 1);
     EXPECT_EQ(sim_mouse_show_level(), 0);
     EXPECT_EQ(CACHE_MOUSE, 0);
 }
@@ -291,7 +305,9 @@ TEST_F(TextField, ThePointerComesBackAfterAnEdit) {
 // says so through its exit status.
 
 sigjmp_buf waiting_for_key;
-void stop_waiting(int) { siglongjmp(waiting_for_key, 1); }
+void stop_waiting(int) {
+    siglongjmp(waiting_for_key, 1);
+}
 
 struct CaretCase {
     const char* name;
@@ -302,6 +318,9 @@ struct CaretCase {
     const char* shown;  // what the field shows then
     int caret;          // the character cell drawn in black, -1 none
 };
+void PrintTo(const CaretCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TextCaret : public TextField, public ::testing::WithParamInterface<CaretCase> {
 protected:
@@ -340,14 +359,14 @@ TEST_P(TextCaret, IsTheCharacterAtTheCursorInBlack) {
 const CaretCase kCarets[] = {
     {"AtZeroWhenTheEditStarts", "XXXX", "abc", 0, {}, "abc", 0},
     {"NoneOnEmptyContents", "XXXX", "", 0, {}, "", -1},
-    {"FollowsTheRightArrow", "XXXX", "abc", 0, {ext(kRight)}, "abc", 1},
-    {"FollowsTheLeftArrow", "XXXX", "abc", 0, {ext(kRight), ext(kRight), ext(kLeft)}, "abc", 1},
-    {"NoneJustPastTheEnd", "XXXX", "abc", 0, {ext(kRight), ext(kRight), ext(kRight)}, "abc", -1},
+    {"FollowsTheRightArrow", "XXXX", "abc", 0, {Right}, "abc", 1},
+    {"FollowsTheLeftArrow", "XXXX", "abc", 0, {Right, Right, Left}, "abc", 1},
+    {"NoneJustPastTheEnd", "XXXX", "abc", 0, {Right, Right, Right}, "abc", -1},
     {"OnTheNextCharacterAfterTyping", "XXXX", "abc", 0, {{'z'}}, "zbc", 1},
     {"StaysOnTheLastMaskPosition", "999", "", 0, {{'1'}, {'2'}, {'3'}}, "123", 2},
-    {"StepsBackAfterDelete", "XXXX", "abc", 0, {ext(kRight), ext(kRight), ext(kDelete)}, "ab ", 1},
-    {"IsAStarInPasswordMode", "XXXX", "abc", 1, {ext(kRight)}, "***", 1},
-    {"NoStarJustPastTheEnd", "XXXX", "abc", 1, {ext(kRight), ext(kRight), ext(kRight)}, "***", -1},
+    {"StepsBackAfterDelete", "XXXX", "abc", 0, {Right, Right, Del}, "ab ", 1},
+    {"IsAStarInPasswordMode", "XXXX", "abc", 1, {Right}, "***", 1},
+    {"NoStarJustPastTheEnd", "XXXX", "abc", 1, {Right, Right, Right}, "***", -1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Edits, TextCaret, ::testing::ValuesIn(kCarets),

@@ -39,20 +39,27 @@ void copy_cut(char (&dest)[kChars + 1], const char* source) {
 
 // --- entries and choice ---------------------------------------------------------------
 
-void combolist::init(const char tb[][20], int16_t nb, int16_t i_x, int16_t i_y, const char* i_choix, int16_t act,
-                     int16_t sensitiv) {
-    objet::init(i_x, i_y, static_cast<int16_t>(i_x + 130), static_cast<int16_t>(i_y + 15), act, sensitiv);
+void combolist::init(const char tb[][20], int16_t nb, int16_t i_x, int16_t i_y, const char* i_choix,
+                     int16_t act, int16_t sensitiv) {
+    objet::init(i_x, i_y, static_cast<int16_t>(i_x + 130), static_cast<int16_t>(i_y + 15), act,
+                sensitiv);
     nbelem = nb < 0 ? 0 : nb > kRows ? kRows : nb;
     std::memset(liste, 0, sizeof liste);
     for (int16_t i = 0; i < nbelem; ++i) copy_cut(liste[i], tb[i]);
     copy_cut(choix, i_choix);
 }
 
-int16_t combolist::obtenir_nbelem() const { return nbelem; }
+int16_t combolist::obtenir_nbelem() const {
+    return nbelem;
+}
 
-void combolist::obtenir_choix(char* ch) const { std::memcpy(ch, choix, std::strlen(choix) + 1); }
+void combolist::obtenir_choix(char* ch) const {
+    std::memcpy(ch, choix, std::strlen(choix) + 1);
+}
 
-void combolist::mettre_choix(const char* ch) { copy_cut(choix, ch); }
+void combolist::mettre_choix(const char* ch) {
+    copy_cut(choix, ch);
+}
 
 int16_t combolist::obtenir_indice_elem(const char* ch) const {
     int16_t found = 0;
@@ -91,13 +98,14 @@ int16_t combolist::retrait(char* ch) {
 
 void combolist::tracer() {
     int16_t x1 = obtenir_x(), y1 = obtenir_y();
-    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()), y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
+    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()),
+            y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
     setfillpattern(Gray50, WHITE);
     bar(x1, y1, x2, y2);
     setcolor(BLACK);
     rectangle(x1, y1, x2, y2);
-    bt1.init(static_cast<int16_t>(x2 - 14), static_cast<int16_t>(y1 + 2), static_cast<int16_t>(x2 - 2),
-             static_cast<int16_t>(y2 - 2), 0, 1);
+    bt1.init(static_cast<int16_t>(x2 - 14), static_cast<int16_t>(y1 + 2),
+             static_cast<int16_t>(x2 - 2), static_cast<int16_t>(y2 - 2), 0, 1);
     bt1.tracer();
     setcolor(BLACK);
     line(x2 - 11, y1 + 6, x2 - 5, y1 + 6);
@@ -113,7 +121,8 @@ void combolist::tracer() {
 // when another list holds the pair or the area cannot be had.
 void combolist::ouvrir() {
     int16_t x1 = obtenir_x(), y1 = obtenir_y();
-    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()), y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
+    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()),
+            y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
     int bottom = y1 + 18 + 10 * nbelem;
     if (owner != nullptr && owner != this) return;
     if (owner == this) std::free(arrow);  // flag cleared behind our back: the old area is ours
@@ -151,8 +160,10 @@ void combolist::fermer() {
 
 void combolist::actif() {
     CacheMouse();
-    if (obtenir_actif() == 0) ouvrir();
-    else fermer();
+    if (obtenir_actif() == 0)
+        ouvrir();
+    else
+        fermer();
     AfficheMouse();
 }
 

@@ -52,12 +52,18 @@ Display display_of(const text& t) {
 bool accepts(char m, int ch) {
     char c = static_cast<char>(ch);
     switch (m) {
-    case '9': return EstNumerique(c) == 1;
-    case 'A': return EstAlphabetique(c) == 1 || c == ' ';
-    case 'X': return EstAlphanumerique(c) == 1 || c == ' ';
-    case '-': return EstNumerique(c) == 1 || c == '+' || c == '-';
-    case '.': return c == '.';
-    default: return false;
+        case '9':
+            return EstNumerique(c) == 1;
+        case 'A':
+            return EstAlphabetique(c) == 1 || c == ' ';
+        case 'X':
+            return EstAlphanumerique(c) == 1 || c == ' ';
+        case '-':
+            return EstNumerique(c) == 1 || c == '+' || c == '-';
+        case '.':
+            return c == '.';
+        default:
+            return false;
     }
 }
 
@@ -119,9 +125,12 @@ private:
     }
 
     void extended(int code) {
-        if (code == kLeft && pos_ > 0) redraw_after(&Edit::left);
-        else if (code == kRight && has_char_at_pos()) redraw_after(&Edit::right);
-        else if (code == kDelete && has_char_at_pos()) redraw_after(&Edit::blank);
+        if (code == kLeft && pos_ > 0)
+            redraw_after(&Edit::left);
+        else if (code == kRight && has_char_at_pos())
+            redraw_after(&Edit::right);
+        else if (code == kDelete && has_char_at_pos())
+            redraw_after(&Edit::blank);
     }
 
     void typed(int ch) {
@@ -142,17 +151,20 @@ private:
 
 }  // namespace
 
-void text::init(int16_t xa, int16_t ya, const char* form, const char* txa, int16_t passw, int16_t sensitif) {
+void text::init(int16_t xa, int16_t ya, const char* form, const char* txa, int16_t passw,
+                int16_t sensitif) {
     copy_cut(format, form);
     copy_cut(txt, txa);
     int16_t width = static_cast<int16_t>(8 * std::strlen(format) + 10);
-    objet::init(xa, ya, static_cast<int16_t>(xa + width), static_cast<int16_t>(ya + 17), 0, sensitif);
+    objet::init(xa, ya, static_cast<int16_t>(xa + width), static_cast<int16_t>(ya + 17), 0,
+                sensitif);
     password = passw;
 }
 
 void text::tracer() {
     int16_t x1 = obtenir_x(), y1 = obtenir_y();
-    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()), y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
+    int16_t x2 = static_cast<int16_t>(x1 + obtenir_largeur()),
+            y2 = static_cast<int16_t>(y1 + obtenir_hauteur());
     CacheMouse();
     setfillpattern(Gray50, WHITE);
     bar(x1, y1, x2, y2);
