@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +81,7 @@ protected:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name =
             info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: one file, no folders
         std::filesystem::path dir(JEUVIE_TEST_OUTPUT_DIR);
         std::error_code ignored;
         std::filesystem::create_directories(dir, ignored);
