@@ -6,6 +6,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@
 
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
+#include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
@@ -549,3 +552,138 @@ TEST(Backend, DoesNotOpenWithoutATerminal) {
 }
 
 }  // namespace
+
+// --- driven from tests/system/terminal_tmux_test.sh --------------------------------------
+// These run only inside tmux, when the script names their files.
+
+// Reads the colours of a `tmux capture-pane -e -p` dump back into half cells.
+HalfCells read_capture(const std::string& dump, int columns, int rows) {
+    HalfCells cells{columns, 2 * rows, std::vector<uint8_t>(static_cast<size_t>(columns) * 2 * rows, 0)};
+    int fg = BLACK, bg = BLACK, row = 0, column = 0;
+    auto set = [&](int top, int bottom) {
+        if (row >= rows || column >= columns) return;
+        cells.colour[static_cast<size_t>(2 * row) * columns + column] = uint8_t(top);
+        cells.colour[static_cast<size_t>(2 * row + 1) * columns + column] = uint8_t(bottom);
+        ++column;
+    };
+    auto colour_of = [](int code) {
+        for (int c = 0; c < 16; ++c)
+            if (ansi_foreground(c) == code || ansi_background(c) == code) return c;
+        return int(BLACK);
+    };
+    for (size_t i = 0; i < dump.size();) {
+        if (dump.compare(i, 2, "\x1b[") == 0) {
+            size_t end = dump.find('m', i);
+            if (end == std::string::npos) break;
+            std::vector<int> codes;
+            std::string body = dump.substr(i + 2, end - i - 2);
+            for (size_t p = 0; p <= body.size();) {
+                size_t q = body.find(';', p);
+                if (q == std::string::npos) q = body.size();
+                codes.push_back(std::atoi(body.substr(p, q - p).c_str()));
+                p = q + 1;
+            }
+            for (size_t k = 0; k < codes.size(); ++k) {
+                int code = codes[k];
+                if (code == 0) fg = bg = BLACK;
+                else if (code == 39) fg = BLACK;
+                else if (code == 49) bg = BLACK;
+                else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
+                    (code == 38 ? fg : bg) = codes[k + 2] & 15;
+                    k += 2;
+                } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) fg = colour_of(code);
+                else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) bg = colour_of(code);
+            }
+            i = end + 1;
+        } else if (dump[i] == '\n') {
+            ++row, column = 0, ++i;
+        } else if (dump.compare(i, 3, "\xE2\x96\x80") == 0) {
+            set(fg, bg), i += 3;
+        } else {
+            set(bg, bg), ++i;
+        }
+    }
+    return cells;
+}
+
+std::string read_file(const char* path) {
+    std::string text;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+    std::fclose(f);
+    return text;
+}
+
+// JEUVIE_CAPTURE: the pane while the game shows its start pattern;
+// JEUVIE_CAPTURE_TRACE: the game's JEUVIE_TRACE file, whose first line it is.
+TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
+    const char* capture = std::getenv("JEUVIE_CAPTURE");
+    const char* trace = std::getenv("JEUVIE_CAPTURE_TRACE");
+    if (!capture || !trace) GTEST_SKIP() << "run by tests/system/terminal_tmux_test.sh";
+    std::string first = read_file(trace);
+    first = first.substr(0, first.find('\n'));
+    ASSERT_FALSE(first.empty()) << "no picture in " << trace;
+    char* p = first.data();
+    for (;;) {
+        char* end = nullptr;
+        long b = std::strtol(p, &end, 10);
+        if (end == p) break;
+        p = end;
+        ASSERT_TRUE(b >= 0 && b < 1131);
+        table[b] = 1;
+    }
+    layout = fit_layout(80, 25, 0, 0);
+    HalfCells cells = read_capture(read_file(capture), 80, 25);
+    expect_cells(cells, [&](const Block& b) {
+        if (holds_live_centre(b)) return int(WHITE);
+        return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
+    }, "tmux_80x25");
+}
+
+void log_line(FILE* log, const char* format, int a, int b = 0, int c = 0) {
+    std::fprintf(log, format, a, b, c);
+    std::fputc('\n', log);
+    std::fflush(log);
+}
+
+// JEUVIE_KEYS_LOG: in graphics mode, writes each key code getch gives and
+// each change of the mouse buttons; 'd' times a delay of 200 ms, 'x' ends
+// the program with status 3 in graphics mode, 'q' leaves.
+TEST(Driver, ReportsKeysAndMouse) {
+    const char* path = std::getenv("JEUVIE_KEYS_LOG");
+    if (!path) GTEST_SKIP() << "run by tests/system/terminal_tmux_test.sh";
+    FILE* log = std::fopen(path, "w");
+    ASSERT_NE(log, nullptr);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    log_line(log, "ready %d", 0);
+    REGPACK r{};
+    r.r_ax = 0, intr(0x33, &r);
+    r.r_ax = 1, intr(0x33, &r);
+    int buttons = 0;
+    for (bool done = false; !done;) {
+        while (kbhit()) {
+            int code = getch();
+            if (code == 0) log_line(log, "key 0 %d", getch());
+            else log_line(log, "key %d", code);
+            done = done || code == 'q';
+            if (code == 'x') std::exit(3);
+            if (code == 'd') {
+                auto start = std::chrono::steady_clock::now();
+                delay(200);
+                auto took = std::chrono::steady_clock::now() - start;
+                log_line(log, "delay %d", int(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+            }
+        }
+        r = REGPACK{};
+        r.r_ax = 3;
+        intr(0x33, &r);
+        if (r.r_bx != buttons) log_line(log, "buttons %d at %d %d", r.r_bx, r.r_cx, r.r_dx);
+        buttons = r.r_bx;
+    }
+    closegraph();
+    std::fclose(log);
+}

@@ -1,0 +1,203 @@
+#!/bin/bash
+# terminal_tmux_test: the terminal backend in a real terminal, an 80 x 25
+# tmux pane. A game's picture shows the grid and its start pattern; keys and
+# a mouse click reach getch and the mouse driver with the DOS codes; F12
+# saves a picture; Ctrl+P holds a delay; and after every way out (the end of
+# the program, end of input, status 3 in graphics mode, SIGINT, SIGTERM) the
+# terminal has its modes and its normal screen back.
+#
+# Usage: terminal_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
+set -u
+jeuvie=$(realpath "$1")
+build=$(realpath "$2")
+driver=$build/tests/terminal_test
+
+command -v tmux > /dev/null || { echo "skipped: tmux is not installed"; exit 77; }
+[ -x "$driver" ] || { echo "FAIL: no $driver"; exit 1; }
+
+work=$(mktemp -d)
+socket=""  # one tmux server a run, so that one ending never meets the next
+status=0
+T() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    for s in "$work"/*/socket; do [ -f "$s" ] && tmux -L "$(cat "$s")" kill-server 2> /dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; status=1; }
+
+# wait_for FILE PATTERN SECONDS
+wait_for() {
+    local tries=$(($3 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        grep -q -- "$2" "$1" 2> /dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# pane_shows TEXT SECONDS
+pane_shows() {
+    local tries=$(($2 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        T capture-pane -t t -p 2> /dev/null | grep -q -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+flag() { T display-message -p -t t "#{$1}"; }
+
+# start NAME COMMAND...: runs the command in a fresh 80 x 25 pane, between
+# two readings of the terminal's modes; the pane stays open afterwards.
+start() {
+    local name=$1
+    shift
+    local dir=$work/$name
+    mkdir -p "$dir"
+    {
+        echo "cd '$dir'"
+        echo "trap : INT  # Ctrl+C ends the program, not this script"
+        echo "stty -g > before"
+        printf '%q ' "$@"
+        echo
+        echo "echo \$? > status"
+        echo "stty -g > after"
+        echo "exec sleep 600"
+    } > "$dir/run.sh"
+    [ -n "$socket" ] && T kill-server 2> /dev/null
+    socket="jeuvie-terminal-$$-$name"
+    echo "$socket" > "$dir/socket"
+    T new-session -d -s t -x 80 -y 25 "bash '$dir/run.sh'"
+    T set-option -t t status off > /dev/null
+    T resize-window -t t -x 80 -y 25 2> /dev/null
+}
+
+# restored NAME EXPECTED-STATUS: the program has ended with that status and
+# the terminal is as it was before it.
+restored() {
+    local dir=$work/$1
+    wait_for "$dir/status" . 20 || { fail "$1: the program did not end"; return; }
+    wait_for "$dir/after" . 5 || { fail "$1: no modes read after"; return; }
+    [ "$(cat "$dir/status")" = "$2" ] || fail "$1: status $(cat "$dir/status"), expected $2"
+    cmp -s "$dir/before" "$dir/after" || fail "$1: the terminal's modes changed: $(cat "$dir/before") / $(cat "$dir/after")"
+    [ "$(flag alternate_on)" = 0 ] || fail "$1: still on the alternate screen"
+    [ "$(flag cursor_flag)" = 1 ] || fail "$1: the cursor is still hidden"
+    [ "$(flag mouse_any_flag)$(flag mouse_sgr_flag)" = 00 ] || fail "$1: mouse reports still on"
+}
+
+
+# --- a game's picture, then SIGINT ------------------------------------------------
+start picture env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=5 \
+    JEUVIE_TRACE="$work/picture/trace" "$jeuvie"
+pane_shows "Votre choix" 10 || fail "picture: no menu"
+T send-keys -t t 0 Enter
+if wait_for "$work/picture/trace" . 10; then
+    sleep 1
+    T capture-pane -t t -e -p > "$work/picture/capture"
+    [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: captured too late"
+    [ "$(flag alternate_on)" = 1 ] || fail "picture: the game is not on the alternate screen"
+    [ "$(flag cursor_flag)" = 0 ] || fail "picture: the cursor shows during the game"
+    JEUVIE_CAPTURE="$work/picture/capture" JEUVIE_CAPTURE_TRACE="$work/picture/trace" \
+        "$driver" --gtest_filter='GamePicture.TmuxCapture*' > "$work/picture/check" 2>&1 ||
+        { cat "$work/picture/check"; fail "picture: the pane does not show the grid and the start pattern"; }
+    grep -q "SKIPPED" "$work/picture/check" && fail "picture: the check was skipped"
+else
+    fail "picture: the game did not start"
+fi
+T send-keys -t t C-c
+restored picture 130
+
+# --- SIGTERM during a game -----------------------------------------------------------
+start sigterm bash -c 'echo $$ > pid; exec env JEUVIE_VIDEO=terminal JEUVIE_DELAY_SCALE=5 \
+    JEUVIE_TRACE=trace "$0"' "$jeuvie"
+pane_shows "Votre choix" 10 || fail "sigterm: no menu"
+T send-keys -t t 0 Enter
+wait_for "$work/sigterm/trace" . 10 || fail "sigterm: the game did not start"
+kill -TERM "$(cat "$work/sigterm/pid")"
+restored sigterm 143
+
+# --- a whole game to its end, typed in the terminal ------------------------------------
+start whole env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=0.01 "$jeuvie"
+pane_shows "Votre choix" 10 || fail "whole: no menu"
+T send-keys -t t 0 Enter
+pane_shows "(o/n)" 20 || fail "whole: no save offer after the game"
+T send-keys -t t n Enter
+sleep 0.3
+T send-keys -t t 9 Enter
+restored whole 0
+
+# --- end of input: the answers come from a file ---------------------------------------
+printf '0\n' > "$work/answers"
+start eof bash -c 'exec env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=0.01 "$0" < "$1"' \
+    "$jeuvie" "$work/answers"
+restored eof 0
+
+# --- keys, the mouse, F12 and Ctrl+P ----------------------------------------------------
+start keys env JEUVIE_VIDEO=terminal JEUVIE_DELAY_SCALE=1 JEUVIE_CLOCK=1798000000 \
+    JEUVIE_KEYS_LOG="$work/keys/log" "$driver" --gtest_filter='Driver.*'
+wait_for "$work/keys/log" ready 10 || fail "keys: the driver did not start"
+for key in a Enter BSpace Tab Escape Up Down Left Right Home End PPage NPage IC DC F1 F2 F5 F10 F11 F12 d; do
+    T send-keys -t t "$key"
+    sleep 0.15
+done
+wait_for "$work/keys/log" "^delay" 5 || fail "keys: no delay timed"
+T send-keys -t t C-p
+sleep 0.2
+T send-keys -t t d
+sleep 1.5
+T send-keys -t t C-p
+wait_for "$work/keys/log" "key 100" 5
+sleep 0.5
+T send-keys -t t -l $'\e[<0;40;12M'
+sleep 0.5
+T send-keys -t t -l $'\e[<0;40;12m'
+sleep 0.5
+T send-keys -t t q
+restored keys 0
+
+expected="ready 0
+key 97
+key 13
+key 8
+key 9
+key 27
+key 0 72
+key 0 80
+key 0 75
+key 0 77
+key 0 71
+key 0 79
+key 0 73
+key 0 81
+key 0 82
+key 0 83
+key 0 59
+key 0 60
+key 0 63
+key 0 68
+key 100
+delay
+key 100
+delay
+buttons 1 at 315 220
+buttons 0 at 315 220
+key 113"
+actual=$(sed 's/^delay .*/delay/' "$work/keys/log" 2> /dev/null)
+[ "$actual" = "$expected" ] || fail "keys: getch and the driver got
+$actual
+expected
+$expected"
+delays=($(sed -n 's/^delay //p' "$work/keys/log"))
+[ "${delays[0]:-0}" -ge 190 ] && [ "${delays[0]:-0}" -lt 1000 ] || fail "keys: delay(200) took ${delays[0]:-?} ms"
+[ "${delays[1]:-0}" -ge 1300 ] || fail "keys: a delay while paused took ${delays[1]:-?} ms, not held"
+ls "$work/keys"/jeuvie-*.png > /dev/null 2>&1 || fail "keys: F12 saved no picture"
+
+# --- status 3 in graphics mode ------------------------------------------------------------
+start status env JEUVIE_VIDEO=terminal JEUVIE_KEYS_LOG="$work/status/log" "$driver" --gtest_filter='Driver.*'
+wait_for "$work/status/log" ready 10 || fail "status: the driver did not start"
+T send-keys -t t x
+restored status 3
+
+[ $status = 0 ] && echo "terminal backend: all checks passed"
+exit $status
