@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/display.h"
@@ -11,6 +14,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/pointer.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -99,6 +103,23 @@ TEST(Pointer, IsWhiteInsideABlackOutline) {
     EXPECT_GE(black, 30);
 }
 
+std::vector<uint8_t> rows_of(const FrameBuffer& p) {
+    const uint8_t* first = &p.pixels[0][0];
+    return std::vector<uint8_t>(first, first + kScreenWidth * kScreenHeight);
+}
+
+// The actual and expected pictures, and the differing pixels in light red.
+void write_failure_pictures(const std::string& name, const FrameBuffer& actual,
+                            const FrameBuffer& expected) {
+    std::filesystem::create_directories(JEUVIE_TEST_OUTPUT_DIR);
+    std::string base = std::string(JEUVIE_TEST_OUTPUT_DIR) + "/" + name;
+    std::vector<uint8_t> a = rows_of(actual), e = rows_of(expected), diff(a.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) diff[i] = a[i] != e[i] ? 12 : (e[i] ? 8 : 0);
+    write_png((base + "-actual.png").c_str(), a);
+    write_png((base + "-expected.png").c_str(), e);
+    write_png((base + "-diff.png").c_str(), diff);
+}
+
 TEST(Pointer, IsClippedAtTheScreenEdges) {
     auto reference = blank();
     const int rx = 200, ry = 200;
@@ -113,16 +134,22 @@ TEST(Pointer, IsClippedAtTheScreenEdges) {
         auto g = blank();
         platform::draw_pointer(g->picture, at.x, at.y);
         EXPECT_TRUE(guards_intact(*g)) << at.x << "," << at.y;
-        int wrong = 0;
+        // The same arrow pixel, or the background where the arrow is not.
+        auto expected = blank();
         for (int y = 0; y < kScreenHeight; ++y)
             for (int x = 0; x < kScreenWidth; ++x) {
-                // The same arrow pixel, or the background where the arrow is not.
                 long ax = long(x) - at.x + rx, ay = long(y) - at.y + ry;
                 bool in_reference = ax >= 0 && ax < kScreenWidth && ay >= 0 && ay < kScreenHeight;
-                uint8_t want = in_reference ? reference->picture.pixels[ay][ax] : kBackground;
-                if (g->picture.pixels[y][x] != want) ++wrong;
+                if (in_reference) expected->picture.pixels[y][x] = reference->picture.pixels[ay][ax];
             }
+        int wrong = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
+                wrong += g->picture.pixels[y][x] != expected->picture.pixels[y][x];
         EXPECT_EQ(wrong, 0) << "arrow at " << at.x << "," << at.y;
+        if (wrong > 0)
+            write_failure_pictures("pointer-clip-" + std::to_string(at.x) + "-" + std::to_string(at.y),
+                                   g->picture, expected->picture);
     }
 }
 
@@ -154,8 +181,7 @@ TEST(Pointer, NeverLandsInTheFrameBuffer) {
     int lit = 0;
     for (std::size_t i = 4; i < area.size(); ++i) lit += area[i] != 0;
     EXPECT_EQ(lit, 0) << "the saved area holds pointer pixels";
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) ASSERT_EQ(getpixel(x, y), 0u) << x << "," << y;
+    EXPECT_TRUE(PixelsAre(left, top, right, bottom, 0, "pointer-in-frame-buffer"));
 
     reg.r_ax = 0x02;
     intr(0x33, &reg);
