@@ -152,8 +152,7 @@ TEST_F(GalerieTest, ClickOnEachCheckBoxFlipsItsCrossOnce) {
         bool depart = d::cases_depart[i] == 1;
         expect_croix(i, depart);
         aller(case_centre(i), 1);
-        aller(case_centre(i), 1);  // held: still one flip for one press
-        aller(case_centre(i), 1);
+        aller(case_centre(i), 1);  // held for a second turn: still one flip for one press
         aller(case_centre(i), 0);
         EXPECT_EQ(g.cases[i].obtenir_actif(), depart ? 0 : 1);
         expect_croix(i, !depart);

@@ -103,7 +103,7 @@ if ! window=$(window_of "$program_pid"); then
     exit 1
 fi
 at() {  # x y: the pointer over a screen pixel
-    xdotool mousemove --sync --window "$window" "$1" "$2"
+    xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.1
 }
 click() {  # x y

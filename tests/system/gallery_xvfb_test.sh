@@ -87,7 +87,7 @@ echo "window ${WIDTH}x${HEIGHT}, scale $scale"
 # --- acting as a person -----------------------------------------------------------
 # Screen pixel (x, y) of the 640 x 480 picture to the middle of its block.
 pointer() {
-    xdotool mousemove --sync --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
+    xdotool mousemove --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
     sleep 0.1
 }
 click() {
@@ -135,13 +135,9 @@ expect_colour() {  # shot x y colour what
 }
 # Pixels of colour c in the rectangle x1..x2, y1..y2 of a shot.
 count_colour() {  # shot x1 y1 x2 y2 c
-    local n=0 x y
-    for ((y = $3; y <= $5; y++)); do
-        for ((x = $2; x <= $4; x++)); do
-            [ "$(colour "$1" "$x" "$y")" = "$6" ] && n=$((n + 1))
-        done
-    done
-    echo "$n"
+    convert -size 640x480 -depth 8 "rgb:$work/$1.rgb" -crop "$(($4 - $2 + 1))x$(($5 - $3 + 1))+$2+$3" +repage \
+        -depth 8 "rgb:-" | od -An -v -tu1 -w3 | awk -v want="${palette[$6]}" '
+            { $1 = $1 } $0 == want { n++ } END { print n + 0 }'
 }
 # The bytes of a rectangle of a shot, to compare two shots there.
 region() {  # shot x1 y1 x2 y2
