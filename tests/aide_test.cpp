@@ -22,7 +22,8 @@ bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
     if (x < tx || y < ty || y >= ty + 8) return false;
     size_t i = static_cast<size_t>(x - tx) / 8;
     if (i >= s.size()) return false;
-    return (platform::glyph8x8(static_cast<unsigned char>(s[i]))[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
+    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
+    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
 }
 
 // --- size ------------------------------------------------------------------------
@@ -114,9 +115,9 @@ protected:
 
 TEST_F(Aide, PanelPictures) {
     const Panel cases[] = {
-        {"Aide", 100, 100, 100, 50, "Aide"},     // the figure: corner centres (110, 110) to (190, 140)
-        {"", 300, 200, 50, 40, ""},              // the smallest panel
-        {"Raised", 20, 300, 30, 20, "Raised"},   // raised to 50 x 40; its title runs past the right edge
+        {"Aide", 100, 100, 100, 50, "Aide"},    // the figure: corners round (110, 110)..(190, 140)
+        {"", 300, 200, 50, 40, ""},             // the smallest panel
+        {"Raised", 20, 300, 30, 20, "Raised"},  // raised to 50 x 40; the title runs past the edge
         {k29 + "0123456789", 50, 250, 300, 60, k29},
     };
     for (const auto& p : cases) {
@@ -148,9 +149,11 @@ TEST_F(Aide, TheFiguresCornersSeparatorAndTitle) {
         {190, 100, WHITE}, {200, 110, WHITE}, {197, 103, WHITE},   // (190, 110)
         {100, 140, WHITE}, {110, 150, WHITE}, {103, 147, WHITE},   // (110, 140)
         {200, 140, WHITE}, {190, 150, WHITE}, {197, 147, WHITE},   // (190, 140)
-        {190, 110, YELLOW}, {110, 140, YELLOW}, {190, 140, YELLOW},  // (110, 110) is under the title
+        // the centres but (110, 110), which the title covers
+        {190, 110, YELLOW}, {110, 140, YELLOW}, {190, 140, YELLOW},
         // the separator across the inside, between the white side edges
-        {100, 115, WHITE}, {101, 115, BLACK}, {150, 115, BLACK}, {199, 115, BLACK}, {200, 115, WHITE},
+        {100, 115, WHITE}, {101, 115, BLACK}, {150, 115, BLACK},
+        {199, 115, BLACK}, {200, 115, WHITE},
         {150, 114, YELLOW}, {150, 116, YELLOW},
     };
     for (const auto& p : probes)

@@ -25,7 +25,8 @@ bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
     if (x < tx || y < ty || y >= ty + 8) return false;
     size_t i = static_cast<size_t>(x - tx) / 8;
     if (i >= s.size()) return false;
-    return (platform::glyph8x8(static_cast<unsigned char>(s[i]))[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
+    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
+    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
 }
 
 // The caption as obtenir_libelle gives it, read into a 30-byte buffer with

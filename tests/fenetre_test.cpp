@@ -28,7 +28,8 @@ bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
     if (x < tx || y < ty || y >= ty + 8) return false;
     size_t i = static_cast<size_t>(x - tx) / 8;
     if (i >= s.size()) return false;
-    return (platform::glyph8x8(static_cast<unsigned char>(s[i]))[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
+    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
+    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
 }
 
 bool checker_set(int x, int y) { return (kGray20[y & 7] & (0x80 >> (x & 7))) != 0; }
@@ -49,7 +50,8 @@ struct Rect {
 };
 
 Rect rect_of(const objet& o) {
-    return {o.obtenir_x(), o.obtenir_y(), o.obtenir_x() + o.obtenir_largeur(), o.obtenir_y() + o.obtenir_hauteur()};
+    int x1 = o.obtenir_x(), y1 = o.obtenir_y();
+    return {x1, y1, x1 + o.obtenir_largeur(), y1 + o.obtenir_hauteur()};
 }
 
 class Fenetre : public WidgetFixture {
@@ -73,7 +75,9 @@ protected:
 
     // White text at (tx, ty) over `under`.
     static Model text(const std::string& s, int tx, int ty, Model under) {
-        return [=](int x, int y) { return glyph_pixel(s, tx, ty, x, y) ? int(WHITE) : under(x, y); };
+        return [=](int x, int y) {
+            return glyph_pixel(s, tx, ty, x, y) ? int(WHITE) : under(x, y);
+        };
     }
 
     // A raised push button with its caption over `under`.
@@ -135,9 +139,9 @@ TEST_F(Fenetre, Fenetre2MovesEachSlotAwayFromTheCentreLine) {
     };
     fenetre2 f;
     for (const auto& c : cases) {
-        SCOPED_TRACE("width " + std::to_string(c.width) + ", captions \"" + c.left + "\" and \"" + c.right +
-                     "\"");
-        f.init("Titre", c.left.c_str(), c.right.c_str(), 100, 60, static_cast<int16_t>(100 + c.width), 260);
+        SCOPED_TRACE("width " + std::to_string(c.width) + ", captions " + c.left + ", " + c.right);
+        int16_t x2 = static_cast<int16_t>(100 + c.width);
+        f.init("Titre", c.left.c_str(), c.right.c_str(), 100, 60, x2, 260);
         Rect l = rect_of(f.bt1), r = rect_of(f.bt2);
         EXPECT_EQ(l.x1, c.l1);
         EXPECT_EQ(l.x2, c.l2);

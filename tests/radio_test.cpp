@@ -136,9 +136,12 @@ struct Click {
 
 TEST_F(Radio, ALeftClickOnTheSquareSelectsAButtonNotSelected) {
     const Click clicks[] = {
-        {95, 75, 1, 1}, {105, 85, 1, 1}, {95, 85, 1, 1}, {105, 75, 1, 1},  // corners, outside the disc
+        // the square's corners, which lie outside the disc
+        {95, 75, 1, 1}, {105, 85, 1, 1}, {95, 85, 1, 1}, {105, 75, 1, 1},
+        // the centre and the edges' middles, then one pixel further out
         {100, 80, 1, 1}, {95, 80, 1, 1}, {105, 80, 1, 1}, {100, 75, 1, 1}, {100, 85, 1, 1},
         {94, 80, 1, 0}, {106, 80, 1, 0}, {100, 74, 1, 0}, {100, 86, 1, 0},
+        // right, both, no button
         {100, 80, 2, 0}, {100, 80, 3, 0}, {100, 80, 0, 0},
     };
     for (const auto& k : clicks) {
@@ -161,7 +164,8 @@ TEST_F(Radio, AClickNeverClearsASelectedButtonNorReachesAnInsensitiveOne) {
         int16_t state, sensitif;
     } cases[] = {{1, 1}, {2, 1}, {0, 0}};
     for (const auto& k : cases) {
-        SCOPED_TRACE("state " + std::to_string(k.state) + ", sensitive " + std::to_string(k.sensitif));
+        SCOPED_TRACE("state " + std::to_string(k.state) + ", sensitive " +
+                     std::to_string(k.sensitif));
         radio r;
         r.init(100, 80, k.state, k.sensitif);
         r.tracer();
@@ -314,7 +318,8 @@ protected:
     void expect_untouched() {
         EXPECT_EQ(g.rad[3].obtenir_actif(), 7);
         for (int y = 295; y <= 305; ++y)
-            for (int x = 295; x <= 305; ++x) ASSERT_EQ(int(getpixel(x, y)), busy(x, y)) << x << ", " << y;
+            for (int x = 295; x <= 305; ++x)
+                ASSERT_EQ(int(getpixel(x, y)), busy(x, y)) << x << ", " << y;
     }
 };
 

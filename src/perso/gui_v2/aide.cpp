@@ -33,11 +33,13 @@ void contour(int x1, int y1, int x2, int y2, int couleur) {
 
 }  // namespace
 
-void aide::init(const char* i_titre, int16_t i_x, int16_t i_y, int16_t i_l, int16_t i_h, int16_t sensitif) {
+void aide::init(const char* i_titre, int16_t i_x, int16_t i_y, int16_t i_l, int16_t i_h,
+                int16_t sensitif) {
     if (i_h < 40) i_h = 40;
     if (i_l < 50) i_l = 50;
     copie(atitre, i_titre);
-    objet::init(i_x, i_y, static_cast<int16_t>(i_x + i_l), static_cast<int16_t>(i_y + i_h), 0, sensitif);
+    objet::init(i_x, i_y, static_cast<int16_t>(i_x + i_l), static_cast<int16_t>(i_y + i_h), 0,
+                sensitif);
 }
 
 void aide::tracer() {

@@ -37,7 +37,9 @@ void button::mettre_libelle(const char* libel) {
     mettre_largeur(largeur_pour(static_cast<int>(std::strlen(libelle))));
 }
 
-void button::obtenir_libelle(char* libel) const { std::memcpy(libel, libelle, std::strlen(libelle) + 1); }
+void button::obtenir_libelle(char* libel) const {
+    std::memcpy(libel, libelle, std::strlen(libelle) + 1);
+}
 
 void button::tracer() {
     CacheMouse();

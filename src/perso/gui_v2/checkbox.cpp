@@ -11,7 +11,8 @@
 #include "platform/graphics.h"
 
 void checkbox::init(int16_t i_x, int16_t i_y, int16_t i_actif, int16_t sensitiv) {
-    objet::init(i_x, i_y, static_cast<int16_t>(i_x + 10), static_cast<int16_t>(i_y + 10), i_actif, sensitiv);
+    objet::init(i_x, i_y, static_cast<int16_t>(i_x + 10), static_cast<int16_t>(i_y + 10), i_actif,
+                sensitiv);
 }
 
 int16_t checkbox::clicgauche() {

@@ -64,7 +64,9 @@ void fenetre::init(const char* xlibel, int16_t xa, int16_t ya, int16_t xb, int16
 
 void fenetre::mettre_libelle(const char* libel) { copie(libelle, libel); }
 
-void fenetre::obtenir_libelle(char* libel) const { std::memcpy(libel, libelle, std::strlen(libelle) + 1); }
+void fenetre::obtenir_libelle(char* libel) const {
+    std::memcpy(libel, libelle, std::strlen(libelle) + 1);
+}
 
 void fenetre::tracer() {
     CacheMouse();
@@ -112,8 +114,8 @@ int decalage(int blargeur) {
 
 }  // namespace
 
-void fenetre2::init(const char* xlibel, const char* bt1_titre, const char* bt2_titre, int16_t xa, int16_t ya,
-                    int16_t xb, int16_t yb) {
+void fenetre2::init(const char* xlibel, const char* bt1_titre, const char* bt2_titre, int16_t xa,
+                    int16_t ya, int16_t xb, int16_t yb) {
     fenetre::init(xlibel, xa, ya, xb, yb);
     int by = obtenir_y() + obtenir_hauteur() - 30;
     int b1 = largeur_case(bt1_titre);

@@ -27,7 +27,7 @@ public:
 
 class fenetre1 : public fenetre {
 public:
-    void init(const char* xlibel, const char* bt1_titre, int16_t xa, int16_t ya, int16_t xb, int16_t yb);  // window and bt1 near the bottom
+    void init(const char* xlibel, const char* bt1_titre, int16_t xa, int16_t ya, int16_t xb, int16_t yb);  // window and bt1
     void tracer() override;  // the window, then bt1
     button bt1;
 };

@@ -20,8 +20,8 @@ constexpr int16_t kBoutons = 10;  // the table rad
 // --- radio -----------------------------------------------------------------------
 
 void radio::init(int16_t i_x, int16_t i_y, int16_t i_actif, int16_t sensitif) {
-    objet::init(static_cast<int16_t>(i_x - 5), static_cast<int16_t>(i_y - 5), static_cast<int16_t>(i_x + 5),
-                static_cast<int16_t>(i_y + 5), i_actif, sensitif);
+    objet::init(static_cast<int16_t>(i_x - 5), static_cast<int16_t>(i_y - 5),
+                static_cast<int16_t>(i_x + 5), static_cast<int16_t>(i_y + 5), i_actif, sensitif);
 }
 
 int16_t radio::clicgauche() {
@@ -67,7 +67,8 @@ bool en_service(int16_t i, int16_t nbelem) { return i >= 0 && i < nbelem; }
 
 }  // namespace
 
-void radioset::init(const int16_t* i_x, const int16_t* i_y, int16_t nb, int16_t eltc, int16_t sensitiv) {
+void radioset::init(const int16_t* i_x, const int16_t* i_y, int16_t nb, int16_t eltc,
+                    int16_t sensitiv) {
     if (nb > kBoutons) nb = kBoutons;
     if (nb < 0) nb = 0;
     nbelem = nb;

@@ -16,12 +16,12 @@ public:
 
 class radioset {
 public:
-    void init(const int16_t* i_x, const int16_t* i_y, int16_t nb, int16_t eltc, int16_t sensitiv);  // at most 10 buttons; eltc out of range: none current
-    int16_t clicgauche();                // a click making another button current: its index + 1, else 0
+    void init(const int16_t* i_x, const int16_t* i_y, int16_t nb, int16_t eltc, int16_t sensitiv);  // up to 10 buttons
+    int16_t clicgauche();                // a click making another current: its index + 1, else 0
     void tracer();                       // every button in use
     int16_t obtenir_nbelem() const;      // buttons in use, 0 to 10
     int16_t obtenir_eltcourant() const;  // counted from 0
-    void mettre_eltcourant(int16_t eltc);  // makes button eltc current, redrawing both; out of range: none
+    void mettre_eltcourant(int16_t eltc);  // button eltc current, both redrawn; none if out of range
 
 private:
     int16_t nbelem;
