@@ -4,7 +4,7 @@
 // since only then is its display time known; it is then flushed to the file,
 // so a recording cut short still holds every frame before the cut. A frame
 // holds only the rectangle that changed. A picture shown for less than a
-// hundredth is left out (the next one replaces it). Each graphics session of
+// hundredth is left out (the next one replaces it), but for the last. Each graphics session of
 // a run gets its own file: the second one is file-2.gif, and so on.
 // Limitations: no transparency; the pointer is never recorded.
 #include "platform/recorder.h"
@@ -133,7 +133,7 @@ void GifRecorder::delay(double program_ms, double scale, double real_ms) {
 void GifRecorder::close(double real_ms) {
     if (!gif_) return;
     settle(real_ms);
-    if (has_pending_) end_pending(frames_ == 0);
+    if (has_pending_) end_pending(true);  // the last picture stays, however short
     if (!gif_) return;
     int error = 0;
     bool ok = EGifCloseFile(gif_, &error) == GIF_OK;
@@ -209,6 +209,7 @@ namespace {
 
 struct Recording {
     GifRecorder gif;
+    char path[256] = "";  // JEUVIE_RECORD of the sessions counted
     int sessions = 0;
     bool exit_hook = false;
 };
@@ -254,6 +255,10 @@ void recorder_open() {
     const char* path = std::getenv("JEUVIE_RECORD");
     Recording& r = recording();
     if (!path || !*path || r.gif.is_open()) return;
+    if (std::strcmp(path, r.path) != 0) {
+        std::snprintf(r.path, sizeof r.path, "%s", path);
+        r.sessions = 0;
+    }
     char name[256];
     session_path(path, ++r.sessions, name, sizeof name);
     if (!r.gif.open(name)) {

@@ -1,0 +1,402 @@
+// recorder_test: GIF recordings read back with giflib: frames, their delays
+// in the program's own time, their pixels, the loop, and a recorded game.
+#include <gtest/gtest.h>
+#include <gif_lib.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "jeuvie/grille.h"
+#include "jeuvie/jeu.h"
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/recorder.h"
+#include "platform/screenshot.h"
+
+namespace {
+
+using platform::FrameBuffer;
+using platform::GifRecorder;
+
+// --- reading a GIF back ------------------------------------------------------------
+
+struct Frame {
+    FrameBuffer picture;  // the whole screen once this frame is drawn
+    int delay;            // hundredths
+    int left, top, width, height;
+};
+
+struct Gif {
+    bool ok = false;
+    bool loops = false;
+    bool palette_ok = false;
+    std::vector<std::unique_ptr<Frame>> frames;
+};
+
+bool loops_forever(const SavedImage& first) {
+    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
+        const ExtensionBlock& app = first.ExtensionBlocks[i];
+        const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
+        if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
+            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3 && data.Bytes[0] == 1)
+            return data.Bytes[1] == 0 && data.Bytes[2] == 0;
+    }
+    return false;
+}
+
+bool palette_is_ours(const ColorMapObject* map) {
+    if (!map || map->ColorCount < 16) return false;
+    for (int c = 0; c < 16; ++c) {
+        uint32_t rgb = platform::screenshot_rgb(c);
+        const GifColorType& g = map->Colors[c];
+        if (g.Red != (rgb >> 16 & 0xFF) || g.Green != (rgb >> 8 & 0xFF) || g.Blue != (rgb & 0xFF)) return false;
+    }
+    return true;
+}
+
+Gif read_gif(const std::string& path) {
+    Gif gif;
+    int error = 0;
+    GifFileType* file = DGifOpenFileName(path.c_str(), &error);
+    if (!file) return gif;
+    if (DGifSlurp(file) != GIF_OK || file->SWidth != 640 || file->SHeight != 480) {
+        DGifCloseFile(file, &error);
+        return gif;
+    }
+    gif.palette_ok = palette_is_ours(file->SColorMap);
+    auto canvas = std::make_unique<FrameBuffer>();
+    std::memset(canvas.get(), 0, sizeof *canvas);
+    for (int i = 0; i < file->ImageCount; ++i) {
+        const SavedImage& image = file->SavedImages[i];
+        const GifImageDesc& d = image.ImageDesc;
+        for (int y = 0; y < d.Height; ++y)
+            for (int x = 0; x < d.Width; ++x)
+                canvas->pixels[d.Top + y][d.Left + x] = image.RasterBits[y * d.Width + x];
+        GraphicsControlBlock control{};
+        DGifSavedExtensionToGCB(file, i, &control);
+        auto frame = std::make_unique<Frame>();
+        frame->picture = *canvas;
+        frame->delay = control.DelayTime;
+        frame->left = d.Left, frame->top = d.Top, frame->width = d.Width, frame->height = d.Height;
+        gif.frames.push_back(std::move(frame));
+    }
+    gif.loops = file->ImageCount > 0 && loops_forever(file->SavedImages[0]);
+    DGifCloseFile(file, &error);
+    gif.ok = true;
+    return gif;
+}
+
+long file_size(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
+// A PNG of a picture, for a person to look at when a comparison fails.
+void write_picture(const std::string& path, const FrameBuffer& picture) { platform::screenshot_write(picture, path.c_str()); }
+
+// Compares two pictures pixel by pixel; on a difference writes both and a
+// picture of the pixels that differ (white) under JEUVIE_TEST_OUTPUT_DIR.
+void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected, const std::string& name) {
+    auto difference = std::make_unique<FrameBuffer>();
+    long wrong = 0;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool differs = actual.pixels[y][x] != expected.pixels[y][x];
+            difference->pixels[y][x] = differs ? 15 : 0;
+            if (differs && ++wrong <= 3)
+                ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") is " << int(actual.pixels[y][x])
+                              << ", expected " << int(expected.pixels[y][x]);
+        }
+    EXPECT_EQ(wrong, 0) << name;
+    if (wrong == 0) return;
+    std::string dir = JEUVIE_TEST_OUTPUT_DIR;
+    if (std::system(("mkdir -p '" + dir + "'").c_str()) != 0) return;
+    write_picture(dir + "/" + name + "_actual.png", actual);
+    write_picture(dir + "/" + name + "_expected.png", expected);
+    write_picture(dir + "/" + name + "_difference.png", *difference);
+}
+
+// --- the recorder driven with exact times -------------------------------------------------
+
+class Recording : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/jeuvie-recorder-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        path = dir + "/game.gif";
+        for (auto& p : pictures) p = std::make_unique<FrameBuffer>();
+        // Three pictures that differ in a few places, and a busy first one.
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) pictures[0]->pixels[y][x] = uint8_t((x / 7 + y / 5 + x * y) % 16);
+        *pictures[1] = *pictures[0];
+        pictures[1]->pixels[100][200] = 15, pictures[1]->pixels[120][260] = 15;
+        *pictures[2] = *pictures[1];
+        pictures[2]->pixels[479][639] = 3;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string dir, path;
+    std::unique_ptr<FrameBuffer> pictures[3];
+    GifRecorder gif;
+};
+
+TEST_F(Recording, EachPictureIsAFrameShownForItsDelay) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    // A game recorded with JEUVIE_DELAY_SCALE=0: no real time passes.
+    gif.present(*pictures[0], 0);
+    gif.delay(2200, 0, 0);
+    gif.present(*pictures[1], 3);
+    gif.delay(2200, 0, 3);
+    gif.present(*pictures[2], 6);
+    gif.delay(2200, 0, 6);
+    gif.close(8);
+
+    Gif read = read_gif(path);
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.frames.size(), 3u);
+    EXPECT_TRUE(read.loops);
+    EXPECT_TRUE(read.palette_ok);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(read.frames[i]->delay, 220) << "frame " << i;
+        expect_same_picture(read.frames[i]->picture, *pictures[i], "recorded_frame_" + std::to_string(i));
+    }
+    // Only what changed is stored after the first frame.
+    EXPECT_EQ(read.frames[0]->width * read.frames[0]->height, 640 * 480);
+    EXPECT_EQ(read.frames[1]->left, 200);
+    EXPECT_EQ(read.frames[1]->top, 100);
+    EXPECT_EQ(read.frames[1]->width, 61);
+    EXPECT_EQ(read.frames[1]->height, 21);
+    EXPECT_EQ(read.frames[2]->width * read.frames[2]->height, 1);
+}
+
+struct TimingCase {
+    const char* name;
+    double delay_ms, scale;  // one delay after the first picture (0: none)
+    double next_at;          // real ms at which the second picture comes
+    int expected;            // hundredths the first picture is shown
+};
+
+TEST_F(Recording, DisplayTimeIsTheProgramsOwn) {
+    const TimingCase cases[] = {
+        {"scaled to nothing", 2200, 0, 2, 220},
+        {"scaled down", 2200, 0.5, 1100, 220},
+        {"a full delay", 500, 1, 500.4, 50},
+        {"running past the delay counts", 1000, 1, 1300, 130},
+        {"real time alone", 0, 1, 1500, 150},
+        {"a few milliseconds of drawing do not add a hundredth", 2200, 0, 9, 220},
+    };
+    for (const TimingCase& c : cases) {
+        std::string file = dir + "/timing.gif";
+        GifRecorder g;
+        ASSERT_TRUE(g.open(file.c_str()));
+        g.present(*pictures[0], 0);
+        if (c.delay_ms > 0) g.delay(c.delay_ms, c.scale, 0);
+        g.present(*pictures[1], c.next_at);
+        g.delay(100, 0, c.next_at);
+        g.close(c.next_at);
+        Gif read = read_gif(file);
+        ASSERT_EQ(read.frames.size(), 2u) << c.name;
+        EXPECT_EQ(read.frames[0]->delay, c.expected) << c.name;
+        EXPECT_EQ(read.frames[1]->delay, 10) << c.name;
+    }
+}
+
+TEST_F(Recording, TheSamePictureAgainExtendsItsFrame) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    gif.present(*pictures[0], 0);
+    gif.delay(1000, 0, 0);
+    gif.present(*pictures[0], 0);  // the pointer moved, say: same frame buffer
+    gif.delay(1000, 0, 0);
+    gif.present(*pictures[1], 0);
+    gif.close(0);  // the last picture stays in, however short
+    Gif read = read_gif(path);
+    ASSERT_EQ(read.frames.size(), 2u);
+    EXPECT_EQ(read.frames[0]->delay, 200);
+    EXPECT_EQ(read.frames[1]->delay, 0);
+}
+
+TEST_F(Recording, APictureReplacedAtOnceIsLeftOut) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    gif.present(*pictures[0], 0);
+    gif.present(*pictures[1], 2);  // replaced within 2 ms
+    gif.delay(2200, 0, 2);
+    gif.close(2);
+    Gif read = read_gif(path);
+    ASSERT_EQ(read.frames.size(), 1u);
+    EXPECT_EQ(read.frames[0]->delay, 220);
+    expect_same_picture(read.frames[0]->picture, *pictures[1], "replaced_at_once");
+}
+
+TEST_F(Recording, AShortRecordingStillHasItsOnePicture) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    gif.present(*pictures[2], 0);
+    gif.close(0);
+    Gif read = read_gif(path);
+    ASSERT_EQ(read.frames.size(), 1u);
+    expect_same_picture(read.frames[0]->picture, *pictures[2], "short_recording");
+}
+
+TEST_F(Recording, ALongDisplayIsSplitAcrossFrames) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    gif.present(*pictures[0], 0);
+    gif.delay(700000, 1, 0);  // over the 655.35 s one frame can hold
+    gif.close(700000);
+    Gif read = read_gif(path);
+    ASSERT_GE(read.frames.size(), 2u);
+    long total = 0;
+    for (const auto& f : read.frames) {
+        total += f->delay;
+        expect_same_picture(f->picture, *pictures[0], "long_display");
+    }
+    EXPECT_EQ(total, 70000);
+}
+
+TEST_F(Recording, EveryFrameIsInTheFileBeforeClose) {
+    ASSERT_TRUE(gif.open(path.c_str()));
+    gif.present(*pictures[0], 0);
+    gif.delay(2200, 0, 0);
+    gif.present(*pictures[1], 0);
+    long before = file_size(path);
+    gif.delay(2200, 0, 0);
+    gif.present(*pictures[2], 0);
+    EXPECT_GT(file_size(path), before);  // the second frame was written and flushed
+    gif.close(0);
+}
+
+TEST(Recorder, SaysWhenTheFileCannotBeCreated) {
+    GifRecorder gif;
+    EXPECT_FALSE(gif.open("/nonexistent-folder/game.gif"));
+    EXPECT_FALSE(gif.is_open());
+}
+
+// --- through the display: JEUVIE_RECORD -----------------------------------------------------
+
+class RecordEnv : public Recording {
+protected:
+    void SetUp() override {
+        Recording::SetUp();
+        setenv("JEUVIE_VIDEO", "none", 1);
+        setenv("JEUVIE_DELAY_SCALE", "0", 1);
+        setenv("JEUVIE_RECORD", path.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("JEUVIE_RECORD");
+        Recording::TearDown();
+    }
+};
+
+TEST_F(RecordEnv, ScriptedPicturesAndDelaysThroughGraphicsMode) {
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    auto first = std::make_unique<FrameBuffer>();
+    int16_t table[1131];
+    InitGrille(table);
+    table[565] = table[566] = table[604] = 1;
+    TracerGrille(table);
+    TracerVie(table);
+    *first = platform::framebuffer();
+    delay(2200);
+    table[566] = 0;
+    TracerVie(table);
+    delay(2200);
+    closegraph();
+
+    Gif read = read_gif(path);
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.frames.size(), 2u);
+    EXPECT_EQ(read.frames[0]->delay, 220);
+    EXPECT_EQ(read.frames[1]->delay, 220);
+    expect_same_picture(read.frames[0]->picture, *first, "scripted_first_frame");
+}
+
+TEST_F(RecordEnv, EachGraphicsSessionGetsItsOwnFile) {
+    for (int session = 0; session < 2; ++session) {
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        setcolor(WHITE);
+        line(0, session, 100, session);
+        delay(1000);
+        closegraph();
+    }
+    EXPECT_EQ(read_gif(path).frames.size(), 1u);
+    Gif second = read_gif(dir + "/game-2.gif");
+    ASSERT_EQ(second.frames.size(), 1u);
+    EXPECT_EQ(second.frames[0]->picture.pixels[1][50], WHITE);
+}
+
+// --- a whole game, recorded by the built program --------------------------------------------
+
+std::vector<std::vector<int>> read_trace(const std::string& path) {
+    std::vector<std::vector<int>> pictures;
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f) return pictures;
+    char line[8192];
+    while (std::fgets(line, sizeof line, f)) {
+        std::vector<int> cells;
+        char* p = line;
+        for (;;) {
+            char* end = nullptr;
+            long b = std::strtol(p, &end, 10);
+            if (end == p) break;
+            cells.push_back(static_cast<int>(b));
+            p = end;
+        }
+        pictures.push_back(cells);
+    }
+    std::fclose(f);
+    return pictures;
+}
+
+TEST_F(Recording, AGameOfTheBuiltProgram) {
+    std::string trace = dir + "/trace", input = dir + "/input";
+    FILE* in = std::fopen(input.c_str(), "w");
+    ASSERT_NE(in, nullptr);
+    std::fputs("0\nn\n9\n", in);
+    std::fclose(in);
+    std::string command = "cd '" + dir + "' && JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 JEUVIE_CLOCK=1000 " +
+                          "JEUVIE_RECORD='" + path + "' JEUVIE_TRACE='" + trace + "' '" + JEUVIE_BINARY +
+                          "' < '" + input + "' > /dev/null";
+    std::system(command.c_str());  // its exit status is the game's business
+
+    std::vector<std::vector<int>> shown = read_trace(trace);
+    ASSERT_FALSE(shown.empty());
+    // Consecutive equal pictures make one frame, shown as long as both.
+    std::vector<int> expected_delays;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0 && shown[i] == shown[i - 1]) expected_delays.back() += 220;
+        else expected_delays.push_back(220);
+    }
+    Gif read = read_gif(path);
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.frames.size(), expected_delays.size());
+    for (size_t i = 0; i < expected_delays.size(); ++i) EXPECT_EQ(read.frames[i]->delay, expected_delays[i]) << i;
+    EXPECT_LT(file_size(path), 1000000);
+
+    // The first frame is the grid with the start pattern, as the game draws it.
+    setenv("JEUVIE_VIDEO", "none", 1);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    int16_t table[1131];
+    InitGrille(table);
+    TracerGrille(table);
+    for (int b : shown[0]) table[b] = 1;
+    TracerVie(table);
+    auto expected = std::make_unique<FrameBuffer>(platform::framebuffer());
+    closegraph();
+    expect_same_picture(read.frames[0]->picture, *expected, "game_first_frame");
+}
+
+}  // namespace
