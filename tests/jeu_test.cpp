@@ -30,6 +30,11 @@
 
 namespace {
 
+// No window and no waiting, unless the one who runs the tests says otherwise.
+const bool kEnvironnement = [] {
+    return setenv("JEUVIE_VIDEO", "none", 0) == 0 && setenv("JEUVIE_DELAY_SCALE", "0", 0) == 0;
+}();
+
 using Grille = std::array<int16_t, kCellules>;
 using platform::kScreenHeight;
 using platform::kScreenWidth;
@@ -129,7 +134,7 @@ void ecrire_images(const char* nom, const std::function<bool(int, int)>& faux) {
 class Image : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("JEUVIE_VIDEO", "none", 0);
+        ASSERT_TRUE(kEnvironnement);
         InitGraph();
     }
     void TearDown() override { closegraph(); }
@@ -331,11 +336,12 @@ TEST(JeuVie, DyingEarlyMakesNoOffer) {
 }
 
 TEST(JeuVie, EachPictureIsHeld2200Milliseconds) {
+    std::string avant = std::getenv("JEUVIE_DELAY_SCALE");
     setenv("JEUVIE_DELAY_SCALE", "0.002", 1);  // 4.4 ms a picture
     auto debut = std::chrono::steady_clock::now();
     Partie p = jouer({565}, 0, "");
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
-    setenv("JEUVIE_DELAY_SCALE", "0", 1);
+    setenv("JEUVIE_DELAY_SCALE", avant.c_str(), 1);
     EXPECT_EQ(p.images.size(), 2u);
     EXPECT_GE(ms, 2 * 2200 * 0.002);
 }
