@@ -59,6 +59,8 @@ void fb_fill_span(int64_t x1, int64_t x2, int64_t y, const FillStyle& fill) {
     if (y < 0 || y > kMaxY || x2 < 0 || x1 > kMaxX) return;
     x1 = std::max<int64_t>(x1, 0);
     x2 = std::min(x2, kMaxX);
+    uint8_t bits = fill.rows[y & 7];
+    if (bits == 0x00 || bits == 0xFF) return fb_hspan(x1, x2, y, bits ? fill.colour : 0);
     uint8_t* row = framebuffer().pixels[y];
     for (int64_t x = x1; x <= x2; ++x) row[x] = fill_colour_at(x, y, fill);
 }

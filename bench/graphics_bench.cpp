@@ -1,0 +1,70 @@
+// graphics_bench: the costs of the primitives the game and the widgets use
+// most (a generation of the game draws up to 1131 small circles), and of the
+// worst cases the clipping must keep bounded (huge shapes crossing the screen).
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <vector>
+
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+
+namespace {
+
+void BM_SmallCircle(benchmark::State& state) {
+    for (auto _ : state) circle(320, 240, 5);
+}
+BENCHMARK(BM_SmallCircle);
+
+void BM_GridOfCircles(benchmark::State& state) {
+    for (auto _ : state)
+        for (int row = 0; row < 29; ++row)
+            for (int col = 0; col < 39; ++col) circle(16 * col + 8, 16 * row + 8, 6);
+}
+BENCHMARK(BM_GridOfCircles)->Unit(benchmark::kMillisecond);
+
+void BM_HugeCircleAcrossTheScreen(benchmark::State& state) {
+    for (auto _ : state) circle(320, 1000000000, 1000000000 - 240);
+}
+BENCHMARK(BM_HugeCircleAcrossTheScreen);
+
+void BM_HugeFilledEllipse(benchmark::State& state) {
+    for (auto _ : state) fillellipse(320, 240, INT_MAX, INT_MAX);
+}
+BENCHMARK(BM_HugeFilledEllipse)->Unit(benchmark::kMicrosecond);
+
+void BM_LineFromFarAway(benchmark::State& state) {
+    for (auto _ : state) line(INT_MIN, INT_MIN + 7, INT_MAX, INT_MAX - 3);
+}
+BENCHMARK(BM_LineFromFarAway);
+
+void BM_FullScreenBar(benchmark::State& state) {
+    setfillstyle(SOLID_FILL, 3);
+    for (auto _ : state) bar(0, 0, 639, 479);
+}
+BENCHMARK(BM_FullScreenBar)->Unit(benchmark::kMicrosecond);
+
+void BM_FullScreenFloodFill(benchmark::State& state) {
+    int colour = 0;
+    for (auto _ : state) {
+        setfillstyle(SOLID_FILL, colour = (colour + 1) & 7);
+        floodfill(320, 240, 15);
+    }
+}
+BENCHMARK(BM_FullScreenFloodFill)->Unit(benchmark::kMillisecond);
+
+void BM_TextLine(benchmark::State& state) {
+    for (auto _ : state) outtextxy(10, 10, "<Appuyez sur une touche>");
+}
+BENCHMARK(BM_TextLine);
+
+void BM_SaveAndRestoreWidgetArea(benchmark::State& state) {
+    std::vector<uint8_t> buf(imagesize(100, 100, 330, 250));
+    for (auto _ : state) {
+        getimage(100, 100, 330, 250, buf.data());
+        putimage(100, 100, buf.data(), COPY_PUT);
+    }
+}
+BENCHMARK(BM_SaveAndRestoreWidgetArea)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
