@@ -48,14 +48,14 @@ struct CasVoisins {
 };
 
 const CasVoisins kCasVoisins[] = {
-    {1091, {1090, 1051, 1052, 1129, 1130}},  // row 27, column 38
-    {39, {0, 1, 40, 78, 79}},                // row 1, column 0
-    {1130, {1129, 1091, 1090}},              // bottom-right corner
-    {0, {1, 39, 40}},                        // top-left corner
-    {38, {37, 76, 77}},                      // top-right corner
-    {1092, {1053, 1054, 1093}},              // bottom-left corner
-    {19, {18, 20, 57, 58, 59}},              // top edge
-    {1111, {1110, 1112, 1071, 1072, 1073}},  // bottom edge
+    {1091, {1090, 1051, 1052, 1129, 1130}},           // row 27, column 38
+    {39, {0, 1, 40, 78, 79}},                         // row 1, column 0
+    {1130, {1129, 1091, 1090}},                       // bottom-right corner
+    {0, {1, 39, 40}},                                 // top-left corner
+    {38, {37, 76, 77}},                               // top-right corner
+    {1092, {1053, 1054, 1093}},                       // bottom-left corner
+    {19, {18, 20, 57, 58, 59}},                       // top edge
+    {1111, {1110, 1112, 1071, 1072, 1073}},           // bottom edge
     {565, {525, 526, 527, 564, 566, 603, 604, 605}},  // the centre
 };
 
@@ -122,7 +122,10 @@ bool exclu(const CasLecteur& l, int b) {
 struct GrilleGardee {
     static constexpr int kMarge = 64;
     std::array<int16_t, kCellules + 2 * kMarge> cases;
-    GrilleGardee() { cases.fill(1); std::fill_n(grille(), kCellules, int16_t{0}); }
+    GrilleGardee() {
+        cases.fill(1);
+        std::fill_n(grille(), kCellules, int16_t{0});
+    }
     int16_t* grille() { return cases.data() + kMarge; }
 };
 
@@ -183,7 +186,9 @@ const CasMotif kMotifs[] = {
     {"block of four", {565, 566, 604, 605}, {}},
     {"horizontal blinker", {564, 565, 566}, {526, 565, 604}},
     {"vertical blinker", {526, 565, 604}, {564, 565, 566}},
-    {"four orthogonal neighbours", {526, 564, 566, 604}, {526, 564, 565, 566, 604}},  // the centre is born, each arm keeps two
+    {"four orthogonal neighbours",
+     {526, 564, 566, 604},
+     {526, 564, 565, 566, 604}},  // the centre is born, each arm keeps two
     {"blinker on the left edge", {39, 78, 117}, {78, 79}},
 };
 

@@ -55,9 +55,15 @@ std::set<int> vivantes(const Grille& g) {
 
 // --- the picture -------------------------------------------------------------
 
-bool sur_ligne_verticale(int x, int y) { return x >= 8 && x <= 632 && (x - 8) % 16 == 0 && y >= 7 && y <= 471; }
-bool sur_ligne_horizontale(int x, int y) { return y >= 7 && y <= 471 && (y - 7) % 16 == 0 && x >= 9 && x <= 631; }
-bool sur_grille(int x, int y) { return sur_ligne_verticale(x, y) || sur_ligne_horizontale(x, y); }
+bool sur_ligne_verticale(int x, int y) {
+    return x >= 8 && x <= 632 && (x - 8) % 16 == 0 && y >= 7 && y <= 471;
+}
+bool sur_ligne_horizontale(int x, int y) {
+    return y >= 7 && y <= 471 && (y - 7) % 16 == 0 && x >= 9 && x <= 631;
+}
+bool sur_grille(int x, int y) {
+    return sur_ligne_verticale(x, y) || sur_ligne_horizontale(x, y);
+}
 
 // The cell whose mark's box, x 11 + 16c..21 + 16c and y 10 + 16r..20 + 16r,
 // holds (x, y), or -1.
@@ -103,7 +109,8 @@ void ecrire_images(const char* nom, const std::function<bool(int, int)>& faux) {
     ::testing::AssertionResult r = ::testing::AssertionFailure();
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
-            if (faux(x, y) && ++n <= 8) r << "(" << x << ", " << y << ") is " << int(px[y][x]) << "; ";
+            if (faux(x, y) && ++n <= 8)
+                r << "(" << x << ", " << y << ") is " << int(px[y][x]) << "; ";
     if (n == 0) return ::testing::AssertionSuccess();
     ecrire_images(nom, faux);
     return r << n << " pixels wrong";
@@ -124,7 +131,8 @@ void ecrire_images(const char* nom, const std::function<bool(int, int)>& faux) {
             if (!ligne || !colonne)
                 return ::testing::AssertionFailure() << "cell " << b << ": a gap at offset " << d;
             for (int e = -5; e <= 5; ++e)
-                if (px[cy + d][cx + e] != px[cy - d][cx - e] || px[cy + d][cx + e] != px[cy + e][cx + d])
+                if (px[cy + d][cx + e] != px[cy - d][cx - e] ||
+                    px[cy + d][cx + e] != px[cy + e][cx + d])
                     return ::testing::AssertionFailure() << "cell " << b << ": not symmetric";
         }
     }
@@ -132,7 +140,7 @@ void ecrire_images(const char* nom, const std::function<bool(int, int)>& faux) {
 }
 
 class Image : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(kEnvironnement);
         InitGraph();
@@ -149,7 +157,7 @@ TEST_F(Image, TheGridIs40VerticalAnd30HorizontalWhiteLines) {
     EXPECT_EQ(px[471][632], 15);  // bottom-right corner
     EXPECT_EQ(px[6][8], 0);       // the vertical lines stop at y 7 and 471
     EXPECT_EQ(px[472][632], 0);
-    EXPECT_EQ(px[23][633], 0);    // the horizontal ones do not pass the outer lines
+    EXPECT_EQ(px[23][633], 0);  // the horizontal ones do not pass the outer lines
 }
 
 TEST_F(Image, LiveCellsAreRingsInsideTheirSquares) {
@@ -340,7 +348,8 @@ TEST(JeuVie, EachPictureIsHeld2200Milliseconds) {
     setenv("JEUVIE_DELAY_SCALE", "0.002", 1);  // 4.4 ms a picture
     auto debut = std::chrono::steady_clock::now();
     Partie p = jouer({565}, 0, "");
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     setenv("JEUVIE_DELAY_SCALE", avant.c_str(), 1);
     EXPECT_EQ(p.images.size(), 2u);
     EXPECT_GE(ms, 2 * 2200 * 0.002);

@@ -66,7 +66,7 @@ struct Resultat {
 
 // A folder of its own for each run, the program's current folder.
 class Partie : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char modele[] = "/tmp/jeuvie_e2e_XXXXXX";
         ASSERT_NE(mkdtemp(modele), nullptr);
@@ -95,7 +95,8 @@ protected:
             size_t egal = v.find('=');
             if (egal != std::string::npos) tout[v.substr(0, egal)] = v.substr(egal + 1);
         }
-        for (const char* nom : {"JEUVIE_CLOCK", "JEUVIE_TRACE", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
+        for (const char* nom :
+             {"JEUVIE_CLOCK", "JEUVIE_TRACE", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
             tout.erase(nom);
         tout["JEUVIE_VIDEO"] = "none";
         tout["JEUVIE_DELAY_SCALE"] = "0";
@@ -141,12 +142,12 @@ TEST_F(Partie, MenuAndAboutDialogues) {
         {"blank lines wait", "\n\n   \n\t\n9\n", kMenu},
         {"about until Enter", "2\n\n9\n", kMenu + kAPropos + kMenu},
         {"about takes the whole line", "2\n9 9 9\n9\n", kMenu + kAPropos + kMenu},
-        {"3 to 8, 10 and -1",
-         "3\n4\n5\n6\n7\n8\n10\n-1\n9\n", kMenu + fois(kErreurMenu + kMenu, 8)},
-        {"letters and mixed lines",
-         "abc\n5abc\n12 34\n0abc\n9x\n", kMenu + fois(kErreurMenu + kMenu, 5)},
-        {"beyond 16 bits does not wrap",
-         "65536\n65545\n-65536\n99999999999999999999\n9\n", kMenu + fois(kErreurMenu + kMenu, 4)},
+        {"3 to 8, 10 and -1", "3\n4\n5\n6\n7\n8\n10\n-1\n9\n",
+         kMenu + fois(kErreurMenu + kMenu, 8)},
+        {"letters and mixed lines", "abc\n5abc\n12 34\n0abc\n9x\n",
+         kMenu + fois(kErreurMenu + kMenu, 5)},
+        {"beyond 16 bits does not wrap", "65536\n65545\n-65536\n99999999999999999999\n9\n",
+         kMenu + fois(kErreurMenu + kMenu, 4)},
         {"a long line is one error", std::string(5000, 'x') + "\n9\n", kMenu + kErreurMenu + kMenu},
         {"a long line leaks nothing", "0" + std::string(300, ' ') + "x\n9\n",
          kMenu + kErreurMenu + kMenu},
@@ -228,8 +229,8 @@ TEST_F(Partie, ASavedStartPlaysTheSameGameAgainWithoutOffer) {
 
 TEST_F(Partie, AFailedSaveOffersAgain) {
     ecrire("fichier", "1 2 3 ");
-    Resultat r = jouer("0\no\nabsent/motif\no\nfichier/motif\nn\n9\n",
-                       {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    Resultat r =
+        jouer("0\no\nabsent/motif\no\nfichier/motif\nn\n9\n", {{"JEUVIE_CLOCK", kHorlogeVingt}});
     std::string echec = kInviteSauver + "\nSauvegarde impossible ! " + kQuestion;
     EXPECT_EQ(r.sortie, kMenu + kQuestion + echec + echec + kMenu);
     EXPECT_EQ(lire(chemin("fichier")), "1 2 3 ");
@@ -280,7 +281,8 @@ TEST_F(Partie, NoDisplayForTheWindowEndsWithStatus1) {
     };
     for (const CasDialogue& c : cas) {
         Resultat r = jouer(c.script, {{"JEUVIE_VIDEO", "sdl"}});
-        EXPECT_EQ(r.sortie, c.attendu + "Graphics error: Graphics hardware not detected\n") << c.nom;
+        EXPECT_EQ(r.sortie, c.attendu + "Graphics error: Graphics hardware not detected\n")
+            << c.nom;
         EXPECT_EQ(r.statut, 1) << c.nom;
     }
     EXPECT_TRUE(images().empty());

@@ -3,6 +3,7 @@
 // fail without losing a file or the start pattern.
 #include "jeuvie/motif.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -62,7 +62,7 @@ FILE* flux(const std::string& texte) {
 
 // Everything written to standard output between its creation and fin().
 class Capture {
-public:
+  public:
     Capture() {
         std::fflush(stdout);
         fichier_ = std::tmpfile();
@@ -80,14 +80,14 @@ public:
         return texte;
     }
 
-private:
+  private:
     FILE* fichier_;
     int sauve_;
 };
 
 // Each test runs in a fresh folder of its own, which becomes the current one.
 class Dossier : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(kLocaleC);
         char modele[] = "/tmp/jeuvie_motif_XXXXXX";
@@ -197,8 +197,9 @@ TEST(LireMotif, AcceptsAnyWhiteSpaceAnyOrderAndRepeats) {
 }
 
 const char* const kDonneesInvalides[] = {
-    "1131", "-1", "a", "99999999999", "4294967861", "18446744073709552181", "565 1131", "12,13", "12abc",
-    "565 x", "-", "+", "5 - 6", "\x01\x02",
+    "1131",     "-1",       "a",     "99999999999", "4294967861", "18446744073709552181",
+    "565 1131", "12,13",    "12abc", "565 x",       "-",          "+",
+    "5 - 6",    "\x01\x02",
 };
 
 TEST(LireMotif, RefusesWhatIsNotAnIndexOfTheGrid) {
@@ -291,7 +292,9 @@ TEST_F(ChargerVieTest, EndOfInputEndsTheProgramWithStatus0) {
 
 // --- the save offer ---------------------------------------------------------------
 
-size_t echoue(const void*, size_t, size_t, FILE*) { return 0; }
+size_t echoue(const void*, size_t, size_t, FILE*) {
+    return 0;
+}
 
 // Writes the first half, then fails: a file cut short if it were kept.
 size_t moitie(const void* donnees, size_t taille, size_t nombre, FILE* f) {
@@ -302,7 +305,7 @@ const Grille kSauv = grille({526, 565, 566});
 const char kOctets[] = "526 565 566 ";
 
 class OffreTest : public Dossier {
-protected:
+  protected:
     // Runs the save offer on the script; its output.
     std::string offre(const std::string& script, EcritureMotif ecrire = EcrireFichier) {
         FILE* entree = flux(script);
@@ -345,6 +348,15 @@ TEST_F(OffreTest, ReplacesAnExistingFileKeepingItsPermissions) {
     ASSERT_EQ(stat("motif", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(noms(), std::set<std::string>{"motif"});
+}
+
+TEST_F(OffreTest, AFileItsUserMayNotWriteIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    ecrire("protege", "1 2 3 ");
+    ASSERT_EQ(chmod("protege", 0444), 0);
+    std::string sortie = offre("o\nprotege\nn\n");
+    EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion);
+    EXPECT_EQ(lire("protege"), "1 2 3 ");
 }
 
 TEST_F(OffreTest, ATooLongNameIsAskedAgain) {
@@ -396,7 +408,7 @@ TEST_F(OffreTest, ASymbolicLinkIsKeptAndTheFileItNamesReplaced) {
     ASSERT_EQ(mkdir("sous", 0755), 0);
     ecrire("sous/cible", "ancien");
     ASSERT_EQ(symlink("sous/cible", "lien"), 0);
-    ASSERT_EQ(symlink("cible", "sous/relatif"), 0);   // relative to the link's own folder
+    ASSERT_EQ(symlink("cible", "sous/relatif"), 0);    // relative to the link's own folder
     ASSERT_EQ(symlink("sous/absente", "pendant"), 0);  // names a file not there yet
     for (const char* nom : {"lien", "sous/relatif", "pendant"}) {
         ecrire("sous/cible", "ancien");

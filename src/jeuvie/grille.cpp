@@ -7,10 +7,18 @@
 
 namespace {
 
-bool premiere_ligne(int16_t b) { return b < kColonnes; }
-bool derniere_ligne(int16_t b) { return b >= kCellules - kColonnes; }
-bool premiere_colonne(int16_t b) { return b % kColonnes == 0; }
-bool derniere_colonne(int16_t b) { return b % kColonnes == kColonnes - 1; }
+bool premiere_ligne(int16_t b) {
+    return b < kColonnes;
+}
+bool derniere_ligne(int16_t b) {
+    return b >= kCellules - kColonnes;
+}
+bool premiere_colonne(int16_t b) {
+    return b % kColonnes == 0;
+}
+bool derniere_colonne(int16_t b) {
+    return b % kColonnes == kColonnes - 1;
+}
 
 }  // namespace
 
@@ -76,8 +84,8 @@ void ligne_interieure(const int16_t* table, int16_t* dest, int r) {
     const int16_t* bas = table + (r + 1) * kColonnes;
     int16_t* sortie = dest + r * kColonnes;
     for (int c = 1; c < kColonnes - 1; ++c) {
-        int n = haut[c - 1] + haut[c] + haut[c + 1] + ici[c - 1] + ici[c + 1] + bas[c - 1] + bas[c] +
-                bas[c + 1];
+        int n = haut[c - 1] + haut[c] + haut[c + 1] + ici[c - 1] + ici[c + 1] + bas[c - 1] +
+                bas[c] + bas[c + 1];
         bool vivante = ici[c] != 0;
         sortie[c] = static_cast<int16_t>((vivante & (n == 2)) | (!vivante & (n >= 3)));
     }

@@ -9,23 +9,23 @@
 
 #include <cstdint>
 
-constexpr int16_t kColonnes = 39;                      // columns, 0 at the left
-constexpr int16_t kLignes = 29;                        // rows, 0 at the top
-constexpr int16_t kCellules = kColonnes * kLignes;     // 1131 cells a grid
-constexpr int16_t kCentre = 14 * kColonnes + 19;       // 565, row 14, column 19
+constexpr int16_t kColonnes = 39;                   // columns, 0 at the left
+constexpr int16_t kLignes = 29;                     // rows, 0 at the top
+constexpr int16_t kCellules = kColonnes * kLignes;  // 1131 cells a grid
+constexpr int16_t kCentre = 14 * kColonnes + 19;    // 565, row 14, column 19
 
-void InitGrille(int16_t* table);                       // every cell empty
-void CopieVie(int16_t* table, const int16_t* dest);    // table receives a copy of dest
-int16_t MortVie(const int16_t* table);                 // 1 when no cell is live, else 0
+void InitGrille(int16_t* table);                     // every cell empty
+void CopieVie(int16_t* table, const int16_t* dest);  // table receives a copy of dest
+int16_t MortVie(const int16_t* table);               // 1 when no cell is live, else 0
 
-int16_t Droite(int16_t b, const int16_t* T);           // right neighbour, 0 in column 38
-int16_t Gauche(int16_t b, const int16_t* T);           // left neighbour, 0 in column 0
-int16_t Haut(int16_t b, const int16_t* T);             // neighbour above, 0 in row 0
-int16_t Bas(int16_t b, const int16_t* T);              // neighbour below, 0 in row 28
-int16_t DiagHD(int16_t b, const int16_t* T);           // above right, 0 in row 0 or column 38
-int16_t DiagHG(int16_t b, const int16_t* T);           // above left, 0 in row 0 or column 0
-int16_t DiagBG(int16_t b, const int16_t* T);           // below left, 0 in row 28 or column 0
-int16_t DiagBD(int16_t b, const int16_t* T);           // below right, 0 in row 28 or column 38
-int16_t Voisin(int16_t b, const int16_t* T);           // live neighbours of b, 0 to 8
+int16_t Droite(int16_t b, const int16_t* T);  // right neighbour, 0 in column 38
+int16_t Gauche(int16_t b, const int16_t* T);  // left neighbour, 0 in column 0
+int16_t Haut(int16_t b, const int16_t* T);    // neighbour above, 0 in row 0
+int16_t Bas(int16_t b, const int16_t* T);     // neighbour below, 0 in row 28
+int16_t DiagHD(int16_t b, const int16_t* T);  // above right, 0 in row 0 or column 38
+int16_t DiagHG(int16_t b, const int16_t* T);  // above left, 0 in row 0 or column 0
+int16_t DiagBG(int16_t b, const int16_t* T);  // below left, 0 in row 28 or column 0
+int16_t DiagBD(int16_t b, const int16_t* T);  // below right, 0 in row 28 or column 38
+int16_t Voisin(int16_t b, const int16_t* T);  // live neighbours of b, 0 to 8
 
-void EtendreVie(const int16_t* table, int16_t* dest);  // next generation of table into dest (two arrays)
+void EtendreVie(const int16_t* table, int16_t* dest);  // the next generation into another grid

@@ -142,11 +142,20 @@ int MenuPrincipal() {
         platform::console_write(kMenu);
         if (!lire_choix(&saisie)) saisie = -1;
         switch (saisie) {
-            case 0: partie_aleatoire(table); break;
-            case 1: partie_chargee(table); break;
-            case 2: APropos(); break;
-            case 9: break;
-            default: platform::console_write(kErreurFrappe); break;
+            case 0:
+                partie_aleatoire(table);
+                break;
+            case 1:
+                partie_chargee(table);
+                break;
+            case 2:
+                APropos();
+                break;
+            case 9:
+                break;
+            default:
+                platform::console_write(kErreurFrappe);
+                break;
         }
     }
     return 0;

@@ -10,12 +10,12 @@
 
 #include <cstdint>
 
-constexpr int16_t kGenerationsMax = 20;   // generations after the start pattern
-constexpr unsigned kAffichageMs = 2200;   // each picture is shown this long
+constexpr int16_t kGenerationsMax = 20;  // generations after the start pattern
+constexpr unsigned kAffichageMs = 2200;  // each picture is shown this long
 
 void APropos();                           // the About screen, until Enter
 void TracerGrille(const int16_t* table);  // the 40 vertical and 30 horizontal white lines
 void TracerVie(const int16_t* table);     // every cell's mark: white circle if live, black if empty
 void GenererVie(int16_t* table);          // seeds a random start pattern on a cleared grid
-void JeuVie(int16_t* table, int16_t mode);  // one game; mode 1 random start, 0 loaded; ends in text mode
-int MenuPrincipal();                      // the menu loop; the exit status after 9
+void JeuVie(int16_t* table, int16_t mode);  // one game: mode 1 random, 0 loaded; ends in text mode
+int MenuPrincipal();                        // the menu loop; the exit status after 9

@@ -5,7 +5,6 @@
 // hard links; a device or a pipe is written through and never replaced.
 #include "jeuvie/motif.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,8 +33,12 @@ const char kQuestion[] =
 const char kErreurFrappe[] = "\nErreur de frappe ! \n";
 const char kSauvegardeImpossible[] = "\nSauvegarde impossible ! ";
 
-bool blanc(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool chiffre(int c) { return c >= '0' && c <= '9'; }
+bool blanc(int c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+bool chiffre(int c) {
+    return c >= '0' && c <= '9';
+}
 
 // --- reading ------------------------------------------------------------------
 
@@ -111,7 +114,8 @@ bool trouver_cible(const char* nom, Cible* cible) {
         return errno == ENOENT;
     }
     cible->remplacer = S_ISREG(st.st_mode);
-    return true;
+    // A file its user may not write stays as it is, as it would under "w".
+    return !cible->remplacer || access(cible->chemin, W_OK) == 0;
 }
 
 // The bits a new file gets from "w": 0666 less the umask.
@@ -234,7 +238,9 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
     }
 }
 
-void ChargerVie(int16_t* table) { ChargerVieDe(stdin, table); }
+void ChargerVie(int16_t* table) {
+    ChargerVieDe(stdin, table);
+}
 
 bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif ecrire) {
     char texte[kTailleMotif];
@@ -256,4 +262,6 @@ void OffreSauvegardeDe(FILE* entree, const int16_t* sauv, EcritureMotif ecrire) 
     }
 }
 
-void OffreSauvegarde(const int16_t* sauv) { OffreSauvegardeDe(stdin, sauv, EcrireFichier); }
+void OffreSauvegarde(const int16_t* sauv) {
+    OffreSauvegardeDe(stdin, sauv, EcrireFichier);
+}

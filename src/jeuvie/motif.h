@@ -25,12 +25,12 @@ enum class LectureMotif {
 // The write step of a save, fwrite's shape: the count of items written.
 using EcritureMotif = size_t (*)(const void* donnees, size_t taille, size_t nombre, FILE* f);
 
-size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f);  // the real write step, fwrite
+size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f);  // fwrite itself
 
-size_t FormaterMotif(const int16_t* sauv, char* texte, size_t taille);  // the file's bytes for sauv; their count
+size_t FormaterMotif(const int16_t* sauv, char* texte, size_t n);  // sauv's file bytes; their count
 LectureMotif LireMotif(FILE* f, int16_t* table);  // marks in table every index read from f
-void ChargerVie(int16_t* table);                  // asks for a file on standard input until one loads
-void ChargerVieDe(FILE* entree, int16_t* table);  // the same dialogue on another input
-bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif ecrire);  // true once the file holds sauv
-void OffreSauvegarde(const int16_t* sauv);        // the save offer on standard input
-void OffreSauvegardeDe(FILE* entree, const int16_t* sauv, EcritureMotif ecrire);  // the same on another input and writer
+void ChargerVie(int16_t* table);              // asks for a file on standard input until one loads
+void ChargerVieDe(FILE* in, int16_t* table);  // the same dialogue on another input
+bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif e);  // true once saved
+void OffreSauvegarde(const int16_t* sauv);  // the save offer on standard input
+void OffreSauvegardeDe(FILE* in, const int16_t* sauv, EcritureMotif e);  // on any input and writer

@@ -15,7 +15,9 @@
 
 namespace {
 
-bool blanc(int c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool blanc(int c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 // Drops the white space at the end of what was kept of the line.
 void retirer_fin(Ligne& l) {
@@ -27,7 +29,9 @@ void retirer_fin(Ligne& l) {
 }
 
 // A blank line, or nothing but white space before the end of input.
-bool vide(const Ligne& l) { return l.longueur == 0 && !l.coupee; }
+bool vide(const Ligne& l) {
+    return l.longueur == 0 && !l.coupee;
+}
 
 }  // namespace
 

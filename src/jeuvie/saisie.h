@@ -21,10 +21,10 @@ struct Ligne {
     bool fin;                  // end of input: nothing was read, no line will come
 };
 
-Ligne LireLigne(FILE* entree);                  // the next whole line; flushes standard output first
-[[noreturn]] void FinEntree();                  // end of input: leaves graphics mode, exit status 0
-Ligne LireLigneSuivante(FILE* entree);          // the next whole line, or FinEntree at the end of input
-Ligne LireLigneNonVide(FILE* entree);           // the next line that is not blank, or FinEntree
-bool LireChoix(const Ligne& ligne, int16_t* choix); // the line is one decimal number of int16_t, blanks around allowed
-bool EstReponse(const Ligne& ligne, char lettre); // the line is exactly that one letter and nothing else
-void LireNom(FILE* entree, const char* invite, char* nom);  // prompt, then the first word of the next non-blank line into nom[kTailleNom]
+Ligne LireLigne(FILE* entree);               // the next whole line; flushes standard output first
+[[noreturn]] void FinEntree();               // leaves graphics mode if in it, exit status 0
+Ligne LireLigneSuivante(FILE* entree);       // the next whole line; FinEntree at the end of input
+Ligne LireLigneNonVide(FILE* entree);        // the next non-blank line; FinEntree at the end
+bool LireChoix(const Ligne& l, int16_t* n);  // l is one decimal int16_t, blanks around allowed
+bool EstReponse(const Ligne& l, char c);     // l is that one letter and nothing else
+void LireNom(FILE* in, const char* invite, char* nom);  // prompt; a first word into nom[30]
