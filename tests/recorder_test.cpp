@@ -194,8 +194,10 @@ TEST_F(Recording, DisplayTimeIsTheProgramsOwn) {
         {"scaled down", 2200, 0.5, 1100, 220},
         {"a full delay", 500, 1, 500.4, 50},
         {"running past the delay counts", 1000, 1, 1300, 130},
+        {"running past a scaled delay counts", 1000, 0.5, 1700, 220},
         {"real time alone", 0, 1, 1500, 150},
-        {"a few milliseconds of drawing do not add a hundredth", 2200, 0, 9, 220},
+        {"the milliseconds of drawing add nothing", 2200, 0, 99, 220},
+        {"real time counts in whole tenths", 0, 1, 1590, 150},
     };
     for (const TimingCase& c : cases) {
         std::string file = dir + "/timing.gif";

@@ -3,8 +3,9 @@
 // A picture is written once the next different one arrives (or at close),
 // since only then is its display time known; it is then flushed to the file,
 // so a recording cut short still holds every frame before the cut. A frame
-// holds only the rectangle that changed. A picture shown for less than a
-// hundredth is left out (the next one replaces it), but for the last. Each graphics session of
+// holds only the rectangle that changed. A picture shown for no time (no
+// delay, and under a tenth of a second) is left out: the next one replaces
+// it. The last one always stays. Each graphics session of
 // a run gets its own file: the second one is file-2.gif, and so on.
 // Limitations: no transparency; the pointer is never recorded.
 #include "platform/recorder.h"
@@ -145,11 +146,12 @@ void GifRecorder::close(double real_ms) {
 
 // The pending picture's time is now known: write it, unless it lasted less
 // than a hundredth (keep_empty: write it all the same). Delays count to the
-// nearest hundredth; the real time around them only in whole hundredths, so
-// that the few milliseconds a drawing takes do not turn 2200 ms into 221.
+// nearest hundredth; the real time around them only in whole tenths of a
+// second, so that the milliseconds this machine takes to draw (many more
+// under a sanitizer) do not turn 2200 ms into 2210.
 void GifRecorder::end_pending(bool keep_empty) {
     has_pending_ = false;
-    long shown = hundredths(shown_delay_ms_) + static_cast<long>(std::floor(shown_real_ms_ / 10.0));
+    long shown = hundredths(shown_delay_ms_) + 10 * static_cast<long>(std::floor(shown_real_ms_ / 100.0));
     if (shown <= 0 && !keep_empty) return;
     if (!write_frame(*pending_, std::max(shown, 0L))) fail();
 }

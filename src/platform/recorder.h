@@ -1,8 +1,9 @@
 // recorder: JEUVIE_RECORD=file.gif records every presented picture into an
 // animated GIF, each shown for as long as the program showed it, counted in
 // the program's own time: a delay counts its milliseconds before
-// JEUVIE_DELAY_SCALE, time outside delays counts as it runs, a pause not at
-// all. Works with every video backend, none included.
+// JEUVIE_DELAY_SCALE, time outside delays counts as it runs (in whole tenths
+// of a second), a pause not at all. Works with every video backend, none
+// included.
 #pragma once
 
 #include <cstdio>
