@@ -91,6 +91,8 @@ protected:
     void TearDown() override {
         EXPECT_EQ(CACHE_MOUSE, 0) << "the gallery left the pointer hidden";
         EXPECT_EQ(sim_mouse_show_level(), 0);
+        galerie_liberer(g);
+        EXPECT_EQ(arrow, nullptr) << "the combo list's saved area is still held";
         WidgetFixture::TearDown();
     }
 
@@ -529,6 +531,8 @@ TEST_F(GalerieTest, GreetingWaitsForOneKeyAndLeavesTheScreenAsItWas) {
         for (int x = d::accueil_ligne.x; x < d::accueil_ligne.x + 8 * 29; ++x)
             ASSERT_EQ(px(x, y), ligne.at(d::accueil_ligne.x, d::accueil_ligne.y, x, y) ? 0 : 7) << x << ", " << y;
     f.hide();
+    f.effacer();  // releases the saved areas: the window has no destructor
+    f.maj();
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // keyboard and the dispatch of a press to the part of the screen under it.
 #include "galerie.h"
 
+#include <initializer_list>
+
 #include "dessin.h"
 #include "disposition.h"
 #include "platform/console.h"
@@ -89,4 +91,16 @@ void galerie_demander(Galerie& g) {
     g.glisse.actif = false;
     g.confirmation.view();
     g.mode = Mode::quitter;
+}
+
+// The widgets have no destructors: their saved areas go only through the
+// operations that put them back. effacer releases the background, maj then
+// the picture.
+void galerie_liberer(Galerie& g) {
+    if (g.jours.obtenir_actif() == 1) g.jours.actif();
+    for (objet* o : {static_cast<objet*>(&g.mobile), static_cast<objet*>(&g.panneau),
+                     static_cast<objet*>(&g.confirmation), static_cast<objet*>(&g.fiche)}) {
+        o->effacer();
+        o->maj();
+    }
 }
