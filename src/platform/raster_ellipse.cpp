@@ -39,18 +39,28 @@ Span visible_offsets(int64_t centre, int sign, int64_t max) {
 
 // Largest d in 1..q whose midpoint (c, d - 1/2) lies inside the ellipse of
 // radius p along c and q along d, or 0; needs 0 <= c <= p and p, q >= 1.
-int64_t extent(int64_t p, int64_t q, int64_t c) {
-    const i128 p2 = static_cast<i128>(p) * p;
-    const i128 k = 4 * static_cast<i128>(q) * q * (p2 - static_cast<i128>(c) * c);
+// Int is wide enough for 4 q^2 p^2: 64 bits for the radii of ordinary shapes
+// (the fast path every widget and grid cell takes), 128 bits beyond.
+template <class Int, class Real>
+int64_t extent_in(int64_t p, int64_t q, int64_t c) {
+    const Int p2 = static_cast<Int>(p) * p;
+    const Int k = 4 * static_cast<Int>(q) * q * (p2 - static_cast<Int>(c) * c);
     auto inside = [&](int64_t d) {
-        i128 t = 2 * static_cast<i128>(d) - 1;
+        Int t = 2 * static_cast<Int>(d) - 1;
         return t * t * p2 < k;
     };
-    long double estimate = (std::sqrt(static_cast<long double>(k)) / p + 1) / 2;
+    Real estimate = (std::sqrt(static_cast<Real>(k)) / p + 1) / 2;
     int64_t d = std::clamp<int64_t>(static_cast<int64_t>(estimate), 1, q);
     while (d < q && inside(d + 1)) ++d;
     while (d > 1 && !inside(d)) --d;
     return inside(d) ? d : 0;
+}
+
+constexpr int64_t kSmallRadius = 1 << 14;
+
+int64_t extent(int64_t p, int64_t q, int64_t c) {
+    if (p < kSmallRadius && q < kSmallRadius) return extent_in<int64_t, double>(p, q, c);
+    return extent_in<i128, long double>(p, q, c);
 }
 
 struct Outline {
