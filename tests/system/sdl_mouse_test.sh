@@ -50,5 +50,10 @@ if [ "$ready" != 1 ]; then
     exit 1
 fi
 
+# In a sanitizer build: the X, D-Bus and GL libraries keep memory until exit
+# in modules they unload, which LeakSanitizer cannot name or suppress. Our
+# own code is leak-checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 XDG_RUNTIME_DIR="$runtime_dir" DISPLAY=":$display" JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=0 \
     GTEST_FILTER="${JEUVIE_SDL_TEST_FILTER:-*}" "$binary"

@@ -144,7 +144,10 @@ public:
         renderer_ = nullptr;
         window_ = nullptr;
         buttons_ = 0;
-        if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (video_started_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Quit();  // nothing of SDL stays behind between two games
+        }
         video_started_ = false;
     }
 
