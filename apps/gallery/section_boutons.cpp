@@ -31,10 +31,10 @@ void boutons_init(Galerie& g) {
 }
 
 void compteur_tracer(Galerie& g) {
-    char texte[40];
+    char texte[40] = "";
     char chiffres[30];
-    std::strcpy(texte, textes::compteur);
     inttostr(chiffres, g.compteur, 0);
+    std::strncat(texte, textes::compteur, sizeof texte - 1);
     std::strncat(texte, chiffres, sizeof texte - 1 - std::strlen(texte));
     vider_zone(disposition::compteur_zone);
     ecrire(disposition::compteur, disposition::couleur_libelle, texte);
