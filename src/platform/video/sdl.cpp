@@ -4,8 +4,9 @@
 //
 // Keys become DOS codes: printable characters from text input (code page
 // 437 letters as their byte), the editing keys from key presses, extended
-// keys as 0 and the scan code. F11 toggles full screen and is never
-// delivered. Closing the window ends the program with status 0.
+// keys as 0 and the scan code. F11 toggles full screen, F12 saves the
+// picture, Pause and Ctrl+P hold the program; none of them is delivered.
+// Closing the window ends the program with status 0.
 // Limitations: one window; keypad keys other than Enter only as text.
 #include <SDL.h>
 
@@ -15,7 +16,9 @@
 
 #include "platform/cp437.h"
 #include "platform/input.h"
+#include "platform/pause.h"
 #include "platform/pointer.h"
+#include "platform/screenshot.h"
 #include "platform/video/backend.h"
 
 namespace platform::video {
@@ -199,6 +202,12 @@ private:
         SDL_Keycode sym = key.keysym.sym;
         if (sym == SDLK_F11) {
             if (!key.repeat) toggle_full_screen();
+            return;
+        }
+        if (sym == SDLK_F12 || sym == SDLK_PAUSE || (sym == SDLK_p && (key.keysym.mod & KMOD_CTRL))) {
+            if (key.repeat) return;
+            if (sym == SDLK_F12) screenshot_take();
+            else pause_toggle();
             return;
         }
         if (int code = plain_code(sym); code >= 0) input_key(code);
