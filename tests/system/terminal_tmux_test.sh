@@ -4,7 +4,8 @@
 # a mouse click reach getch and the mouse driver with the DOS codes; F12
 # saves a picture; Ctrl+P holds a delay; and after every way out (the end of
 # the program, end of input, status 3 in graphics mode, SIGINT, SIGTERM) the
-# terminal has its modes and its normal screen back.
+# terminal has its modes and its normal screen back. Where Xvfb and xdotool
+# exist, F12, Pause and Ctrl+P are checked in the window as well.
 #
 # Usage: terminal_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
 set -u
@@ -198,6 +199,63 @@ start status env JEUVIE_VIDEO=terminal JEUVIE_KEYS_LOG="$work/status/log" "$driv
 wait_for "$work/status/log" ready 10 || fail "status: the driver did not start"
 T send-keys -t t x
 restored status 3
+
+# --- the same keys in the window, when a private X server can be had -------------------
+window_keys() {
+    local display="" n
+    for n in $(seq 91 199); do
+        [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { display=:$n; break; }
+    done
+    [ -n "$display" ] || { echo "window: no free X display, not checked"; return; }
+    local dir=$work/window
+    mkdir -p "$dir/runtime"
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset > /dev/null 2>&1 &
+    local xvfb=$!
+    for ((n = 0; n < 100; ++n)); do DISPLAY=$display xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
+    (cd "$dir" && XDG_RUNTIME_DIR="$dir/runtime" DISPLAY=$display JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=1 \
+        JEUVIE_KEYS_LOG="$dir/log" "$driver" --gtest_filter='Driver.*' > "$dir/out" 2>&1 < /dev/null) &
+    local program=$!
+    if wait_for "$dir/log" ready 10; then
+        local window
+        window=$(DISPLAY=$display xdotool search --sync --name "Jeu de la vie" 2> /dev/null | head -1)
+        DISPLAY=$display xdotool windowfocus --sync "$window" 2> /dev/null
+        key() { DISPLAY=$display xdotool key --window "$window" "$1"; sleep 0.2; }
+        key a; key F12; key F11; key F11
+        key ctrl+p; key d; sleep 1.5; key ctrl+p
+        wait_for "$dir/log" "^delay" 5
+        key Pause; key d; sleep 1.5; key Pause
+        sleep 0.5
+        key q
+    else
+        fail "window: the driver did not start"
+    fi
+    for ((n = 0; n < 50; ++n)); do kill -0 "$program" 2> /dev/null || break; sleep 0.1; done
+    kill "$program" 2> /dev/null
+    wait "$program" 2> /dev/null
+    kill "$xvfb" 2> /dev/null
+    wait "$xvfb" 2> /dev/null
+    local got
+    got=$(sed 's/^delay .*/delay/' "$dir/log" 2> /dev/null)
+    [ "$got" = "ready 0
+key 97
+key 100
+delay
+key 100
+delay
+key 113" ] || fail "window: getch got
+$got"
+    local d
+    for d in $(sed -n 's/^delay //p' "$dir/log"); do
+        [ "$d" -ge 1300 ] || fail "window: a delay while paused took $d ms, not held"
+    done
+    ls "$dir"/jeuvie-*.png > /dev/null 2>&1 || fail "window: F12 saved no picture"
+    grep -q "^Image enregistree : jeuvie-.*\.png$" "$dir/out" || fail "window: F12 said nothing"
+}
+if command -v Xvfb > /dev/null && command -v xdotool > /dev/null; then
+    window_keys
+else
+    echo "window: no Xvfb or xdotool, not checked"
+fi
 
 [ $status = 0 ] && echo "terminal backend: all checks passed"
 exit $status
