@@ -1,11 +1,12 @@
 // pause_test: the Pause key's state, and that holding never hangs a program
 // whose display is closed (nothing could ever press Pause again).
+#include "platform/pause.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 
 #include "platform/display.h"
-#include "platform/pause.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // recorder_test: GIF recordings read back with giflib: frames, their delays
 // in the program's own time, their pixels, the loop, and a recorded game.
-#include <gtest/gtest.h>
+#include "platform/recorder.h"
+
 #include <gif_lib.h>
+#include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -17,7 +19,6 @@
 #include "platform/console.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/recorder.h"
 #include "platform/screenshot.h"
 
 namespace {
@@ -45,7 +46,8 @@ bool loops_forever(const SavedImage& first) {
         const ExtensionBlock& app = first.ExtensionBlocks[i];
         const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
         if (app.Function == APPLICATION_EXT_FUNC_CODE && app.ByteCount == 11 &&
-            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3 && data.Bytes[0] == 1)
+            std::memcmp(app.Bytes, "NETSCAPE2.0", 11) == 0 && data.ByteCount == 3 &&
+            data.Bytes[0] == 1)
             return data.Bytes[1] == 0 && data.Bytes[2] == 0;
     }
     return false;
@@ -56,7 +58,8 @@ bool palette_is_ours(const ColorMapObject* map) {
     for (int c = 0; c < 16; ++c) {
         uint32_t rgb = platform::screenshot_rgb(c);
         const GifColorType& g = map->Colors[c];
-        if (g.Red != (rgb >> 16 & 0xFF) || g.Green != (rgb >> 8 & 0xFF) || g.Blue != (rgb & 0xFF)) return false;
+        if (g.Red != (rgb >> 16 & 0xFF) || g.Green != (rgb >> 8 & 0xFF) || g.Blue != (rgb & 0xFF))
+            return false;
     }
     return true;
 }
@@ -103,11 +106,14 @@ long file_size(const std::string& path) {
 }
 
 // A PNG of a picture, for a person to look at when a comparison fails.
-void write_picture(const std::string& path, const FrameBuffer& picture) { platform::screenshot_write(picture, path.c_str()); }
+void write_picture(const std::string& path, const FrameBuffer& picture) {
+    platform::screenshot_write(picture, path.c_str());
+}
 
 // Compares two pictures pixel by pixel; on a difference writes both and a
 // picture of the pixels that differ (white) under JEUVIE_TEST_OUTPUT_DIR.
-void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected, const std::string& name) {
+void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected,
+                         const std::string& name) {
     auto difference = std::make_unique<FrameBuffer>();
     long wrong = 0;
     for (int y = 0; y < 480; ++y)
@@ -115,8 +121,9 @@ void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected,
             bool differs = actual.pixels[y][x] != expected.pixels[y][x];
             difference->pixels[y][x] = differs ? 15 : 0;
             if (differs && ++wrong <= 3)
-                ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") is " << int(actual.pixels[y][x])
-                              << ", expected " << int(expected.pixels[y][x]);
+                ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") is "
+                              << int(actual.pixels[y][x]) << ", expected "
+                              << int(expected.pixels[y][x]);
         }
     EXPECT_EQ(wrong, 0) << name;
     if (wrong == 0) return;
@@ -130,7 +137,7 @@ void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected,
 // --- the recorder driven with exact times -------------------------------------------------
 
 class Recording : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/jeuvie-recorder-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -139,7 +146,8 @@ protected:
         for (auto& p : pictures) p = std::make_unique<FrameBuffer>();
         // Three pictures that differ in a few places, and a busy first one.
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) pictures[0]->pixels[y][x] = uint8_t((x / 7 + y / 5 + x * y) % 16);
+            for (int x = 0; x < 640; ++x)
+                pictures[0]->pixels[y][x] = uint8_t((x / 7 + y / 5 + x * y) % 16);
         *pictures[1] = *pictures[0];
         pictures[1]->pixels[100][200] = 15, pictures[1]->pixels[120][260] = 15;
         *pictures[2] = *pictures[1];
@@ -170,7 +178,8 @@ TEST_F(Recording, EachPictureIsAFrameShownForItsDelay) {
     EXPECT_TRUE(read.palette_ok);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(read.frames[i]->delay, 220) << "frame " << i;
-        expect_same_picture(read.frames[i]->picture, *pictures[i], "recorded_frame_" + std::to_string(i));
+        expect_same_picture(read.frames[i]->picture, *pictures[i],
+                            "recorded_frame_" + std::to_string(i));
     }
     // Only what changed is stored after the first frame.
     EXPECT_EQ(read.frames[0]->width * read.frames[0]->height, 640 * 480);
@@ -286,7 +295,7 @@ TEST(Recorder, SaysWhenTheFileCannotBeCreated) {
 // --- through the display: JEUVIE_RECORD -----------------------------------------------------
 
 class RecordEnv : public Recording {
-protected:
+  protected:
     void SetUp() override {
         Recording::SetUp();
         setenv("JEUVIE_VIDEO", "none", 1);
@@ -368,9 +377,10 @@ TEST_F(Recording, AGameOfTheBuiltProgram) {
     ASSERT_NE(in, nullptr);
     std::fputs("0\nn\n9\n", in);
     std::fclose(in);
-    std::string command = "cd '" + dir + "' && JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 JEUVIE_CLOCK=1000 " +
-                          "JEUVIE_RECORD='" + path + "' JEUVIE_TRACE='" + trace + "' '" + JEUVIE_BINARY +
-                          "' < '" + input + "' > /dev/null";
+    std::string command = "cd '" + dir +
+                          "' && JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 JEUVIE_CLOCK=1000 " +
+                          "JEUVIE_RECORD='" + path + "' JEUVIE_TRACE='" + trace + "' '" +
+                          JEUVIE_BINARY + "' < '" + input + "' > /dev/null";
     std::system(command.c_str());  // its exit status is the game's business
 
     std::vector<std::vector<int>> shown = read_trace(trace);
@@ -378,13 +388,16 @@ TEST_F(Recording, AGameOfTheBuiltProgram) {
     // Consecutive equal pictures make one frame, shown as long as both.
     std::vector<int> expected_delays;
     for (size_t i = 0; i < shown.size(); ++i) {
-        if (i > 0 && shown[i] == shown[i - 1]) expected_delays.back() += 220;
-        else expected_delays.push_back(220);
+        if (i > 0 && shown[i] == shown[i - 1])
+            expected_delays.back() += 220;
+        else
+            expected_delays.push_back(220);
     }
     Gif read = read_gif(path);
     ASSERT_TRUE(read.ok);
     ASSERT_EQ(read.frames.size(), expected_delays.size());
-    for (size_t i = 0; i < expected_delays.size(); ++i) EXPECT_EQ(read.frames[i]->delay, expected_delays[i]) << i;
+    for (size_t i = 0; i < expected_delays.size(); ++i)
+        EXPECT_EQ(read.frames[i]->delay, expected_delays[i]) << i;
     EXPECT_LT(file_size(path), 1000000);
 
     // The first frame is the grid with the start pattern, as the game draws it.

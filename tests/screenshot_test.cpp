@@ -1,5 +1,7 @@
 // screenshot_test: PNG pictures of the frame buffer read back with libpng,
 // pixel by pixel, their names, and F12's file and message.
+#include "platform/screenshot.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/stat.h>
@@ -13,7 +15,6 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/screenshot.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct Png {
     std::vector<uint8_t> index;
 };
 
-bool read_rows(FILE* f, bool expand, std::vector<std::vector<png_byte>>& rows, int& width, int& height) {
+bool read_rows(FILE* f, bool expand, std::vector<std::vector<png_byte>>& rows, int& width,
+               int& height) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -35,8 +37,10 @@ bool read_rows(FILE* f, bool expand, std::vector<std::vector<png_byte>>& rows, i
     }
     png_init_io(png, f);
     png_read_info(png, info);
-    if (expand) png_set_expand(png);  // palette to RGB
-    else png_set_packing(png);        // one index a byte
+    if (expand)
+        png_set_expand(png);  // palette to RGB
+    else
+        png_set_packing(png);  // one index a byte
     png_read_update_info(png, info);
     width = int(png_get_image_width(png, info));
     height = int(png_get_image_height(png, info));
@@ -57,15 +61,18 @@ Png read_png(const std::string& path) {
         if (!ok) return Png{};
         for (int y = 0; y < out.height; ++y)
             for (int x = 0; x < out.width; ++x) {
-                if (expand) out.rgb.push_back(uint32_t(rows[y][3 * x]) << 16 | rows[y][3 * x + 1] << 8 | rows[y][3 * x + 2]);
-                else out.index.push_back(rows[y][x]);
+                if (expand)
+                    out.rgb.push_back(uint32_t(rows[y][3 * x]) << 16 | rows[y][3 * x + 1] << 8 |
+                                      rows[y][3 * x + 2]);
+                else
+                    out.index.push_back(rows[y][x]);
             }
     }
     return out;
 }
 
 class Screenshot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/jeuvie-screenshot-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -73,7 +80,8 @@ protected:
         picture = std::make_unique<FrameBuffer>();
         // Every colour next to every other one, and single odd pixels.
         for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) picture->pixels[y][x] = uint8_t((x + 3 * y + x / 16 * 5) % 16);
+            for (int x = 0; x < 640; ++x)
+                picture->pixels[y][x] = uint8_t((x + 3 * y + x / 16 * 5) % 16);
         picture->pixels[0][0] = 15, picture->pixels[479][639] = 9, picture->pixels[0][639] = 1;
     }
     void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
@@ -94,13 +102,15 @@ protected:
                 bool bad = png.rgb[k] != platform::screenshot_rgb(c) || png.index[k] != c;
                 difference->pixels[y][x] = bad ? 15 : 0;
                 if (bad && ++wrong <= 3)
-                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << png.rgb[k] << ", expected "
-                                  << platform::screenshot_rgb(c);
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                                  << png.rgb[k] << ", expected " << platform::screenshot_rgb(c);
             }
         EXPECT_EQ(wrong, 0);
         if (wrong == 0) return;
         std::string out = JEUVIE_TEST_OUTPUT_DIR;
-        if (std::system(("mkdir -p '" + out + "' && cp '" + path + "' '" + out + "/screenshot_actual.png'").c_str()) == 0)
+        if (std::system(
+                ("mkdir -p '" + out + "' && cp '" + path + "' '" + out + "/screenshot_actual.png'")
+                    .c_str()) == 0)
             platform::screenshot_write(*difference, (out + "/screenshot_difference.png").c_str());
     }
 
@@ -115,8 +125,9 @@ TEST_F(Screenshot, HoldsExactlyTheFrameBuffersPixels) {
 }
 
 TEST_F(Screenshot, TheColoursAreThePalettes) {
-    const uint32_t palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                  0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+    const uint32_t palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                  0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                  0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     for (int c = 0; c < 16; ++c) EXPECT_EQ(platform::screenshot_rgb(c), palette[c]) << c;
 }
 
@@ -176,8 +187,9 @@ TEST_F(Screenshot, TakenInTheCurrentFolderAndAnnounced) {
     unsetenv("TZ");
     tzset();
 
-    EXPECT_EQ(said, "Image enregistree : jeuvie-19700101-000000.png\n"
-                    "Image enregistree : jeuvie-19700101-000000-2.png\n");
+    EXPECT_EQ(said,
+              "Image enregistree : jeuvie-19700101-000000.png\n"
+              "Image enregistree : jeuvie-19700101-000000-2.png\n");
     expect_pixels(dir + "/jeuvie-19700101-000000.png", *picture);
     picture->pixels[10][10] = 4;
     expect_pixels(dir + "/jeuvie-19700101-000000-2.png", *picture);

@@ -48,8 +48,8 @@ class ParserTable : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ParserTable, GivesTheDosCode) {
     const KeyCase& c = GetParam();
     TermEvent event;
-    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
-                                       true, event);
+    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                       c.bytes.size(), true, event);
     EXPECT_EQ(used, c.used);
     EXPECT_EQ(event.kind, c.kind);
     EXPECT_EQ(event.code, c.code);
@@ -62,22 +62,22 @@ constexpr auto N = TermEventKind::none;
 INSTANTIATE_TEST_SUITE_P(
     Keys, ParserTable,
     ::testing::Values(
-        KeyCase{"letter", "a", K, 'a', 1}, KeyCase{"digit", "0", K, '0', 1}, KeyCase{"blank", " ", K, ' ', 1},
-        KeyCase{"tilde", "~", K, '~', 1}, KeyCase{"return", "\r", K, 13, 1}, KeyCase{"linefeed", "\n", K, 13, 1},
+        KeyCase{"letter", "a", K, 'a', 1}, KeyCase{"digit", "0", K, '0', 1},
+        KeyCase{"blank", " ", K, ' ', 1}, KeyCase{"tilde", "~", K, '~', 1},
+        KeyCase{"return", "\r", K, 13, 1}, KeyCase{"linefeed", "\n", K, 13, 1},
         KeyCase{"delete_byte", "\x7f", K, 8, 1}, KeyCase{"backspace", "\b", K, 8, 1},
         KeyCase{"tab", "\t", K, 9, 1}, KeyCase{"ctrl_a", "\x01", K, 1, 1},
         KeyCase{"lone_escape", "\x1b", K, 27, 1}, KeyCase{"escape_then_letter", "\x1bx", K, 27, 1},
-        KeyCase{"escape_escape", "\x1b\x1b", K, 27, 1},
-        KeyCase{"up", "\x1b[A", X, 72, 3}, KeyCase{"down", "\x1b[B", X, 80, 3},
-        KeyCase{"right", "\x1b[C", X, 77, 3}, KeyCase{"left", "\x1b[D", X, 75, 3},
-        KeyCase{"up_application", "\x1bOA", X, 72, 3}, KeyCase{"left_application", "\x1bOD", X, 75, 3},
-        KeyCase{"ctrl_left", "\x1b[1;5D", X, 75, 6},
-        KeyCase{"home_csi", "\x1b[H", X, 71, 3}, KeyCase{"home_ss3", "\x1bOH", X, 71, 3},
-        KeyCase{"home_vt", "\x1b[1~", X, 71, 4}, KeyCase{"home_rxvt", "\x1b[7~", X, 71, 4},
-        KeyCase{"end_csi", "\x1b[F", X, 79, 3}, KeyCase{"end_ss3", "\x1bOF", X, 79, 3},
-        KeyCase{"end_vt", "\x1b[4~", X, 79, 4}, KeyCase{"end_rxvt", "\x1b[8~", X, 79, 4},
-        KeyCase{"insert", "\x1b[2~", X, 82, 4}, KeyCase{"delete", "\x1b[3~", X, 83, 4},
-        KeyCase{"shift_delete", "\x1b[3;2~", X, 83, 6},
+        KeyCase{"escape_escape", "\x1b\x1b", K, 27, 1}, KeyCase{"up", "\x1b[A", X, 72, 3},
+        KeyCase{"down", "\x1b[B", X, 80, 3}, KeyCase{"right", "\x1b[C", X, 77, 3},
+        KeyCase{"left", "\x1b[D", X, 75, 3}, KeyCase{"up_application", "\x1bOA", X, 72, 3},
+        KeyCase{"left_application", "\x1bOD", X, 75, 3},
+        KeyCase{"ctrl_left", "\x1b[1;5D", X, 75, 6}, KeyCase{"home_csi", "\x1b[H", X, 71, 3},
+        KeyCase{"home_ss3", "\x1bOH", X, 71, 3}, KeyCase{"home_vt", "\x1b[1~", X, 71, 4},
+        KeyCase{"home_rxvt", "\x1b[7~", X, 71, 4}, KeyCase{"end_csi", "\x1b[F", X, 79, 3},
+        KeyCase{"end_ss3", "\x1bOF", X, 79, 3}, KeyCase{"end_vt", "\x1b[4~", X, 79, 4},
+        KeyCase{"end_rxvt", "\x1b[8~", X, 79, 4}, KeyCase{"insert", "\x1b[2~", X, 82, 4},
+        KeyCase{"delete", "\x1b[3~", X, 83, 4}, KeyCase{"shift_delete", "\x1b[3;2~", X, 83, 6},
         KeyCase{"page_up", "\x1b[5~", X, 73, 4}, KeyCase{"page_down", "\x1b[6~", X, 81, 4},
         KeyCase{"f1", "\x1bOP", X, 59, 3}, KeyCase{"f2", "\x1bOQ", X, 60, 3},
         KeyCase{"f3", "\x1bOR", X, 61, 3}, KeyCase{"f4", "\x1bOS", X, 62, 3},
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Parser, WaitsForTheRestOfASequence) {
     for (const char* start : {"\x1b", "\x1b[", "\x1b[2", "\x1bO", "\x1b[<0;1", "\xc3", "\x1b[["}) {
         TermEvent event;
-        EXPECT_EQ(parse_terminal_input(reinterpret_cast<const unsigned char*>(start), std::strlen(start), false,
-                                       event),
+        EXPECT_EQ(parse_terminal_input(reinterpret_cast<const unsigned char*>(start),
+                                       std::strlen(start), false, event),
                   0u)
             << "after " << std::strlen(start) << " bytes";
     }
@@ -118,7 +118,8 @@ TEST(Parser, ReadsTheFirstOfSeveralEvents) {
 TEST(Parser, DropsAnOverlongSequenceWhole) {
     std::string bytes = "\x1b[" + std::string(40, '1') + "~";
     TermEvent event;
-    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), true, event);
+    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       bytes.size(), true, event);
     EXPECT_EQ(event.kind, TermEventKind::none);
     EXPECT_GT(used, 2u);
     EXPECT_LE(used, bytes.size());
@@ -132,15 +133,17 @@ struct MouseCase {
 
 TEST(Parser, ReadsSgrMouseReports) {
     const MouseCase cases[] = {
-        {"\x1b[<0;10;5M", 0, 10, 5, false},   {"\x1b[<0;10;5m", 0, 10, 5, true},
-        {"\x1b[<2;1;1M", 2, 1, 1, false},     {"\x1b[<1;80;25M", 1, 80, 25, false},
+        {"\x1b[<0;10;5M", 0, 10, 5, false},       {"\x1b[<0;10;5m", 0, 10, 5, true},
+        {"\x1b[<2;1;1M", 2, 1, 1, false},         {"\x1b[<1;80;25M", 1, 80, 25, false},
         {"\x1b[<35;200;60M", 35, 200, 60, false}, {"\x1b[<64;3;4M", 64, 3, 4, false},
         {"\x1b[<32;12;7M", 32, 12, 7, false},
     };
     for (const MouseCase& c : cases) {
         TermEvent event;
         size_t length = std::strlen(c.bytes);
-        ASSERT_EQ(parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes), length, false, event), length);
+        ASSERT_EQ(parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes), length,
+                                       false, event),
+                  length);
         EXPECT_EQ(event.kind, TermEventKind::mouse) << c.bytes + 1;
         EXPECT_EQ(event.button, c.button) << c.bytes + 1;
         EXPECT_EQ(event.column, c.column) << c.bytes + 1;
@@ -158,16 +161,17 @@ struct FitCase {
 
 TEST(Fit, KeepsTheProportionsAndCentres) {
     const FitCase cases[] = {
-        {80, 25, 0, 0, 66, 50, 7, 0},     // the classic terminal: bands left and right
+        {80, 25, 0, 0, 66, 50, 7, 0},  // the classic terminal: bands left and right
         {200, 60, 0, 0, 160, 120, 20, 0},
-        {40, 40, 0, 0, 40, 30, 0, 25},    // taller than wide: bands above and below
-        {80, 25, 9, 18, 66, 50, 7, 0},    // told cells of 1:2 pixels, as assumed
-        {80, 25, 10, 10, 33, 50, 23, 0},  // square cells: half cells twice as wide as high
+        {40, 40, 0, 0, 40, 30, 0, 25},          // taller than wide: bands above and below
+        {80, 25, 9, 18, 66, 50, 7, 0},          // told cells of 1:2 pixels, as assumed
+        {80, 25, 10, 10, 33, 50, 23, 0},        // square cells: half cells twice as wide as high
         {1000, 400, 0, 0, 640, 480, 180, 160},  // never enlarged
     };
     for (const FitCase& c : cases) {
         TermLayout l = fit_layout(c.columns, c.rows, c.cell_w, c.cell_h);
-        SCOPED_TRACE(::testing::Message() << c.columns << " x " << c.rows << " cells " << c.cell_w << "x" << c.cell_h);
+        SCOPED_TRACE(::testing::Message()
+                     << c.columns << " x " << c.rows << " cells " << c.cell_w << "x" << c.cell_h);
         EXPECT_EQ(l.columns, c.columns);
         EXPECT_EQ(l.rows, c.rows);
         EXPECT_EQ(l.width, c.width);
@@ -190,10 +194,9 @@ TEST(Fit, CellsMapToTheScreenPixelUnderTheirCentre) {
     struct Case {
         int column, row, x, y;
     } cases[] = {
-        {21, 1, 2, 4},       // first picture column, first row: its centre
-        {180, 60, 638, 476}, // last picture column, last row
-        {100, 30, 318, 236},
-        {1, 1, 0, 4},        // in the band: clamped to the edge
+        {21, 1, 2, 4},                      // first picture column, first row: its centre
+        {180, 60, 638, 476},                // last picture column, last row
+        {100, 30, 318, 236}, {1, 1, 0, 4},  // in the band: clamped to the edge
         {200, 60, 639, 476},
     };
     for (const Case& c : cases) {
@@ -224,15 +227,17 @@ void write_png(const std::string& path, const HalfCells& cells, const std::vecto
         return;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, cells.columns * kZoom, cells.rows2 * kZoom, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, cells.columns * kZoom, cells.rows2 * kZoom, 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<size_t>(cells.columns) * kZoom * 3);
     for (int y = 0; y < cells.rows2 * kZoom; ++y) {
         for (int x = 0; x < cells.columns * kZoom; ++x) {
             size_t k = static_cast<size_t>(y / kZoom) * cells.columns + x / kZoom;
-            uint32_t rgb = wrong ? ((*wrong)[k] ? 0xFF0000 : 0x000000) : platform::screenshot_rgb(cells.colour[k]);
-            row[x * 3] = png_byte(rgb >> 16), row[x * 3 + 1] = png_byte(rgb >> 8), row[x * 3 + 2] = png_byte(rgb);
+            uint32_t rgb = wrong ? ((*wrong)[k] ? 0xFF0000 : 0x000000)
+                                 : platform::screenshot_rgb(cells.colour[k]);
+            row[x * 3] = png_byte(rgb >> 16), row[x * 3 + 1] = png_byte(rgb >> 8),
+                    row[x * 3 + 2] = png_byte(rgb);
         }
         png_write_row(png, row.data());
     }
@@ -242,7 +247,7 @@ void write_png(const std::string& path, const HalfCells& cells, const std::vecto
 }
 
 class GamePicture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("JEUVIE_VIDEO", "none", 1);
         int driver = DETECT, mode = 0;
@@ -306,7 +311,8 @@ protected:
 
     // Compares every half cell of the terminal with a model; on a mismatch
     // writes the picture and the cells that differ.
-    void expect_cells(const HalfCells& cells, const std::function<int(const Block&)>& model, const char* name) {
+    void expect_cells(const HalfCells& cells, const std::function<int(const Block&)>& model,
+                      const char* name) {
         std::vector<bool> wrong(cells.colour.size(), false);
         int mismatches = 0;
         for (int j = 0; j < cells.rows2; ++j)
@@ -316,8 +322,8 @@ protected:
                 int expected = inside ? model(block(pi, pj)) : BLACK;
                 if (cells.at(i, j) == expected) continue;
                 if (++mismatches <= 5)
-                    ADD_FAILURE() << name << ": half cell (" << i << ", " << j << ") is " << int(cells.at(i, j))
-                                  << ", expected " << expected;
+                    ADD_FAILURE() << name << ": half cell (" << i << ", " << j << ") is "
+                                  << int(cells.at(i, j)) << ", expected " << expected;
                 wrong[static_cast<size_t>(j) * cells.columns + i] = true;
             }
         EXPECT_EQ(mismatches, 0) << name;
@@ -334,33 +340,43 @@ protected:
 };
 
 // Neighbours across, down and diagonally, the four corners and an edge.
-const std::initializer_list<int> kPattern = {565, 566, 567, 604, 526, 643, 683, 0, 38, 1092, 1130, 20, 21, 59};
+const std::initializer_list<int> kPattern = {565, 566, 567,  604,  526, 643, 683,
+                                             0,   38,  1092, 1130, 20,  21,  59};
 
 TEST_F(GamePicture, EveryLiveCellIsAWhiteDotOnADarkGridIn80x25) {
     draw(kPattern);
     HalfCells cells = shrink(80, 25);
-    expect_cells(cells, [&](const Block& b) {
-        if (holds_live_centre(b)) return int(WHITE);
-        return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
-    }, "game_80x25");
+    expect_cells(
+        cells,
+        [&](const Block& b) {
+            if (holds_live_centre(b)) return int(WHITE);
+            return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
+        },
+        "game_80x25");
 }
 
 TEST_F(GamePicture, MarksAreDotsAndLinesLightGreyIn120x40) {
     draw(kPattern);
     HalfCells cells = shrink(120, 40);
-    expect_cells(cells, [&](const Block& b) {
-        if (holds_live_centre(b)) return int(WHITE);
-        return crosses_grid_line(b) ? int(LIGHTGRAY) : int(BLACK);
-    }, "game_120x40");
+    expect_cells(
+        cells,
+        [&](const Block& b) {
+            if (holds_live_centre(b)) return int(WHITE);
+            return crosses_grid_line(b) ? int(LIGHTGRAY) : int(BLACK);
+        },
+        "game_120x40");
 }
 
 TEST_F(GamePicture, MarksAreCirclesInsideTheSquaresIn200x60) {
     draw(kPattern);
     HalfCells cells = shrink(200, 60);
-    expect_cells(cells, [&](const Block& b) {
-        if (crosses_grid_line(b)) return int(LIGHTGRAY);
-        return holds_circle_pixel(b) ? int(WHITE) : int(BLACK);
-    }, "game_200x60");
+    expect_cells(
+        cells,
+        [&](const Block& b) {
+            if (crosses_grid_line(b)) return int(LIGHTGRAY);
+            return holds_circle_pixel(b) ? int(WHITE) : int(BLACK);
+        },
+        "game_200x60");
 }
 
 TEST_F(GamePicture, AllCellsLiveGiveOneDistinctDotEachIn80x25) {
@@ -387,13 +403,28 @@ TEST(Shrink, KeepsSmallAndThinFeatures) {
     struct Case {
         const char* name;
         void (*draw)();
-        int x, y;      // a screen pixel of the half cell looked at
+        int x, y;  // a screen pixel of the half cell looked at
         int expected;
     } cases[] = {
         {"single pixel", [] { putpixel(301, 203, LIGHTGREEN); }, 301, 203, LIGHTGREEN},
-        {"thin red line dimmed twice", [] { setcolor(LIGHTRED); line(100, 50, 400, 50); }, 250, 50, RED},
-        {"large blue area", [] { setfillstyle(SOLID_FILL, BLUE); bar(100, 100, 300, 300); }, 200, 200, BLUE},
-        {"small ring becomes a dot", [] { setcolor(YELLOW); circle(403, 403, 3); }, 403, 403, YELLOW},
+        {"thin red line dimmed twice",
+         [] {
+             setcolor(LIGHTRED);
+             line(100, 50, 400, 50);
+         },
+         250, 50, RED},
+        {"large blue area",
+         [] {
+             setfillstyle(SOLID_FILL, BLUE);
+             bar(100, 100, 300, 300);
+         },
+         200, 200, BLUE},
+        {"small ring becomes a dot",
+         [] {
+             setcolor(YELLOW);
+             circle(403, 403, 3);
+         },
+         403, 403, YELLOW},
         {"nothing stays black", [] {}, 320, 240, BLACK},
     };
     setenv("JEUVIE_VIDEO", "none", 1);
@@ -516,7 +547,7 @@ TEST(Cells, LaterPicturesWriteOnlyTheCellsThatChanged) {
     term.run(out);
 
     std::vector<uint8_t> second = first;
-    second[2 * 20 + 5] ^= 1;        // row 1's upper half, column 5
+    second[2 * 20 + 5] ^= 1;             // row 1's upper half, column 5
     second[(2 * 3 + 1) * 20 + 19] ^= 1;  // row 3's lower half, the last column
     second[(2 * 3 + 1) * 20 + 18] ^= 1;  // and the one before it
     term.cells_written = 0;
@@ -558,7 +589,8 @@ TEST(Backend, DoesNotOpenWithoutATerminal) {
 
 // Reads the colours of a `tmux capture-pane -e -p` dump back into half cells.
 HalfCells read_capture(const std::string& dump, int columns, int rows) {
-    HalfCells cells{columns, 2 * rows, std::vector<uint8_t>(static_cast<size_t>(columns) * 2 * rows, 0)};
+    HalfCells cells{columns, 2 * rows,
+                    std::vector<uint8_t>(static_cast<size_t>(columns) * 2 * rows, 0)};
     int fg = BLACK, bg = BLACK, row = 0, column = 0;
     auto set = [&](int top, int bottom) {
         if (row >= rows || column >= columns) return;
@@ -585,14 +617,19 @@ HalfCells read_capture(const std::string& dump, int columns, int rows) {
             }
             for (size_t k = 0; k < codes.size(); ++k) {
                 int code = codes[k];
-                if (code == 0) fg = bg = BLACK;
-                else if (code == 39) fg = BLACK;
-                else if (code == 49) bg = BLACK;
+                if (code == 0)
+                    fg = bg = BLACK;
+                else if (code == 39)
+                    fg = BLACK;
+                else if (code == 49)
+                    bg = BLACK;
                 else if ((code == 38 || code == 48) && k + 2 < codes.size() && codes[k + 1] == 5) {
                     (code == 38 ? fg : bg) = codes[k + 2] & 15;
                     k += 2;
-                } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97)) fg = colour_of(code);
-                else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107)) bg = colour_of(code);
+                } else if ((code >= 30 && code <= 37) || (code >= 90 && code <= 97))
+                    fg = colour_of(code);
+                else if ((code >= 40 && code <= 47) || (code >= 100 && code <= 107))
+                    bg = colour_of(code);
             }
             i = end + 1;
         } else if (dump[i] == '\n') {
@@ -636,10 +673,13 @@ TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
     }
     layout = fit_layout(80, 25, 0, 0);
     HalfCells cells = read_capture(read_file(capture), 80, 25);
-    expect_cells(cells, [&](const Block& b) {
-        if (holds_live_centre(b)) return int(WHITE);
-        return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
-    }, "tmux_80x25");
+    expect_cells(
+        cells,
+        [&](const Block& b) {
+            if (holds_live_centre(b)) return int(WHITE);
+            return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
+        },
+        "tmux_80x25");
 }
 
 void log_line(FILE* log, const char* format, int a, int b = 0, int c = 0) {
@@ -667,15 +707,18 @@ TEST(Driver, ReportsKeysAndMouse) {
     for (bool done = false; !done;) {
         while (kbhit()) {
             int code = getch();
-            if (code == 0) log_line(log, "key 0 %d", getch());
-            else log_line(log, "key %d", code);
+            if (code == 0)
+                log_line(log, "key 0 %d", getch());
+            else
+                log_line(log, "key %d", code);
             done = done || code == 'q';
             if (code == 'x') std::exit(3);
             if (code == 'd') {
                 auto start = std::chrono::steady_clock::now();
                 delay(200);
                 auto took = std::chrono::steady_clock::now() - start;
-                log_line(log, "delay %d", int(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+                log_line(log, "delay %d",
+                         int(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
             }
         }
         r = REGPACK{};

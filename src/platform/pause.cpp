@@ -33,9 +33,13 @@ double ms_since(Clock::time_point start) {
 
 }  // namespace
 
-void pause_toggle() { state().active = !state().active; }
+void pause_toggle() {
+    state().active = !state().active;
+}
 
-bool pause_active() { return state().active; }
+bool pause_active() {
+    return state().active;
+}
 
 double pause_wait() {
     Pause& p = state();

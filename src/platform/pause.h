@@ -6,7 +6,7 @@ namespace platform {
 
 void pause_toggle();      // the Pause key (or Ctrl+P) was pressed
 bool pause_active();      // paused now
-double pause_wait();      // while paused and the display is open, pump events and sleep; the real ms it took
-double pause_total_ms();  // real ms spent in pause_wait so far, the current one included
+double pause_wait();      // while paused and a display is open: pump and sleep; the real ms it held
+double pause_total_ms();  // real ms held by pause_wait so far, the current hold included
 
 }  // namespace platform

@@ -31,22 +31,26 @@ int write_bytes(GifFileType* gif, const GifByteType* bytes, int length) {
     return static_cast<int>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
 }
 
-long hundredths(double ms) { return std::lround(ms / 10.0); }
+long hundredths(double ms) {
+    return std::lround(ms / 10.0);
+}
 
 bool put_loop(GifFileType* gif) {
     static const GifByteType kNetscape[] = "NETSCAPE2.0";
     static const GifByteType kForever[3] = {1, 0, 0};
     return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
            EGifPutExtensionBlock(gif, 11, kNetscape) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 3, kForever) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+           EGifPutExtensionBlock(gif, 3, kForever) == GIF_OK &&
+           EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
 bool put_screen(GifFileType* gif) {
     GifColorType colours[16];
     for (int c = 0; c < 16; ++c) {
         uint32_t rgb = screenshot_rgb(c);
-        colours[c] = GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
-                                  static_cast<GifByteType>(rgb)};
+        colours[c] =
+            GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                         static_cast<GifByteType>(rgb)};
     }
     ColorMapObject* map = GifMakeMapObject(16, colours);
     if (!map) return false;
@@ -57,18 +61,22 @@ bool put_screen(GifFileType* gif) {
 }
 
 // The smallest rectangle holding every pixel that differs; false if none.
-bool changed_area(const FrameBuffer& a, const FrameBuffer& b, int& left, int& top, int& right, int& bottom) {
+bool changed_area(const FrameBuffer& a, const FrameBuffer& b, int& left, int& top, int& right,
+                  int& bottom) {
     left = kScreenWidth, top = kScreenHeight, right = -1, bottom = -1;
     for (int y = 0; y < kScreenHeight; ++y) {
         if (std::memcmp(a.pixels[y], b.pixels[y], kScreenWidth) == 0) continue;
         top = std::min(top, y), bottom = y;
         for (int x = 0; x < kScreenWidth; ++x)
-            if (a.pixels[y][x] != b.pixels[y][x]) left = std::min(left, x), right = std::max(right, x);
+            if (a.pixels[y][x] != b.pixels[y][x])
+                left = std::min(left, x), right = std::max(right, x);
     }
     return bottom >= 0;
 }
 
-bool same(const FrameBuffer& a, const FrameBuffer& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool same(const FrameBuffer& a, const FrameBuffer& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 }  // namespace
 
@@ -151,7 +159,8 @@ void GifRecorder::close(double real_ms) {
 // under a sanitizer) do not turn 2200 ms into 2210.
 void GifRecorder::end_pending(bool keep_empty) {
     has_pending_ = false;
-    long shown = hundredths(shown_delay_ms_) + 10 * static_cast<long>(std::floor(shown_real_ms_ / 100.0));
+    long shown =
+        hundredths(shown_delay_ms_) + 10 * static_cast<long>(std::floor(shown_real_ms_ / 100.0));
     if (shown <= 0 && !keep_empty) return;
     if (!write_frame(*pending_, std::max(shown, 0L))) fail();
 }
@@ -166,7 +175,8 @@ bool GifRecorder::write_frame(const FrameBuffer& picture, long shown) {
     ++frames_;
     // Longer than one control block allows: the same pixel again, for the rest.
     for (shown -= first; shown > 0; shown -= std::min(shown, kLongestDelay))
-        if (!put_control(std::min(shown, kLongestDelay)) || !put_image(picture, 0, 0, 0, 0)) return false;
+        if (!put_control(std::min(shown, kLongestDelay)) || !put_image(picture, 0, 0, 0, 0))
+            return false;
     return std::fflush(file_) == 0;
 }
 
@@ -249,7 +259,9 @@ void session_path(const char* path, int session, char* out, size_t size) {
     std::snprintf(out, size, "%.*s-%d%s", stem, path, session, dot ? dot : "");
 }
 
-void close_at_exit() { recorder_close(); }
+void close_at_exit() {
+    recorder_close();
+}
 
 }  // namespace
 
@@ -270,10 +282,16 @@ void recorder_open() {
     if (!r.exit_hook) r.exit_hook = std::atexit(close_at_exit) == 0;
 }
 
-void recorder_present(const FrameBuffer& picture) { recording().gif.present(picture, real_ms()); }
+void recorder_present(const FrameBuffer& picture) {
+    recording().gif.present(picture, real_ms());
+}
 
-void recorder_delay(double program_ms) { recording().gif.delay(program_ms, delay_scale(), real_ms()); }
+void recorder_delay(double program_ms) {
+    recording().gif.delay(program_ms, delay_scale(), real_ms());
+}
 
-void recorder_close() { recording().gif.close(real_ms()); }
+void recorder_close() {
+    recording().gif.close(real_ms());
+}
 
 }  // namespace platform

@@ -16,19 +16,19 @@ namespace platform {
 
 // One GIF file, fed with explicit times so that it can be driven exactly.
 class GifRecorder {
-public:
+  public:
     GifRecorder() = default;
     GifRecorder(const GifRecorder&) = delete;
     GifRecorder& operator=(const GifRecorder&) = delete;
     ~GifRecorder();
-    bool open(const char* path);                           // false (nothing written) when it cannot be created
+    bool open(const char* path);                      // false, and no file, when it cannot be created
     bool is_open() const { return gif_ != nullptr; }
-    void present(const FrameBuffer& picture, double real_ms);   // this picture shows from real_ms on
-    void delay(double program_ms, double scale, double real_ms);  // a delay of program_ms, scaled by scale, starts
-    void close(double real_ms);                            // the last picture ends; the file is complete
+    void present(const FrameBuffer& p, double real);  // picture p shows from real ms on
+    void delay(double ms, double scale, double real); // a delay of ms, scaled by scale, starts at real
+    void close(double real);                          // the last picture ends; the file is complete
     long frames_written() const { return frames_; }
 
-private:
+  private:
     void settle(double real_ms);
     void end_pending(bool keep_empty);
     bool write_frame(const FrameBuffer& picture, long hundredths);
@@ -51,9 +51,9 @@ private:
     long frames_ = 0;
 };
 
-void recorder_open();                          // starts recording when JEUVIE_RECORD names a file
+void recorder_open();                               // starts recording when JEUVIE_RECORD names a file
 void recorder_present(const FrameBuffer& picture);  // a picture was presented
-void recorder_delay(double program_ms);        // a delay starts (milliseconds before scaling)
-void recorder_close();                         // the last picture ends; the file is complete
+void recorder_delay(double program_ms);             // a delay starts (milliseconds before scaling)
+void recorder_close();                              // the last picture ends; the file is complete
 
 }  // namespace platform

@@ -99,7 +99,9 @@ void on_ending_signal(int signal_number) {
     ::raise(signal_number);
 }
 
-void on_resize(int) { g_saved.resized = 1; }
+void on_resize(int) {
+    g_saved.resized = 1;
+}
 
 // Ctrl+Z: the shell gets its terminal back while we are stopped.
 void on_stop(int) {
@@ -146,7 +148,9 @@ void remove_handlers() {
     sigaction(SIGCONT, &g_previous_cont, nullptr);
 }
 
-void restore_at_exit() { restore_modes(); }
+void restore_at_exit() {
+    restore_modes();
+}
 
 TermLayout current_layout() {
     winsize size{};
@@ -166,13 +170,13 @@ bool wait_readable(int fd, int wait_ms) {
 // --- the backend ------------------------------------------------------------------
 
 class TerminalBackend final : public Backend {
-public:
+  public:
     bool open() override;
     void present(const Frame& frame) override;
     void pump(int wait_ms) override;
     void close() override;
 
-private:
+  private:
     void read_input(int wait_ms);
     void deliver(const TermEvent& event);
     void deliver_mouse(const TermEvent& event);
@@ -261,17 +265,26 @@ void TerminalBackend::read_input(int wait_ms) {
 
 void TerminalBackend::deliver(const TermEvent& event) {
     switch (event.kind) {
-    case TermEventKind::key: input_key(event.code); break;
-    case TermEventKind::extended: input_extended_key(event.code); break;
-    case TermEventKind::mouse: deliver_mouse(event); break;
-    case TermEventKind::pause: pause_toggle(); break;
-    case TermEventKind::screenshot:
-        screenshot_take();
-        g_saved.resized = 1;  // its message went over the picture
-        display_mark_dirty();
-        break;
-    case TermEventKind::fullscreen:
-    case TermEventKind::none: break;
+        case TermEventKind::key:
+            input_key(event.code);
+            break;
+        case TermEventKind::extended:
+            input_extended_key(event.code);
+            break;
+        case TermEventKind::mouse:
+            deliver_mouse(event);
+            break;
+        case TermEventKind::pause:
+            pause_toggle();
+            break;
+        case TermEventKind::screenshot:
+            screenshot_take();
+            g_saved.resized = 1;  // its message went over the picture
+            display_mark_dirty();
+            break;
+        case TermEventKind::fullscreen:
+        case TermEventKind::none:
+            break;
     }
 }
 
@@ -283,8 +296,10 @@ void TerminalBackend::deliver_mouse(const TermEvent& event) {
     static constexpr uint16_t kBit[4] = {1, 4, 2, 0};
     uint16_t bit = kBit[event.button & 3];
     uint16_t buttons = buttons_;
-    if (event.release) buttons = static_cast<uint16_t>(buttons & ~(bit ? bit : 7));
-    else buttons = static_cast<uint16_t>(buttons | bit);
+    if (event.release)
+        buttons = static_cast<uint16_t>(buttons & ~(bit ? bit : 7));
+    else
+        buttons = static_cast<uint16_t>(buttons | bit);
     if (buttons == buttons_) return;
     buttons_ = buttons;
     input_mouse_buttons(buttons_);
@@ -307,6 +322,8 @@ void TerminalBackend::close() {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_terminal() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<Backend> make_terminal() {
+    return std::make_unique<TerminalBackend>();
+}
 
 }  // namespace platform::video

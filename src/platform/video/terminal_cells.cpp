@@ -58,7 +58,8 @@ void write_cell(Pen& pen, int column, int row, int top, int bottom, int columns,
         out += kUpperHalf;
     }
     pen.row = row;
-    pen.column = column + 1 < columns ? column + 1 : -1;  // no wrap: the last column holds the cursor
+    pen.column =
+        column + 1 < columns ? column + 1 : -1;  // no wrap: the last column holds the cursor
 }
 
 }  // namespace
@@ -68,10 +69,12 @@ int ansi_foreground(int colour) {
     return (colour < 8 ? 30 : 90) + kAnsiOrder[colour & 7];
 }
 
-int ansi_background(int colour) { return ansi_foreground(colour) + 10; }
+int ansi_background(int colour) {
+    return ansi_foreground(colour) + 10;
+}
 
-void encode_cells(const std::vector<uint8_t>& now, int columns, int rows, std::vector<uint8_t>& sent,
-                  std::string& out) {
+void encode_cells(const std::vector<uint8_t>& now, int columns, int rows,
+                  std::vector<uint8_t>& sent, std::string& out) {
     bool all = sent.size() != now.size();
     Pen pen;
     for (int row = 0; row < rows; ++row)

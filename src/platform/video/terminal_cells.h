@@ -17,7 +17,7 @@ int ansi_background(int colour);  // 40-47, 100-107
 // Appends to out what turns the terminal from `sent` into `now` (columns x
 // 2 x rows half-cell colours, row by row); every cell when `sent` is empty or
 // of another size. Afterwards `sent` holds `now`.
-void encode_cells(const std::vector<uint8_t>& now, int columns, int rows, std::vector<uint8_t>& sent,
-                  std::string& out);
+void encode_cells(const std::vector<uint8_t>& now, int columns, int rows,
+                  std::vector<uint8_t>& sent, std::string& out);
 
 }  // namespace platform::video

@@ -30,18 +30,30 @@ size_t emit_extended(TermEvent& event, int scan, size_t used) {
 // The key of a final letter shared by CSI and SS3 sequences; 0 if none.
 int letter_scan(unsigned char final) {
     switch (final) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    case 'P': return kF1;
-    case 'Q': return kF1 + 1;
-    case 'R': return kF1 + 2;
-    case 'S': return kF1 + 3;
-    case 'Z': return kShiftTab;
-    default: return 0;
+        case 'A':
+            return kUp;
+        case 'B':
+            return kDown;
+        case 'C':
+            return kRight;
+        case 'D':
+            return kLeft;
+        case 'H':
+            return kHome;
+        case 'F':
+            return kEnd;
+        case 'P':
+            return kF1;
+        case 'Q':
+            return kF1 + 1;
+        case 'R':
+            return kF1 + 2;
+        case 'S':
+            return kF1 + 3;
+        case 'Z':
+            return kShiftTab;
+        default:
+            return 0;
     }
 }
 
@@ -49,17 +61,38 @@ int letter_scan(unsigned char final) {
 constexpr int kF11Marker = -11, kF12Marker = -12;
 int tilde_scan(int n) {
     switch (n) {
-    case 1: case 7: return kHome;
-    case 2: return kInsert;
-    case 3: return kDelete;
-    case 4: case 8: return kEnd;
-    case 5: return kPageUp;
-    case 6: return kPageDown;
-    case 11: case 12: case 13: case 14: case 15: return kF1 + (n - 11);
-    case 17: case 18: case 19: case 20: case 21: return kF1 + 5 + (n - 17);
-    case 23: return kF11Marker;
-    case 24: return kF12Marker;
-    default: return 0;
+        case 1:
+        case 7:
+            return kHome;
+        case 2:
+            return kInsert;
+        case 3:
+            return kDelete;
+        case 4:
+        case 8:
+            return kEnd;
+        case 5:
+            return kPageUp;
+        case 6:
+            return kPageDown;
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return kF1 + (n - 11);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return kF1 + 5 + (n - 17);
+        case 23:
+            return kF11Marker;
+        case 24:
+            return kF12Marker;
+        default:
+            return 0;
     }
 }
 
@@ -163,9 +196,14 @@ size_t parse_utf8(const unsigned char* bytes, size_t n, bool complete, TermEvent
 
 int control_code(unsigned char c) {
     switch (c) {
-    case 0x0D: case 0x0A: return 13;
-    case 0x7F: case 0x08: return 8;
-    default: return c;
+        case 0x0D:
+        case 0x0A:
+            return 13;
+        case 0x7F:
+        case 0x08:
+            return 8;
+        default:
+            return c;
     }
 }
 

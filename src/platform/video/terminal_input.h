@@ -23,7 +23,7 @@ enum class TermEventKind {
 struct TermEvent {
     TermEventKind kind = TermEventKind::none;
     int code = 0;          // key code or scan code
-    int button = 0;        // the report's button number (0 left, 1 middle, 2 right, 3 none, +32 motion, +64 wheel)
+    int button = 0;        // report's button: 0 left, 1 middle, 2 right, 3 none; +32 motion, +64 wheel
     int column = 0;        // 1-based cell column of a mouse report
     int row = 0;           // 1-based cell row of a mouse report
     bool release = false;  // the report ends in 'm'
@@ -32,6 +32,7 @@ struct TermEvent {
 // Parses the event at the start of bytes[0..n). Returns the bytes it used, or
 // 0 when they are the start of a longer sequence and more may still come
 // (complete false). With complete true a lone or cut-off ESC is the Escape key.
-size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete, TermEvent& event);
+size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete,
+                            TermEvent& event);
 
 }  // namespace platform::video

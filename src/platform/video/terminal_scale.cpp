@@ -24,7 +24,7 @@ struct Work {
     uint16_t run_h[H][W];  // length of the same-colour run through each pixel, across
     uint16_t run_v[H][W];  // and down
     uint8_t kind[H][W];
-    int32_t parent[H * W];  // union-find of detail pixels
+    int32_t parent[H * W];              // union-find of detail pixels
     std::vector<int> block_x, block_y;  // the half cell column (row) of each screen column (row)
 };
 
@@ -94,8 +94,10 @@ void map_blocks(const TermLayout& l, Work& w) {
 // a mark of its colour stands out.
 uint8_t dimmed(uint8_t c, int steps) {
     for (; steps > 0; --steps) {
-        if (c >= 9) c = static_cast<uint8_t>(c - 8);
-        else if (c == 7) c = 8;
+        if (c >= 9)
+            c = static_cast<uint8_t>(c - 8);
+        else if (c == 7)
+            c = 8;
     }
     return c;
 }
@@ -137,8 +139,10 @@ void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, 
             uint8_t colour = 0;
             int line = most_frequent(lines), area = most_frequent(areas);
             line_at[static_cast<size_t>(j) * l.width + i] = lines[line] > 0;
-            if (lines[line] > 0) colour = dimmed(static_cast<uint8_t>(line), dim_steps);
-            else if (areas[area] * 2 >= (x1 - x0) * (y1 - y0)) colour = area;
+            if (lines[line] > 0)
+                colour = dimmed(static_cast<uint8_t>(line), dim_steps);
+            else if (areas[area] * 2 >= (x1 - x0) * (y1 - y0))
+                colour = area;
             canvas.at(i, j) = colour;
         }
     }
@@ -204,12 +208,14 @@ void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vecto
     static std::vector<int32_t> mark_of;
     std::vector<Mark> marks = collect_marks(p, w, mark_of);
     auto is_dot = [&](const Mark& m) {
-        return (m.max_x - m.min_x + 1) * l.width <= 2 * W && (m.max_y - m.min_y + 1) * l.height <= 2 * H;
+        return (m.max_x - m.min_x + 1) * l.width <= 2 * W &&
+               (m.max_y - m.min_y + 1) * l.height <= 2 * H;
     };
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             int32_t id = mark_of[y * W + x];
-            if (id < 0 || is_dot(marks[id]) || line_at[w.block_y[y] * l.width + w.block_x[x]]) continue;
+            if (id < 0 || is_dot(marks[id]) || line_at[w.block_y[y] * l.width + w.block_x[x]])
+                continue;
             canvas.at(w.block_x[x], w.block_y[y]) = marks[id].colour;
         }
     std::vector<int> dot_size(static_cast<size_t>(l.width) * l.height, 0);
@@ -259,7 +265,8 @@ ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
     return ScreenPoint{std::clamp(x, 0, W - 1), std::clamp(y, 0, H - 1)};
 }
 
-void shrink_picture(const FrameBuffer& picture, const TermLayout& layout, std::vector<uint8_t>& half_cells) {
+void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
+                    std::vector<uint8_t>& half_cells) {
     half_cells.assign(static_cast<size_t>(layout.columns) * 2 * layout.rows, 0);
     Work& w = work();
     classify_all(picture, w);

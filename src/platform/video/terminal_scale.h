@@ -38,6 +38,7 @@ ScreenPoint cell_to_screen(const TermLayout& layout, int column, int row);
 
 // The colour (0..15) of every half cell of the terminal, row by row:
 // columns x (2 x rows) values, the letterbox black.
-void shrink_picture(const FrameBuffer& picture, const TermLayout& layout, std::vector<uint8_t>& half_cells);
+void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
+                    std::vector<uint8_t>& half_cells);
 
 }  // namespace platform::video
