@@ -56,7 +56,7 @@ window_of() {  # pid: waits for the program's window and prints its id
     local w
     for _ in $(seq 1 100); do
         w=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
-        if [ -n "$w" ]; then
+        if [ -n "$w" ] && xdotool getwindowgeometry "$w" >/dev/null 2>&1; then
             echo "$w"
             return 0
         fi

@@ -5,7 +5,7 @@
 # (import -window) are checked at the places the widgets occupy.
 # Usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>.
 # Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing.
-# Screenshots are kept under <build-dir>/tests/output/gallery_xvfb.
+# After a failure the screenshots are kept under <build-dir>/tests/output/gallery_xvfb.
 set -u
 
 build_dir=${2:?usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>}
@@ -23,8 +23,6 @@ if [ ! -x "$galerie" ]; then
 fi
 
 shots="$build_dir/tests/output/gallery_xvfb"
-rm -rf "$shots"
-mkdir -p "$shots"
 work=$(mktemp -d)
 xvfb_pid=
 galerie_pid=
@@ -60,26 +58,27 @@ export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 # --- the gallery, and its window
 JEUVIE_VIDEO=sdl "$galerie" >"$work/stdout" 2>&1 &
 galerie_pid=$!
+# The window, once it is mapped at its full size.
 window=
+WIDTH=0
+HEIGHT=0
 for _ in $(seq 1 100); do
     window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
+    if [ -n "$window" ] && geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null); then
+        eval "$geometry"
+        [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] && break
+    fi
     kill -0 "$galerie_pid" 2>/dev/null || break
     sleep 0.1
 done
-if [ -z "$window" ]; then
-    echo "the gallery opened no window"
+if [ "$WIDTH" -lt 640 ] || [ "$HEIGHT" -lt 480 ]; then
+    echo "the gallery opened no window of 640 x 480 or more"
     cat "$work/stdout"
     exit 1
 fi
 
 # The picture is scaled by a whole factor and letterboxed in the window.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-if [ "$scale" -lt 1 ]; then
-    echo "window of ${WIDTH}x${HEIGHT} is smaller than the picture"
-    exit 1
-fi
 left=$(((WIDTH - 640 * scale) / 2))
 top=$(((HEIGHT - 480 * scale) / 2))
 echo "window ${WIDTH}x${HEIGHT}, scale $scale"
@@ -109,8 +108,8 @@ rest_y=420
 shot() {
     pointer "$rest_x" "$rest_y"
     sleep 0.2
-    import -window "$window" "$shots/$1.png"
-    convert "$shots/$1.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
+    import -window "$window" "$work/$1.png"
+    convert "$work/$1.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
         -sample '640x480!' -depth 8 "rgb:$work/$1.rgb"
 }
 
@@ -199,8 +198,8 @@ expect_colour 06-letters 344 52 15 "Compter raised: white left edge"
 pointer 380 52
 xdotool mousedown 1
 sleep 0.3
-import -window "$window" "$shots/07-held.png"
-convert "$shots/07-held.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
+import -window "$window" "$work/07-held.png"
+convert "$work/07-held.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
     -sample '640x480!' -depth 8 "rgb:$work/07-held.rgb"
 expect_colour 07-held 344 52 0 "Compter held: black left edge"
 expect_colour 07-held 380 44 0 "Compter held: black top edge"
@@ -251,6 +250,9 @@ elif [ "$status" != 0 ]; then
 fi
 
 if [ "$failures" -gt 0 ]; then
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    cp "$work"/*.png "$shots"/
     echo "$failures checks failed; screenshots in $shots"
     exit 1
 fi
