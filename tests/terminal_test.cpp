@@ -312,7 +312,7 @@ class GamePicture : public ::testing::Test {
     // Compares every half cell of the terminal with a model; on a mismatch
     // writes the picture and the cells that differ.
     void expect_cells(const HalfCells& cells, const std::function<int(const Block&)>& model,
-                      const char* name) {
+                      const std::string& name) {
         std::vector<bool> wrong(cells.colour.size(), false);
         int mismatches = 0;
         for (int j = 0; j < cells.rows2; ++j)
@@ -654,7 +654,9 @@ std::string read_file(const char* path) {
 }
 
 // JEUVIE_CAPTURE: the pane while the game shows its start pattern;
-// JEUVIE_CAPTURE_TRACE: the game's JEUVIE_TRACE file, whose first line it is.
+// JEUVIE_CAPTURE_TRACE: the game's JEUVIE_TRACE file, whose first line it is;
+// JEUVIE_CAPTURE_SIZE: the pane's columns and rows, "80x25" when unset
+// (sizes where marks are dots: from 40 x 15 to about 140 x 45).
 TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
     const char* capture = std::getenv("JEUVIE_CAPTURE");
     const char* trace = std::getenv("JEUVIE_CAPTURE_TRACE");
@@ -671,15 +673,21 @@ TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
         ASSERT_TRUE(b >= 0 && b < 1131);
         table[b] = 1;
     }
-    layout = fit_layout(80, 25, 0, 0);
-    HalfCells cells = read_capture(read_file(capture), 80, 25);
+    int columns = 80, rows = 25;
+    if (const char* size = std::getenv("JEUVIE_CAPTURE_SIZE")) {
+        ASSERT_EQ(std::sscanf(size, "%dx%d", &columns, &rows), 2);
+    }
+    layout = fit_layout(columns, rows, 0, 0);
+    // Lines are dark grey where a half cell spans 8 pixels or more.
+    int line = layout.width * 8 <= 640 || layout.height * 8 <= 480 ? DARKGRAY : LIGHTGRAY;
+    HalfCells cells = read_capture(read_file(capture), columns, rows);
     expect_cells(
         cells,
         [&](const Block& b) {
             if (holds_live_centre(b)) return int(WHITE);
-            return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
+            return crosses_grid_line(b) ? line : int(BLACK);
         },
-        "tmux_80x25");
+        "tmux_" + std::to_string(columns) + "x" + std::to_string(rows));
 }
 
 void log_line(FILE* log, const char* format, int a, int b = 0, int c = 0) {

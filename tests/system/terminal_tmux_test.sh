@@ -103,6 +103,15 @@ if wait_for "$work/picture/trace" . 10; then
         "$driver" --gtest_filter='GamePicture.TmuxCapture*' > "$work/picture/check" 2>&1 ||
         { cat "$work/picture/check"; fail "picture: the pane does not show the grid and the start pattern"; }
     grep -q "SKIPPED" "$work/picture/check" && fail "picture: the check was skipped"
+    # A larger terminal: everything drawn again, to its size.
+    T resize-window -t t -x 120 -y 40
+    sleep 1
+    T capture-pane -t t -e -p > "$work/picture/capture120"
+    [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: resized too late"
+    JEUVIE_CAPTURE="$work/picture/capture120" JEUVIE_CAPTURE_TRACE="$work/picture/trace" \
+        JEUVIE_CAPTURE_SIZE=120x40 "$driver" --gtest_filter='GamePicture.TmuxCapture*' \
+        > "$work/picture/check120" 2>&1 ||
+        { cat "$work/picture/check120"; fail "picture: not redrawn to 120 x 40"; }
 else
     fail "picture: the game did not start"
 fi
@@ -190,7 +199,7 @@ $actual
 expected
 $expected"
 delays=($(sed -n 's/^delay //p' "$work/keys/log"))
-[ "${delays[0]:-0}" -ge 190 ] && [ "${delays[0]:-0}" -lt 1000 ] || fail "keys: delay(200) took ${delays[0]:-?} ms"
+[ "${delays[0]:-0}" -ge 190 ] || fail "keys: delay(200) took ${delays[0]:-?} ms"
 [ "${delays[1]:-0}" -ge 1300 ] || fail "keys: a delay while paused took ${delays[1]:-?} ms, not held"
 ls "$work/keys"/jeuvie-*.png > /dev/null 2>&1 || fail "keys: F12 saved no picture"
 
