@@ -135,7 +135,10 @@ public:
     void pump(int wait_ms) override {
         if (!window_) return;
         SDL_Event event;
-        if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms)) handle(event);
+        if (wait_ms > 0) {
+            if (!SDL_WaitEventTimeout(&event, wait_ms)) return;  // nothing came: already pumped
+            handle(event);
+        }
         while (SDL_PollEvent(&event)) handle(event);
     }
 
