@@ -8,7 +8,7 @@
 #include <cstdint>
 
 void clrscr();                        // clears a terminal; writes nothing into a pipe
-int kbhit();                          // 1 when a key waits; waits up to 1 ms for an event first
+int kbhit();                          // 1 when a key waits; waits for an event first: 1 ms, 16 ms once idle
 int getch();                          // next key code, waiting for one; no echo
 void delay(unsigned milliseconds);    // steady wait, scaled by JEUVIE_DELAY_SCALE, window kept alive
 long calendar_time();                 // seconds since the epoch, or JEUVIE_CLOCK when set
@@ -24,5 +24,6 @@ void console_seed(uint32_t seed);                    // the generator's state, f
 bool key_waiting();                                  // a key is queued (no wait, no pumping)
 void key_push(int code);                             // one code exactly as getch delivers it
 void key_clear();                                    // drop every queued code
+void note_input();                                   // the user did something: kbhit answers quickly again
 
 }  // namespace platform

@@ -9,9 +9,15 @@
 
 namespace platform {
 
-void input_mouse_position(int x, int y) { mouse_driver_move(x, y); }
+void input_mouse_position(int x, int y) {
+    mouse_driver_move(x, y);
+    note_input();
+}
 
-void input_mouse_buttons(uint16_t buttons) { mouse_driver_buttons(buttons); }
+void input_mouse_buttons(uint16_t buttons) {
+    mouse_driver_buttons(buttons);
+    note_input();
+}
 
 void input_key(int code) { key_push(code); }
 

@@ -29,13 +29,28 @@ int pop() {
     return code;
 }
 
-// Pumps the window for up to wait_ms and, when no key came, sleeps out the
+Clock::time_point& last_input() {
+    static Clock::time_point when = Clock::now();
+    return when;
+}
+
+// kbhit waits a millisecond for an event while the user is at work, and a
+// frame's time once nothing has come for a quarter of a second. An event ends
+// either wait at once, so a key or a move is seen as soon as it comes; the
+// longer wait only keeps an idle polling loop from waking a thousand times a
+// second.
+int kbhit_wait_ms() {
+    return Clock::now() - last_input() < std::chrono::milliseconds(250) ? 1 : 16;
+}
+
+// Pumps the window for up to wait_ms and, when no input came, sleeps out the
 // rest: a backend without input returns at once and must not make a polling
 // caller spin a core.
 void wait_for_key(int wait_ms) {
     auto until = Clock::now() + std::chrono::milliseconds(wait_ms);
+    Clock::time_point before = last_input();
     display_service(wait_ms);
-    if (queue().empty()) std::this_thread::sleep_until(until);
+    if (queue().empty() && last_input() == before) std::this_thread::sleep_until(until);
 }
 
 int read_standard_input() {
@@ -48,7 +63,12 @@ int read_standard_input() {
 
 bool key_waiting() { return !queue().empty(); }
 
-void key_push(int code) { queue().push_back(code); }
+void key_push(int code) {
+    queue().push_back(code);
+    note_input();
+}
+
+void note_input() { last_input() = Clock::now(); }
 
 void key_clear() { queue().clear(); }
 
@@ -58,7 +78,7 @@ int kbhit() {
     using namespace platform;
     if (display_is_open()) {
         if (key_waiting()) display_service(0);
-        else wait_for_key(1);
+        else wait_for_key(kbhit_wait_ms());
     }
     return key_waiting() ? 1 : 0;
 }

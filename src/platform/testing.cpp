@@ -9,10 +9,12 @@ void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
     platform::mouse_driver_queue(nullptr, 0);
     platform::mouse_driver_move(x, y);
     platform::mouse_driver_buttons(uint16_t(buttons));
+    platform::note_input();
 }
 
 void sim_mouse_queue(std::initializer_list<SimMouse> states) {
     platform::mouse_driver_queue(states.begin(), states.size());
+    platform::note_input();
 }
 
 int sim_mouse_show_level() { return platform::mouse_driver_show_level(); }
