@@ -13,12 +13,11 @@ docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 jeuvie="$build_dir/jeuvie"
 galerie="$build_dir/apps/gallery/galerie"
 
-for tool in Xvfb xdotool import; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "pictures: $tool is not installed (apt-get install xvfb xdotool imagemagick)" >&2
-        exit 1
-    fi
-done
+source "$(dirname "$0")/../tests/system/lib/xvfb.sh"
+if tool=$(xvfb_missing Xvfb xdotool import); then
+    echo "pictures: $tool is not installed (apt-get install xvfb xdotool imagemagick)" >&2
+    exit 1
+fi
 for program in "$jeuvie" "$galerie"; do
     if [ ! -x "$program" ]; then
         echo "pictures: $program is not built" >&2
@@ -26,51 +25,12 @@ for program in "$jeuvie" "$galerie"; do
     fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+xvfb_begin
+work=$xvfb_work
 
 # A desktop just larger than the picture: the window opens at scale 1.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "pictures: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+xvfb_start "$work" 800x600x24 || { echo "pictures: Xvfb did not start" >&2; exit 1; }
 export JEUVIE_VIDEO=sdl
-
-window_of() {  # pid: waits for the program's window and prints its id
-    local w
-    for _ in $(seq 1 100); do
-        w=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
-        if [ -n "$w" ] && xdotool getwindowgeometry "$w" >/dev/null 2>&1; then
-            echo "$w"
-            return 0
-        fi
-        kill -0 "$1" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
-stop_program() {
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-    program_pid=
-}
 
 # --- the game: menu choice 1 with a pattern file ------------------------------------
 # A seed with the symmetry of the square: by its sixth generation it has
@@ -81,8 +41,8 @@ echo "406 409 412 443 447 449 453 484 490 521 523 524 528 529 531 561 564 566 56
 
 cd "$work" || exit 1
 "$jeuvie" < <(printf '1\nmotif.txt\n'; sleep 60) >"$work/jeu.log" 2>&1 &
-program_pid=$!
-if ! window=$(window_of "$program_pid"); then
+xvfb_program=$!
+if ! xvfb_window; then
     echo "pictures: the game opened no window" >&2
     cat "$work/jeu.log" >&2
     exit 1
@@ -91,13 +51,13 @@ fi
 # from 13.2 s to 15.4 s.
 sleep 14.3
 mkdir -p "$docs"
-import -window "$window" "$docs/jeu.png"
-stop_program
+xvfb_shot "$docs/jeu.png"
+xvfb_stop_program
 
 # --- the gallery ----------------------------------------------------------------------
 "$galerie" >"$work/galerie.log" 2>&1 &
-program_pid=$!
-if ! window=$(window_of "$program_pid"); then
+xvfb_program=$!
+if ! xvfb_window; then
     echo "pictures: the gallery opened no window" >&2
     cat "$work/galerie.log" >&2
     exit 1
@@ -125,7 +85,7 @@ click 450 52                      # "Aide": the help panel
 click 44 290                      # the combo list opens
 at 90 336                         # the pointer over "Jeudi"
 sleep 0.4
-import -window "$window" "$docs/galerie.png"
-stop_program
+xvfb_shot "$docs/galerie.png"
+xvfb_stop_program
 
 echo "pictures: $docs/jeu.png and $docs/galerie.png"

@@ -11,29 +11,16 @@ set -u
 build_dir=${2:?usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>}
 galerie="$build_dir/apps/gallery/galerie"
 
-for tool in Xvfb xdotool import convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+xvfb_skip_without Xvfb xdotool import convert
 if [ ! -x "$galerie" ]; then
     echo "skipped: the gallery was not built ($galerie)"
     exit 77
 fi
 
 shots="$build_dir/tests/output/gallery_xvfb"
-work=$(mktemp -d)
-xvfb_pid=
-galerie_pid=
-
-cleanup() {
-    if [ -n "$galerie_pid" ]; then kill "$galerie_pid" 2>/dev/null; wait "$galerie_pid" 2>/dev/null; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+xvfb_begin
+work=$xvfb_work
 
 failures=0
 fail() {
@@ -41,46 +28,16 @@ fail() {
     failures=$((failures + 1))
 }
 
-# --- a private X server: -displayfd picks a free number and tells it once ready
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start"
-    exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
 
 # --- the gallery, and its window
 JEUVIE_VIDEO=sdl "$galerie" >"$work/stdout" 2>&1 &
-galerie_pid=$!
-# The window, once it is mapped at its full size.
-window=
-WIDTH=0
-HEIGHT=0
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
-    if [ -n "$window" ] && geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null); then
-        eval "$geometry"
-        [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] && break
-    fi
-    kill -0 "$galerie_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ "$WIDTH" -lt 640 ] || [ "$HEIGHT" -lt 480 ]; then
+xvfb_program=$!
+if ! xvfb_window; then
     echo "the gallery opened no window of 640 x 480 or more"
     cat "$work/stdout"
     exit 1
 fi
-
-# The picture is scaled by a whole factor and letterboxed in the window.
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-left=$(((WIDTH - 640 * scale) / 2))
-top=$(((HEIGHT - 480 * scale) / 2))
 echo "window ${WIDTH}x${HEIGHT}, scale $scale"
 
 # --- acting as a person -----------------------------------------------------------
@@ -101,16 +58,19 @@ press_key() {
     sleep 0.3
 }
 
-# A screenshot of the window, brought back to 640 x 480 raw RGB. The pointer
-# rests first on bare black screen, far from every checked place.
+# A screenshot of the window, brought back to 640 x 480 raw RGB.
+grab() {
+    xvfb_shot "$work/$1.png"
+    xvfb_crop "$work/$1.png" -sample '640x480!' -depth 8 "rgb:$work/$1.rgb"
+}
+# The same with the pointer resting first on bare black screen, far from
+# every checked place.
 rest_x=300
 rest_y=420
 shot() {
     pointer "$rest_x" "$rest_y"
     sleep 0.2
-    import -window "$window" "$work/$1.png"
-    convert "$work/$1.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
-        -sample '640x480!' -depth 8 "rgb:$work/$1.rgb"
+    grab "$1"
 }
 
 palette=("0 0 0" "0 0 170" "0 170 0" "0 170 170" "170 0 0" "170 0 170" "170 85 0" "170 170 170"
@@ -198,9 +158,7 @@ expect_colour 06-letters 344 52 15 "Compter raised: white left edge"
 pointer 380 52
 xdotool mousedown 1
 sleep 0.3
-import -window "$window" "$work/07-held.png"
-convert "$work/07-held.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
-    -sample '640x480!' -depth 8 "rgb:$work/07-held.rgb"
+grab 07-held
 expect_colour 07-held 344 52 0 "Compter held: black left edge"
 expect_colour 07-held 380 44 0 "Compter held: black top edge"
 xdotool mouseup 1
@@ -234,10 +192,10 @@ expect_colour 12-escape 240 235 3 "Escape: the quit dialog"
 click 288 247
 status=
 for _ in $(seq 1 50); do
-    if ! kill -0 "$galerie_pid" 2>/dev/null; then
-        wait "$galerie_pid"
+    if ! kill -0 "$xvfb_program" 2>/dev/null; then
+        wait "$xvfb_program"
         status=$?
-        galerie_pid=
+        xvfb_program=
         break
     fi
     sleep 0.1

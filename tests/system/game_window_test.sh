@@ -18,12 +18,8 @@ build_dir=${2:?usage: game_window_test.sh <path-of-jeuvie> <build-dir>}
 jeuvie=$(realpath "$jeuvie")
 build_dir=$(realpath "$build_dir")
 
-for tool in Xvfb xdotool import convert od awk; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "skipped: $tool is not installed"
-        exit 77
-    fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+xvfb_skip_without Xvfb xdotool import convert od awk
 if ! ldd "$jeuvie" 2>/dev/null | grep -q 'libSDL2'; then
     echo "skipped: $jeuvie was built without SDL2"
     exit 77
@@ -32,58 +28,21 @@ fi
 shots="$build_dir/tests/output/game_window"
 rm -rf "$shots"
 mkdir -p "$shots"
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
+xvfb_begin
+work=$xvfb_work
 
-cleanup() {
-    if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# --- a private X server: -displayfd picks a free number and tells it once ready
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start"
-    exit 1
-fi
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
 
 # --- the game: choice 0, each picture held 2.2 s --------------------------------
 printf '0\n' >"$work/input"
 (cd "$work" && JEUVIE_VIDEO=sdl JEUVIE_CLOCK=1007 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE="$work/trace" \
     exec "$jeuvie" <"$work/input" >"$work/stdout" 2>&1) &
-game_pid=$!
-window=
-for _ in $(seq 1 100); do
-    window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
-    echo "the game opened no window"
+xvfb_program=$!
+if ! xvfb_window; then
+    echo "the game opened no window of 640 x 480 or more"
     cat "$work/stdout"
     exit 1
 fi
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
-if [ "$scale" -lt 1 ]; then
-    echo "window of ${WIDTH}x${HEIGHT} is smaller than the picture"
-    exit 1
-fi
-left=$(((WIDTH - 640 * scale) / 2))
-top=$(((HEIGHT - 480 * scale) / 2))
 echo "window ${WIDTH}x${HEIGHT}, scale $scale"
 
 # --- one screenshot inside one picture's 2.2 s -----------------------------------
@@ -96,7 +55,7 @@ for _ in 1 2 3 4 5; do
     before=$(pictures)
     if [ "$before" -ge 1 ]; then
         sleep 0.4
-        import -window "$window" "$shots/picture.png"
+        xvfb_shot "$shots/picture.png"
         after=$(pictures)
         if [ "$before" = "$after" ]; then
             shown=$before
@@ -114,8 +73,7 @@ echo "picture $((shown - 1)) of the game, live cells: $live"
 [ -n "$live" ] || { echo "the picture shot holds no live cell"; exit 1; }
 
 # The picture area of the window as rows of grey levels (white 255, black 0).
-convert "$shots/picture.png" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage \
-    -colorspace gray -depth 8 "gray:$work/picture.gray"
+xvfb_crop "$shots/picture.png" -colorspace gray -depth 8 "gray:$work/picture.gray"
 od -An -v -tu1 -w$((640 * scale)) "$work/picture.gray" >"$work/picture.txt"
 
 awk -v scale="$scale" -v live="$live" '

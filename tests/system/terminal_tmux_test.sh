@@ -16,12 +16,14 @@ driver=$build/tests/terminal_test
 command -v tmux > /dev/null || { echo "skipped: tmux is not installed"; exit 77; }
 [ -x "$driver" ] || { echo "FAIL: no $driver"; exit 1; }
 
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 work=$(mktemp -d)
 socket=""  # one tmux server a run, so that one ending never meets the next
 status=0
 T() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
     for s in "$work"/*/socket; do [ -f "$s" ] && tmux -L "$(cat "$s")" kill-server 2> /dev/null; done
+    xvfb_cleanup
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -211,38 +213,29 @@ restored status 3
 
 # --- the same keys in the window, when a private X server can be had -------------------
 window_keys() {
-    local display="" n
-    for n in $(seq 91 199); do
-        [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] && { display=:$n; break; }
-    done
-    [ -n "$display" ] || { echo "window: no free X display, not checked"; return; }
     local dir=$work/window
     mkdir -p "$dir/runtime"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset > /dev/null 2>&1 &
-    local xvfb=$!
-    for ((n = 0; n < 100; ++n)); do DISPLAY=$display xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
-    (cd "$dir" && XDG_RUNTIME_DIR="$dir/runtime" DISPLAY=$display JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=1 \
+    xvfb_start "$dir" 1280x1024x24 -noreset || { fail "window: Xvfb did not start"; return; }
+    (cd "$dir" && XDG_RUNTIME_DIR="$dir/runtime" JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=1 \
         JEUVIE_KEYS_LOG="$dir/log" "$driver" --gtest_filter='Driver.*' > "$dir/out" 2>&1 < /dev/null) &
-    local program=$!
-    if wait_for "$dir/log" ready 10; then
-        local window
-        window=$(DISPLAY=$display xdotool search --sync --name "Jeu de la vie" 2> /dev/null | head -1)
-        DISPLAY=$display xdotool windowfocus --sync "$window" 2> /dev/null
-        key() { DISPLAY=$display xdotool key --window "$window" "$1"; sleep 0.2; }
+    xvfb_program=$!
+    if ! wait_for "$dir/log" ready 10; then
+        fail "window: the driver did not start"
+    elif ! xvfb_window; then
+        fail "window: the driver opened no window"
+    else
+        xdotool windowfocus --sync "$window" 2> /dev/null
+        key() { xdotool key --window "$window" "$1"; sleep 0.2; }
         key a; key F12; key F11; key F11
         key ctrl+p; key d; sleep 1.5; key ctrl+p
         wait_for "$dir/log" "^delay" 5
         key Pause; key d; sleep 1.5; key Pause
         sleep 0.5
         key q
-    else
-        fail "window: the driver did not start"
     fi
-    for ((n = 0; n < 50; ++n)); do kill -0 "$program" 2> /dev/null || break; sleep 0.1; done
-    kill "$program" 2> /dev/null
-    wait "$program" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
-    wait "$xvfb" 2> /dev/null
+    local n
+    for ((n = 0; n < 50; ++n)); do kill -0 "$xvfb_program" 2> /dev/null || break; sleep 0.1; done
+    xvfb_cleanup
     local got
     got=$(sed 's/^delay .*/delay/' "$dir/log" 2> /dev/null)
     [ "$got" = "ready 0

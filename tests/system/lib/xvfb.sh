@@ -1,0 +1,114 @@
+# xvfb: what the scripts that show a program in a real window on a private
+# Xvfb server share: the tools they need, the server on a free display, the
+# program's window found by its title and measured, screenshots of it, and
+# the server, the program and the run's folder gone on every way out.
+# Source it from bash; it only defines functions and the variables below.
+# Limitations: one server and one program at a time; the window is the
+# first visible one titled "Jeu de la vie".
+#
+#   xvfb_missing TOOL...           prints the first tool not installed; false when none is missing
+#   xvfb_skip_without TOOL...      exits 77 ("skipped: ...") when a tool is not installed
+#   xvfb_begin                     makes $xvfb_work and cleans up on exit, INT, TERM and HUP
+#   xvfb_start DIR SCREEN [ARG...] starts the server, exports DISPLAY; false when it did not start
+#   xvfb_window                    waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
+#                                  scale, left and top; false when none of 640 x 480 or more came
+#   xvfb_shot FILE                 a screenshot of the window as it is on the screen
+#   xvfb_crop SHOT CONVERT-ARG...  the 640 x 480 picture's area of a shot, through convert
+#   xvfb_stop_program              stops $xvfb_program and forgets it
+#   xvfb_cleanup                   stops the program and the server, removes $xvfb_work
+
+xvfb_pid=      # the server
+xvfb_program=  # the program in the window: set it to $! once started, clear it once waited for
+xvfb_work=     # the run's private folder, made by xvfb_begin
+
+xvfb_missing() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$tool"
+            return 0
+        fi
+    done
+    return 1
+}
+
+xvfb_skip_without() {
+    local tool
+    if tool=$(xvfb_missing "$@"); then
+        echo "skipped: $tool is not installed"
+        exit 77
+    fi
+}
+
+# A process of ours, stopped and waited for; nothing when the pid is empty.
+xvfb_stop_pid() {
+    [ -n "${1:-}" ] || return 0
+    kill "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    return 0
+}
+
+xvfb_stop_program() {
+    xvfb_stop_pid "$xvfb_program"
+    xvfb_program=
+}
+
+xvfb_cleanup() {
+    xvfb_stop_program
+    xvfb_stop_pid "$xvfb_pid"
+    xvfb_pid=
+    if [ -n "$xvfb_work" ]; then rm -rf "$xvfb_work"; fi
+}
+
+xvfb_begin() {
+    xvfb_work=$(mktemp -d)
+    trap xvfb_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
+}
+
+# -displayfd picks a free number and writes it once the server is ready.
+xvfb_start() {
+    local dir=$1 screen=$2
+    shift 2
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$dir/display" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s "$dir/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$dir/display" ] || return 1
+    export DISPLAY=":$(tr -d '[:space:]' <"$dir/display")"
+}
+
+# The window once it is mapped at its full size, up to 10 s while the program
+# lives. The picture is scaled by a whole factor and letterboxed in it.
+xvfb_window() {
+    local geometry
+    window=
+    WIDTH=0
+    HEIGHT=0
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+        if [ -n "$window" ] && geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null); then
+            eval "$geometry"
+            [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] && break
+        fi
+        kill -0 "$xvfb_program" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] || return 1
+    scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
+    left=$(((WIDTH - 640 * scale) / 2))
+    top=$(((HEIGHT - 480 * scale) / 2))
+}
+
+xvfb_shot() {
+    import -window "$window" "$1"
+}
+
+xvfb_crop() {
+    local shot=$1
+    shift
+    convert "$shot" -crop "$((640 * scale))x$((480 * scale))+$left+$top" +repage "$@"
+}
