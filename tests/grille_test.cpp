@@ -9,29 +9,11 @@
 #include <set>
 #include <vector>
 
+#include "support/grid.h"
+
 namespace {
 
-using Grille = std::array<int16_t, kCellules>;
 using Lecteur = int16_t (*)(int16_t, const int16_t*);
-
-Grille vide() {
-    Grille g;
-    g.fill(0);
-    return g;
-}
-
-Grille avec(std::initializer_list<int> vivantes) {
-    Grille g = vide();
-    for (int i : vivantes) g[i] = 1;
-    return g;
-}
-
-std::set<int> vivantes(const Grille& g) {
-    std::set<int> s;
-    for (int i = 0; i < kCellules; ++i)
-        if (g[i]) s.insert(i);
-    return s;
-}
 
 Grille suivante(const Grille& g) {
     Grille d;
@@ -63,7 +45,7 @@ TEST(Voisin, CountsExactlyTheNeighboursOfEachCell) {
     for (const CasVoisins& c : kCasVoisins) {
         for (int j = 0; j < kCellules; ++j) {
             if (j == c.b) continue;
-            Grille g = avec({j});
+            Grille g = grille({j});
             int attendu = c.voisins.count(j) ? 1 : 0;
             ASSERT_EQ(Voisin(static_cast<int16_t>(c.b), g.data()), attendu)
                 << "cell " << c.b << ", only " << j << " live";
@@ -78,13 +60,13 @@ TEST(Voisin, CountsExactlyTheNeighboursOfEachCell) {
 }
 
 TEST(Voisin, EndOfOneRowAndStartOfTheNextAreNotNeighbours) {
-    Grille g = avec({38});
+    Grille g = grille({38});
     EXPECT_EQ(Voisin(39, g.data()), 0);
-    g = avec({39});
+    g = grille({39});
     EXPECT_EQ(Voisin(38, g.data()), 0);
-    g = avec({77});  // row 1, column 38, diagonal of 39 across the wrap
+    g = grille({77});  // row 1, column 38, diagonal of 39 across the wrap
     EXPECT_EQ(Voisin(39, g.data()), 0);
-    g = avec({39});  // above right of 77 only if rows wrapped
+    g = grille({39});  // above right of 77 only if rows wrapped
     EXPECT_EQ(Voisin(77, g.data()), 0);
 }
 
@@ -155,7 +137,7 @@ TEST(EtendreVie, RuleForEveryNeighbourCount) {
     const int autour[8] = {525, 526, 527, 564, 566, 603, 604, 605};
     for (int etat = 0; etat <= 1; ++etat) {
         for (int n = 0; n <= 8; ++n) {
-            Grille g = vide();
+            Grille g = grille({});
             g[kCentre] = static_cast<int16_t>(etat);
             for (int k = 0; k < n; ++k) g[autour[k]] = 1;
             Grille d = suivante(g);
@@ -173,12 +155,6 @@ struct CasMotif {
     std::set<int> apres;
 };
 
-Grille depuis(const std::set<int>& s) {
-    Grille g = vide();
-    for (int i : s) g[i] = 1;
-    return g;
-}
-
 const CasMotif kMotifs[] = {
     {"empty grid", {}, {}},
     {"single cell", {565}, {}},
@@ -194,7 +170,7 @@ const CasMotif kMotifs[] = {
 
 TEST(EtendreVie, KnownPatterns) {
     for (const CasMotif& m : kMotifs) {
-        Grille g = depuis(m.avant);
+        Grille g = grille(m.avant);
         Grille avant = g;
         Grille d = suivante(g);
         EXPECT_EQ(vivantes(d), m.apres) << m.nom;
@@ -224,7 +200,7 @@ TEST(EtendreVie, EveryCellFollowsTheRuleOnItsVoisinCount) {
 }
 
 TEST(EtendreVie, BlinkerComesBackAfterTwoGenerations) {
-    Grille g = avec({564, 565, 566});
+    Grille g = grille({564, 565, 566});
     Grille deux = suivante(suivante(g));
     EXPECT_EQ(deux, g);
 }
@@ -235,19 +211,19 @@ TEST(Grille, InitGrilleClearsEveryCellAndMortVieSeesIt) {
     Grille g;
     g.fill(1);
     InitGrille(g.data());
-    EXPECT_EQ(g, vide());
+    EXPECT_EQ(g, grille({}));
     EXPECT_EQ(MortVie(g.data()), 1);
 }
 
 TEST(Grille, MortVieFindsALiveCellAnywhere) {
     for (int i : {0, 38, 565, 1092, 1129, 1130}) {
-        Grille g = avec({i});
+        Grille g = grille({i});
         EXPECT_EQ(MortVie(g.data()), 0) << "cell " << i;
     }
 }
 
 TEST(Grille, CopieVieCopiesSecondIntoFirst) {
-    Grille source = avec({0, 565, 1130});
+    Grille source = grille({0, 565, 1130});
     Grille cible;
     cible.fill(1);
     CopieVie(cible.data(), source.data());

@@ -27,6 +27,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
+#include "support/grid.h"
 
 namespace {
 
@@ -35,23 +36,8 @@ const bool kEnvironnement = [] {
     return setenv("JEUVIE_VIDEO", "none", 0) == 0 && setenv("JEUVIE_DELAY_SCALE", "0", 0) == 0;
 }();
 
-using Grille = std::array<int16_t, kCellules>;
 using platform::kScreenHeight;
 using platform::kScreenWidth;
-
-Grille grille(const std::set<int>& vivantes) {
-    Grille g;
-    g.fill(0);
-    for (int i : vivantes) g[i] = 1;
-    return g;
-}
-
-std::set<int> vivantes(const Grille& g) {
-    std::set<int> s;
-    for (int i = 0; i < kCellules; ++i)
-        if (g[i]) s.insert(i);
-    return s;
-}
 
 // --- the picture -------------------------------------------------------------
 

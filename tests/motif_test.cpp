@@ -19,27 +19,12 @@
 #include <thread>
 
 #include "jeuvie/grille.h"
+#include "support/grid.h"
 
 namespace {
 
 // Code page 437 bytes reach the captured output as they are.
 const bool kLocaleC = [] { return setenv("LC_ALL", "C", 1) == 0; }();
-
-using Grille = std::array<int16_t, kCellules>;
-
-Grille grille(std::initializer_list<int> vivantes) {
-    Grille g;
-    g.fill(0);
-    for (int i : vivantes) g[i] = 1;
-    return g;
-}
-
-std::set<int> vivantes(const Grille& g) {
-    std::set<int> s;
-    for (int i = 0; i < kCellules; ++i)
-        if (g[i]) s.insert(i);
-    return s;
-}
 
 std::string lire(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);

@@ -1,0 +1,15 @@
+// grid: grids for the tests, made from the indices of their live cells and
+// read back as those indices.
+// Limitations: indices are not checked against the grid's size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+
+#include "jeuvie/grille.h"
+
+using Grille = std::array<int16_t, kCellules>;  // a grid of the test's own
+
+Grille grille(const std::set<int>& vivantes);  // 1 in the cells listed, 0 in every other
+std::set<int> vivantes(const Grille& g);        // the indices of the cells that are not 0
