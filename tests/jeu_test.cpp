@@ -27,6 +27,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
+#include "support/files.h"
 #include "support/grid.h"
 
 namespace {
@@ -240,25 +241,18 @@ struct Partie {
     int statut;                       // exit status of the child, 3 when JeuVie returned
 };
 
-std::string lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 // Plays JeuVie(start, mode) in a child with the given standard input.
 Partie jouer(const std::set<int>& depart, int16_t mode, const std::string& entree) {
-    char dossier[] = "/tmp/jeuvie_jeu_XXXXXX";
-    if (!mkdtemp(dossier)) return {{}, "mkdtemp failed", "", -1};
-    std::string d = dossier;
-    { std::ofstream(d + "/in", std::ios::binary) << entree; }
+    TempFolder dossier("jeuvie_jeu_");
+    if (dossier.path().empty()) return {{}, "mkdtemp failed", "", -1};
+    const std::string& d = dossier.path();
+    write_file(d + "/in", entree);
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
         if (!std::freopen((d + "/in").c_str(), "r", stdin)) _exit(90);
         if (!std::freopen((d + "/out").c_str(), "w", stdout)) _exit(91);
-        if (chdir(dossier) != 0) _exit(92);
+        if (chdir(d.c_str()) != 0) _exit(92);
         setenv("JEUVIE_TRACE", (d + "/trace").c_str(), 1);
         setenv("LC_ALL", "C", 1);
         Grille g = grille(depart);
@@ -268,18 +262,17 @@ Partie jouer(const std::set<int>& depart, int16_t mode, const std::string& entre
         std::fflush(stdout);
         std::string reste;
         for (int c; (c = std::getchar()) != EOF;) reste += static_cast<char>(c);
-        std::ofstream(d + "/reste", std::ios::binary) << reste;
+        write_file(d + "/reste", reste);
         _exit(3);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     Partie p;
     p.statut = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    p.sortie = lire(d + "/out");
-    p.reste = lire(d + "/reste");
-    std::istringstream trace(lire(d + "/trace"));
+    p.sortie = read_file(d + "/out");
+    p.reste = read_file(d + "/reste");
+    std::istringstream trace(read_file(d + "/trace"));
     for (std::string l; std::getline(trace, l);) p.images.push_back(l);
-    std::system(("rm -rf '" + d + "'").c_str());
     return p;
 }
 

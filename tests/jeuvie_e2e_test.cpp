@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 extern char** environ;
 
 namespace {
@@ -52,13 +54,6 @@ std::string fois(const std::string& texte, int n) {
     return r;
 }
 
-std::string lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 struct Resultat {
     std::string sortie;  // standard output
     int statut;          // exit status, -1 when killed
@@ -67,21 +62,16 @@ struct Resultat {
 // A folder of its own for each run, the program's current folder.
 class Partie : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char modele[] = "/tmp/jeuvie_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier_ = modele;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dossier_ + "'").c_str()); }
+    void SetUp() override { ASSERT_FALSE(dossier_.path().empty()); }
 
-    std::string chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+    std::string chemin(const std::string& nom) const { return dossier_ / nom; }
     void ecrire(const std::string& nom, const std::string& texte) const {
-        std::ofstream(chemin(nom), std::ios::binary) << texte;
+        write_file(chemin(nom), texte);
     }
     // The live cells of each picture shown so far.
     std::vector<std::string> images() const {
         std::vector<std::string> v;
-        std::istringstream trace(lire(chemin("trace")));
+        std::istringstream trace(read_file(chemin("trace")));
         for (std::string l; std::getline(trace, l);) v.push_back(l);
         return v;
     }
@@ -111,7 +101,7 @@ class Partie : public ::testing::Test {
 
         pid_t pid = fork();
         if (pid == 0) {
-            if (chdir(dossier_.c_str()) != 0) _exit(120);
+            if (chdir(dossier_.path().c_str()) != 0) _exit(120);
             if (!std::freopen("entree", "r", stdin)) _exit(121);
             if (!std::freopen("sortie", "w", stdout)) _exit(122);
             alarm(120);  // a program that loops is killed, not waited for
@@ -121,10 +111,10 @@ class Partie : public ::testing::Test {
         }
         int status = 0;
         waitpid(pid, &status, 0);
-        return {lire(chemin("sortie")), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        return {read_file(chemin("sortie")), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
     }
 
-    std::string dossier_;
+    TempFolder dossier_{"jeuvie_e2e_"};
 };
 
 // --- the menu and the About screen ---------------------------------------------
@@ -212,7 +202,7 @@ TEST_F(Partie, ASavedStartPlaysTheSameGameAgainWithoutOffer) {
     EXPECT_EQ(r.statut, 0);
     std::vector<std::string> v = images();
     ASSERT_EQ(v.size(), 42u);
-    EXPECT_EQ(lire(chemin("motif")), v[0]);
+    EXPECT_EQ(read_file(chemin("motif")), v[0]);
     // 2 to 10 ascending indices with 565 among them, each followed by one blank
     std::istringstream debut(v[0]);
     std::string attendu;
@@ -233,7 +223,7 @@ TEST_F(Partie, AFailedSaveOffersAgain) {
         jouer("0\no\nabsent/motif\no\nfichier/motif\nn\n9\n", {{"JEUVIE_CLOCK", kHorlogeVingt}});
     std::string echec = kInviteSauver + "\nSauvegarde impossible ! " + kQuestion;
     EXPECT_EQ(r.sortie, kMenu + kQuestion + echec + echec + kMenu);
-    EXPECT_EQ(lire(chemin("fichier")), "1 2 3 ");
+    EXPECT_EQ(read_file(chemin("fichier")), "1 2 3 ");
 }
 
 // --- games from pattern files --------------------------------------------------------

@@ -19,23 +19,13 @@
 #include <thread>
 
 #include "jeuvie/grille.h"
+#include "support/files.h"
 #include "support/grid.h"
 
 namespace {
 
 // Code page 437 bytes reach the captured output as they are.
 const bool kLocaleC = [] { return setenv("LC_ALL", "C", 1) == 0; }();
-
-std::string lire(const std::string& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void ecrire(const std::string& chemin, const std::string& texte) {
-    std::ofstream(chemin, std::ios::binary) << texte;
-}
 
 // A stream holding the given bytes, read from its start.
 FILE* flux(const std::string& texte) {
@@ -75,16 +65,13 @@ class Dossier : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(kLocaleC);
-        char modele[] = "/tmp/jeuvie_motif_XXXXXX";
-        ASSERT_NE(mkdtemp(modele), nullptr);
-        dossier_ = modele;
+        ASSERT_FALSE(dossier_.path().empty());
         ASSERT_EQ(getcwd(ancien_, sizeof ancien_), ancien_);
-        ASSERT_EQ(chdir(dossier_.c_str()), 0);
+        ASSERT_EQ(chdir(dossier_.path().c_str()), 0);
     }
     void TearDown() override {
         ASSERT_EQ(chdir(ancien_), 0);
-        std::string commande = "rm -rf '" + dossier_ + "'";
-        ASSERT_EQ(std::system(commande.c_str()), 0);
+        ASSERT_TRUE(dossier_.remove());
     }
     // The names in the current folder, to see that no temporary file stays.
     static std::set<std::string> noms() {
@@ -96,7 +83,7 @@ class Dossier : public ::testing::Test {
         return s;
     }
 
-    std::string dossier_;
+    TempFolder dossier_{"jeuvie_motif_"};
     char ancien_[4096];
 };
 
@@ -205,7 +192,7 @@ TEST(LireMotif, RefusesWhatIsNotAnIndexOfTheGrid) {
 using ChargerVieTest = Dossier;
 
 TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
-    ecrire("motif", "565\n526 566\n");
+    write_file("motif", "565\n526 566\n");
     FILE* entree = flux("\n   \nmotif et le reste\n");
     Grille g = grille({});
     Capture c;
@@ -217,10 +204,10 @@ TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
 }
 
 TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
-    ecrire("bon", "1130 ");
+    write_file("bon", "1130 ");
     ASSERT_EQ(mkdir("dossier", 0755), 0);
     std::string long30(30, 'x');
-    ecrire(long30.substr(0, 29), "0");
+    write_file(long30.substr(0, 29), "0");
     std::string script = "absent\ndossier\n" + long30 + "\n" + long30.substr(0, 29) + "\n";
     FILE* entree = flux(script);
     Grille g = grille({});
@@ -235,7 +222,7 @@ TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
 
 TEST_F(ChargerVieTest, AnEmptyFileOrBlanksLoadNothing) {
     for (const char* texte : {"", " \n\t "}) {
-        ecrire("vide", texte);
+        write_file("vide", texte);
         FILE* entree = flux("vide\n");
         Grille g = grille({});
         Capture c;
@@ -248,7 +235,7 @@ TEST_F(ChargerVieTest, AnEmptyFileOrBlanksLoadNothing) {
 
 TEST_F(ChargerVieTest, InvalidDataEndsTheProgramWithStatus1) {
     for (const char* texte : kDonneesInvalides) {
-        ecrire("mauvais", texte);
+        write_file("mauvais", texte);
         EXPECT_EXIT(
             {
                 dup2(2, 1);  // the message goes to standard output; show it to the matcher
@@ -319,16 +306,16 @@ TEST_F(OffreTest, EachLineButOorNIsOneTypingError) {
 TEST_F(OffreTest, SavesTheStartPatternUnderTheName) {
     std::string sortie = offre("o\n\nmotif.txt le reste\n");
     EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver);
-    EXPECT_EQ(lire("motif.txt"), kOctets);
+    EXPECT_EQ(read_file("motif.txt"), kOctets);
     EXPECT_EQ(noms(), std::set<std::string>{"motif.txt"});
     EXPECT_EQ(restant_, 0);
 }
 
 TEST_F(OffreTest, ReplacesAnExistingFileKeepingItsPermissions) {
-    ecrire("motif", repete("1 2 3 4 5 6 7 8 9 ", 40));
+    write_file("motif", repete("1 2 3 4 5 6 7 8 9 ", 40));
     ASSERT_EQ(chmod("motif", 0640), 0);
     offre("o\nmotif\n");
-    EXPECT_EQ(lire("motif"), kOctets);
+    EXPECT_EQ(read_file("motif"), kOctets);
     struct stat st;
     ASSERT_EQ(stat("motif", &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -337,17 +324,17 @@ TEST_F(OffreTest, ReplacesAnExistingFileKeepingItsPermissions) {
 
 TEST_F(OffreTest, AFileItsUserMayNotWriteIsNotReplaced) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-    ecrire("protege", "1 2 3 ");
+    write_file("protege", "1 2 3 ");
     ASSERT_EQ(chmod("protege", 0444), 0);
     std::string sortie = offre("o\nprotege\nn\n");
     EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion);
-    EXPECT_EQ(lire("protege"), "1 2 3 ");
+    EXPECT_EQ(read_file("protege"), "1 2 3 ");
 }
 
 TEST_F(OffreTest, ATooLongNameIsAskedAgain) {
     std::string sortie = offre("o\n" + std::string(30, 'y') + "\nok\n");
     EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kTropLong + kInviteSauver);
-    EXPECT_EQ(lire("ok"), kOctets);
+    EXPECT_EQ(read_file("ok"), kOctets);
 }
 
 struct CasEchec {
@@ -370,14 +357,14 @@ TEST_F(OffreTest, FailedSavesOfferAgainAndLeaveFilesUntouched) {
     const std::string ancien = repete("1 2 3 4 5 6 7 8 9 ", 40);
     ASSERT_EQ(symlink("garde", "lien"), 0);
     for (const CasEchec& c : cas) {
-        ecrire("fichier", ancien);
-        ecrire("garde", ancien);
+        write_file("fichier", ancien);
+        write_file("garde", ancien);
         mkdir("dossier", 0755);
         std::string sortie = offre(std::string("o\n") + c.cible + "\nn\n", c.ecrire);
         EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion)
             << c.nom;
-        EXPECT_EQ(lire("fichier"), ancien) << c.nom;
-        EXPECT_EQ(lire("garde"), ancien) << c.nom;
+        EXPECT_EQ(read_file("fichier"), ancien) << c.nom;
+        EXPECT_EQ(read_file("garde"), ancien) << c.nom;
         EXPECT_EQ(noms(), (std::set<std::string>{"dossier", "fichier", "garde", "lien"})) << c.nom;
     }
 }
@@ -386,30 +373,30 @@ TEST_F(OffreTest, AfterAFailureAnotherNameSaves) {
     std::string sortie = offre("o\nabsent/motif\nx\no\nmotif\n");
     EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion + kErreur +
                           kInviteSauver);
-    EXPECT_EQ(lire("motif"), kOctets);
+    EXPECT_EQ(read_file("motif"), kOctets);
 }
 
 TEST_F(OffreTest, ASymbolicLinkIsKeptAndTheFileItNamesReplaced) {
     ASSERT_EQ(mkdir("sous", 0755), 0);
-    ecrire("sous/cible", "ancien");
+    write_file("sous/cible", "ancien");
     ASSERT_EQ(symlink("sous/cible", "lien"), 0);
     ASSERT_EQ(symlink("cible", "sous/relatif"), 0);    // relative to the link's own folder
     ASSERT_EQ(symlink("sous/absente", "pendant"), 0);  // names a file not there yet
     for (const char* nom : {"lien", "sous/relatif", "pendant"}) {
-        ecrire("sous/cible", "ancien");
+        write_file("sous/cible", "ancien");
         offre(std::string("o\n") + nom + "\n");
         struct stat st;
         ASSERT_EQ(lstat(nom, &st), 0) << nom;
         EXPECT_TRUE(S_ISLNK(st.st_mode)) << nom << " is no longer a link";
-        EXPECT_EQ(lire(nom), kOctets) << nom;
+        EXPECT_EQ(read_file(nom), kOctets) << nom;
     }
-    EXPECT_EQ(lire("sous/absente"), kOctets);
+    EXPECT_EQ(read_file("sous/absente"), kOctets);
 }
 
 TEST_F(OffreTest, APipeIsWrittenThroughAndStaysAPipe) {
     ASSERT_EQ(mkfifo("tube", 0644), 0);
     std::string recu;
-    std::thread lecteur([&] { recu = lire("tube"); });
+    std::thread lecteur([&] { recu = read_file("tube"); });
     offre("o\ntube\n");
     lecteur.join();
     EXPECT_EQ(recu, kOctets);

@@ -20,6 +20,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
+#include "support/files.h"
 
 namespace {
 
@@ -139,9 +140,8 @@ void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected,
 class Recording : public ::testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/jeuvie-recorder-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         path = dir + "/game.gif";
         for (auto& p : pictures) p = std::make_unique<FrameBuffer>();
         // Three pictures that differ in a few places, and a busy first one.
@@ -153,8 +153,8 @@ class Recording : public ::testing::Test {
         *pictures[2] = *pictures[1];
         pictures[2]->pixels[479][639] = 3;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
+    TempFolder folder{"jeuvie-recorder-"};
     std::string dir, path;
     std::unique_ptr<FrameBuffer> pictures[3];
     GifRecorder gif;
@@ -302,10 +302,7 @@ class RecordEnv : public Recording {
         setenv("JEUVIE_DELAY_SCALE", "0", 1);
         setenv("JEUVIE_RECORD", path.c_str(), 1);
     }
-    void TearDown() override {
-        unsetenv("JEUVIE_RECORD");
-        Recording::TearDown();
-    }
+    void TearDown() override { unsetenv("JEUVIE_RECORD"); }
 };
 
 TEST_F(RecordEnv, ScriptedPicturesAndDelaysThroughGraphicsMode) {

@@ -15,6 +15,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "support/files.h"
 
 namespace {
 
@@ -74,9 +75,8 @@ Png read_png(const std::string& path) {
 class Screenshot : public ::testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/jeuvie-screenshot-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        ASSERT_FALSE(folder.path().empty());
+        dir = folder.path();
         picture = std::make_unique<FrameBuffer>();
         // Every colour next to every other one, and single odd pixels.
         for (int y = 0; y < 480; ++y)
@@ -84,8 +84,6 @@ class Screenshot : public ::testing::Test {
                 picture->pixels[y][x] = uint8_t((x + 3 * y + x / 16 * 5) % 16);
         picture->pixels[0][0] = 15, picture->pixels[479][639] = 9, picture->pixels[0][639] = 1;
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
     // Every pixel of the file against the picture: its colour and its index.
     void expect_pixels(const std::string& path, const FrameBuffer& expected) {
         Png png = read_png(path);
@@ -114,6 +112,7 @@ class Screenshot : public ::testing::Test {
             platform::screenshot_write(*difference, (out + "/screenshot_difference.png").c_str());
     }
 
+    TempFolder folder{"jeuvie-screenshot-"};
     std::string dir;
     std::unique_ptr<FrameBuffer> picture;
 };

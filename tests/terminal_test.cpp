@@ -26,6 +26,7 @@
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_input.h"
 #include "platform/video/terminal_scale.h"
+#include "support/files.h"
 
 namespace {
 
@@ -641,16 +642,6 @@ HalfCells read_capture(const std::string& dump, int columns, int rows) {
         }
     }
     return cells;
-}
-
-std::string read_file(const char* path) {
-    std::string text;
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-    std::fclose(f);
-    return text;
 }
 
 // JEUVIE_CAPTURE: the pane while the game shows its start pattern;

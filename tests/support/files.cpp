@@ -1,0 +1,42 @@
+// files: whole files through the standard streams, folders from mkdtemp.
+// Limitations: a folder is removed as its owner may remove it; what it cannot
+// remove (a folder without write permission for a user other than root) stays.
+#include "support/files.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+std::string read_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TempFolder::TempFolder(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data())) path_ = name.data();
+}
+
+TempFolder::~TempFolder() { remove(); }
+
+std::string TempFolder::operator/(const std::string& name) const { return path_ + "/" + name; }
+
+bool TempFolder::remove() {
+    if (path_.empty()) return true;
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+    if (error) return false;
+    path_.clear();
+    return true;
+}

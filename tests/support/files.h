@@ -1,0 +1,25 @@
+// files: whole files read and written at once, and folders of a test's own.
+// Limitations: errors are not reported; a file that cannot be read reads as
+// empty, one that cannot be written is left as it was.
+#pragma once
+
+#include <string>
+
+std::string read_file(const std::string& path);                         // every byte of a file
+void write_file(const std::string& path, const std::string& bytes);     // the file made to hold these bytes
+
+// A fresh folder under /tmp, removed with all it holds when the object goes.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix);  // /tmp/<prefix>XXXXXX; path() empty when not made
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }                      // the folder, no slash at the end
+    std::string operator/(const std::string& name) const;                 // a name inside the folder
+    bool remove();                                                         // removed now; whether it is gone
+
+private:
+    std::string path_;
+};
