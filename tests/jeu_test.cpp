@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,10 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,6 +26,7 @@
 #include "platform/screenshot.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/program.h"
 
 namespace {
 
@@ -246,33 +244,24 @@ Partie jouer(const std::set<int>& depart, int16_t mode, const std::string& entre
     TempFolder dossier("jeuvie_jeu_");
     if (dossier.path().empty()) return {{}, "mkdtemp failed", "", -1};
     const std::string& d = dossier.path();
-    write_file(d + "/in", entree);
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen((d + "/in").c_str(), "r", stdin)) _exit(90);
-        if (!std::freopen((d + "/out").c_str(), "w", stdout)) _exit(91);
-        if (chdir(d.c_str()) != 0) _exit(92);
+    ChildRun r = run_child(d, entree, [&] {
         setenv("JEUVIE_TRACE", (d + "/trace").c_str(), 1);
         setenv("LC_ALL", "C", 1);
         Grille g = grille(depart);
         InitGraph();
         JeuVie(g.data(), mode);
-        if (platform::display_is_open()) _exit(93);
+        if (platform::display_is_open()) return 93;
         std::fflush(stdout);
         std::string reste;
         for (int c; (c = std::getchar()) != EOF;) reste += static_cast<char>(c);
         write_file(d + "/reste", reste);
-        _exit(3);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+        return 3;
+    });
     Partie p;
-    p.statut = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    p.sortie = read_file(d + "/out");
+    p.statut = r.status;
+    p.sortie = r.output;
     p.reste = read_file(d + "/reste");
-    std::istringstream trace(read_file(d + "/trace"));
-    for (std::string l; std::getline(trace, l);) p.images.push_back(l);
+    p.images = read_lines(d + "/trace");
     return p;
 }
 

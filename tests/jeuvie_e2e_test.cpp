@@ -4,21 +4,18 @@
 // JEUVIE_TRACE records the live cells of every picture.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/files.h"
-
-extern char** environ;
+#include "support/program.h"
 
 namespace {
 
@@ -69,22 +66,11 @@ class Partie : public ::testing::Test {
         write_file(chemin(nom), texte);
     }
     // The live cells of each picture shown so far.
-    std::vector<std::string> images() const {
-        std::vector<std::string> v;
-        std::istringstream trace(read_file(chemin("trace")));
-        for (std::string l; std::getline(trace, l);) v.push_back(l);
-        return v;
-    }
+    std::vector<std::string> images() const { return read_lines(chemin("trace")); }
 
     // Runs the game on the script with the environment of the tests plus env.
     Resultat jouer(const std::string& script, std::map<std::string, std::string> env = {}) const {
-        ecrire("entree", script);
-        std::map<std::string, std::string> tout;
-        for (char** e = environ; *e; ++e) {
-            std::string v = *e;
-            size_t egal = v.find('=');
-            if (egal != std::string::npos) tout[v.substr(0, egal)] = v.substr(egal + 1);
-        }
+        Environment tout = current_environment();
         for (const char* nom :
              {"JEUVIE_CLOCK", "JEUVIE_TRACE", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
             tout.erase(nom);
@@ -93,25 +79,8 @@ class Partie : public ::testing::Test {
         tout["LC_ALL"] = "C";
         tout["JEUVIE_TRACE"] = chemin("trace");
         for (auto& [k, v] : env) tout[k] = v;
-        std::vector<std::string> lignes;
-        for (auto& [k, v] : tout) lignes.push_back(k + "=" + v);
-        std::vector<char*> envp;
-        for (auto& l : lignes) envp.push_back(l.data());
-        envp.push_back(nullptr);
-
-        pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(dossier_.path().c_str()) != 0) _exit(120);
-            if (!std::freopen("entree", "r", stdin)) _exit(121);
-            if (!std::freopen("sortie", "w", stdout)) _exit(122);
-            alarm(120);  // a program that loops is killed, not waited for
-            char* argv[] = {const_cast<char*>(JEUVIE_BINARY), nullptr};
-            execve(JEUVIE_BINARY, argv, envp.data());
-            _exit(123);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return {read_file(chemin("sortie")), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        ChildRun r = run_program(dossier_.path(), script, tout);
+        return {r.output, r.status};
     }
 
     TempFolder dossier_{"jeuvie_e2e_"};

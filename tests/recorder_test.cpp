@@ -21,6 +21,7 @@
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
 #include "support/files.h"
+#include "support/program.h"
 
 namespace {
 
@@ -369,16 +370,14 @@ std::vector<std::vector<int>> read_trace(const std::string& path) {
 }
 
 TEST_F(Recording, AGameOfTheBuiltProgram) {
-    std::string trace = dir + "/trace", input = dir + "/input";
-    FILE* in = std::fopen(input.c_str(), "w");
-    ASSERT_NE(in, nullptr);
-    std::fputs("0\nn\n9\n", in);
-    std::fclose(in);
-    std::string command = "cd '" + dir +
-                          "' && JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 JEUVIE_CLOCK=1000 " +
-                          "JEUVIE_RECORD='" + path + "' JEUVIE_TRACE='" + trace + "' '" +
-                          JEUVIE_BINARY + "' < '" + input + "' > /dev/null";
-    std::system(command.c_str());  // its exit status is the game's business
+    std::string trace = dir + "/trace";
+    Environment env = current_environment();
+    env["JEUVIE_VIDEO"] = "none";
+    env["JEUVIE_DELAY_SCALE"] = "0";
+    env["JEUVIE_CLOCK"] = "1000";
+    env["JEUVIE_RECORD"] = path;
+    env["JEUVIE_TRACE"] = trace;
+    run_program(dir, "0\nn\n9\n", env);  // its exit status is the game's business
 
     std::vector<std::vector<int>> shown = read_trace(trace);
     ASSERT_FALSE(shown.empty());

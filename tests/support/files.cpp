@@ -17,6 +17,13 @@ std::string read_file(const std::string& path) {
     return s.str();
 }
 
+std::vector<std::string> read_lines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::istringstream text(read_file(path));
+    for (std::string l; std::getline(text, l);) lines.push_back(l);
+    return lines;
+}
+
 void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -28,9 +35,13 @@ TempFolder::TempFolder(const std::string& prefix) {
     if (mkdtemp(name.data())) path_ = name.data();
 }
 
-TempFolder::~TempFolder() { remove(); }
+TempFolder::~TempFolder() {
+    remove();
+}
 
-std::string TempFolder::operator/(const std::string& name) const { return path_ + "/" + name; }
+std::string TempFolder::operator/(const std::string& name) const {
+    return path_ + "/" + name;
+}
 
 bool TempFolder::remove() {
     if (path_.empty()) return true;

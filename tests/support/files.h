@@ -4,22 +4,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-std::string read_file(const std::string& path);                         // every byte of a file
-void write_file(const std::string& path, const std::string& bytes);     // the file made to hold these bytes
+std::string read_file(const std::string& path);                      // every byte of a file
+std::vector<std::string> read_lines(const std::string& path);        // its lines, no line ends
+void write_file(const std::string& path, const std::string& bytes);  // the file holds just these
 
-// A fresh folder under /tmp, removed with all it holds when the object goes.
+// A fresh folder /tmp/<prefix>XXXXXX, removed with all it holds when the
+// object goes; its path is empty when it could not be made.
 class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix);  // /tmp/<prefix>XXXXXX; path() empty when not made
+  public:
+    explicit TempFolder(const std::string& prefix);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& path() const { return path_; }                      // the folder, no slash at the end
-    std::string operator/(const std::string& name) const;                 // a name inside the folder
-    bool remove();                                                         // removed now; whether it is gone
+    const std::string& path() const { return path_; }      // the folder, no slash at the end
+    std::string operator/(const std::string& name) const;  // a name inside the folder
+    bool remove();                                         // removed now; whether it is gone
 
-private:
+  private:
     std::string path_;
 };

@@ -12,4 +12,4 @@
 using Grille = std::array<int16_t, kCellules>;  // a grid of the test's own
 
 Grille grille(const std::set<int>& vivantes);  // 1 in the cells listed, 0 in every other
-std::set<int> vivantes(const Grille& g);        // the indices of the cells that are not 0
+std::set<int> vivantes(const Grille& g);       // the indices of the cells that are not 0

@@ -1,0 +1,29 @@
+// program: a scripted session in a child process: the child works in a given
+// folder, reads its standard input from a file holding the script and writes
+// its standard output to a file, read back once it has ended. Either code of
+// the test runs in the child, or the built game with an environment of the
+// test's choosing.
+// Limitations: standard error is the test's own; a child still running after
+// two minutes is killed (SIGALRM); the files "input" and "output" of the
+// folder are the session's.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+struct ChildRun {
+    std::string output;  // standard output
+    int status;          // exit status, -1 when a signal ended the child
+};
+
+using Environment = std::map<std::string, std::string>;  // name to value
+
+Environment current_environment();  // the test's own environment
+
+// body run in the child; what it answers is the child's exit status
+ChildRun run_child(const std::string& folder, const std::string& input,
+                   const std::function<int()>& body);
+
+// the built game run in the child, with exactly that environment
+ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env);
