@@ -11,20 +11,12 @@
 #include <string>
 
 #include "perso/mouse_v2.h"
-#include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/glyphs.h"
 #include "support/widget_fixture.h"
 
 namespace {
-
-bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
-    if (x < tx || y < ty || y >= ty + 8) return false;
-    size_t i = static_cast<size_t>(x - tx) / 8;
-    if (i >= s.size()) return false;
-    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
-    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
-}
 
 // --- size ------------------------------------------------------------------------
 

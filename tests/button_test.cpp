@@ -6,44 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "perso/mouse_v2.h"
-#include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/caption.h"
+#include "support/glyphs.h"
 #include "support/widget_fixture.h"
 
 namespace {
 
 const std::string k29(29, 'm');
 const std::string k40 = k29 + "0123456789";
-
-// Whether (x, y) is a glyph pixel of s written with its top-left at (tx, ty).
-bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
-    if (x < tx || y < ty || y >= ty + 8) return false;
-    size_t i = static_cast<size_t>(x - tx) / 8;
-    if (i >= s.size()) return false;
-    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
-    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
-}
-
-// The caption as obtenir_libelle gives it, read into a 30-byte buffer with
-// guard bytes after it that must stay untouched.
-struct Lu {
-    std::string libelle;
-    bool guard_intact;
-};
-
-Lu caption_of(const button& b) {
-    char buffer[30 + 8];
-    std::memset(buffer, '#', sizeof buffer);
-    b.obtenir_libelle(buffer);
-    bool intact = true;
-    for (size_t i = 30; i < sizeof buffer; ++i) intact = intact && buffer[i] == '#';
-    return {std::string(buffer, strnlen(buffer, 30)), intact};
-}
 
 class Button : public WidgetFixture {
 protected:
@@ -86,8 +61,8 @@ TEST_F(Button, TheCaptionFormSizesTheButtonToItsCaption) {
         EXPECT_EQ(b.obtenir_y(), c.y);
         EXPECT_EQ(b.obtenir_x() + b.obtenir_largeur(), c.x2);
         EXPECT_EQ(b.obtenir_y() + b.obtenir_hauteur(), c.y2);
-        Lu lu = caption_of(b);
-        EXPECT_EQ(lu.libelle, c.kept);
+        Caption lu = caption_of(b);
+        EXPECT_EQ(lu.text, c.kept);
         EXPECT_TRUE(lu.guard_intact);
     }
 }
@@ -106,14 +81,14 @@ TEST_F(Button, MettreLibelleMovesOnlyTheRightEdge) {
         EXPECT_EQ(b.obtenir_y(), c.y);
         EXPECT_EQ(b.obtenir_x() + b.obtenir_largeur(), c.x2);
         EXPECT_EQ(b.obtenir_y() + b.obtenir_hauteur(), c.y2);
-        EXPECT_EQ(caption_of(b).libelle, c.kept);
+        EXPECT_EQ(caption_of(b).text, c.kept);
     }
 }
 
 TEST_F(Button, TheSixValueInitLeavesTheCaptionEmpty) {
     b.init(10, 10, "old", 0, 1);
     b.init(20, 30, 120, 45, 1, 0);
-    EXPECT_EQ(caption_of(b).libelle, "");
+    EXPECT_EQ(caption_of(b).text, "");
     EXPECT_EQ(b.obtenir_largeur(), 100);
     EXPECT_EQ(b.obtenir_hauteur(), 15);
     EXPECT_EQ(b.obtenir_actif(), 1);

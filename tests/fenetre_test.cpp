@@ -12,9 +12,10 @@
 #include <string>
 
 #include "perso/mouse_v2.h"
-#include "platform/font8x8.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/caption.h"
+#include "support/glyphs.h"
 #include "support/widget_fixture.h"
 
 namespace {
@@ -24,25 +25,7 @@ const std::string k40 = k29 + "0123456789";
 const char kInvite[] = "<Appuyez sur une touche>";
 const unsigned char kGray20[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
-bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
-    if (x < tx || y < ty || y >= ty + 8) return false;
-    size_t i = static_cast<size_t>(x - tx) / 8;
-    if (i >= s.size()) return false;
-    const uint8_t* rows = platform::glyph8x8(static_cast<unsigned char>(s[i]));
-    return (rows[y - ty] & (0x80 >> ((x - tx) % 8))) != 0;
-}
-
 bool checker_set(int x, int y) { return (kGray20[y & 7] & (0x80 >> (x & 7))) != 0; }
-
-template <class W>
-std::string title_of(const W& w, bool* guard_intact) {
-    char buffer[30 + 8];
-    std::memset(buffer, '#', sizeof buffer);
-    w.obtenir_libelle(buffer);
-    *guard_intact = true;
-    for (size_t i = 30; i < sizeof buffer; ++i) *guard_intact = *guard_intact && buffer[i] == '#';
-    return std::string(buffer, strnlen(buffer, 30));
-}
 
 struct Rect {
     int x1, y1, x2, y2;
@@ -161,13 +144,14 @@ TEST_F(Fenetre, TitlesAreCutTo29Characters) {
     fenetre f;
     for (const auto& t : titles) {
         SCOPED_TRACE("title of " + std::to_string(t.size()) + " characters");
-        bool intact = false;
         f.init(t.c_str(), 10, 10, 200, 100);
-        EXPECT_EQ(title_of(f, &intact), t.substr(0, 29));
-        EXPECT_TRUE(intact);
+        Caption title = caption_of(f);
+        EXPECT_EQ(title.text, t.substr(0, 29));
+        EXPECT_TRUE(title.guard_intact);
         f.mettre_libelle(t.c_str());
-        EXPECT_EQ(title_of(f, &intact), t.substr(0, 29));
-        EXPECT_TRUE(intact);
+        title = caption_of(f);
+        EXPECT_EQ(title.text, t.substr(0, 29));
+        EXPECT_TRUE(title.guard_intact);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/glyphs.h"
 #include "support/widget_fixture.h"
 
 namespace {
@@ -47,33 +48,6 @@ void queue(const std::vector<Key>& keys) {
         sim_key(k.code);
     }
 }
-
-// Which pixels of an 8-pixel-high run of text the font lights, taken from the
-// library's own text drawing on a scratch screen.
-class Glyphs {
-public:
-    explicit Glyphs(const std::string& s) : width_(8 * int(s.size())), lit_(width_ * 8, false) {
-        auto& fb = platform::framebuffer();
-        platform::FrameBuffer saved = fb;
-        platform::fb_clear(0);
-        platform::raster_text(0, 0, s.c_str(), 15);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < width_; ++x) lit_[y * width_ + x] = fb.pixels[y][x] != 0;
-        fb = saved;
-    }
-    bool lit(int dx, int dy) const {
-        return dx >= 0 && dx < width_ && dy >= 0 && dy < 8 && lit_[dy * width_ + dx];
-    }
-    bool any() const {
-        for (bool b : lit_)
-            if (b) return true;
-        return false;
-    }
-
-private:
-    int width_;
-    std::vector<bool> lit_;
-};
 
 class TextField : public WidgetFixture {
 protected:
