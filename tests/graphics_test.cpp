@@ -15,6 +15,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "support/graphics_fixture.h"
 #include "support/picture.h"
 
 namespace {
@@ -24,24 +25,7 @@ using platform::kScreenWidth;
 using Point = std::pair<int, int>;
 using Points = std::set<Point>;
 
-class GraphicsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("JEUVIE_VIDEO", "none", 1);
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(graphresult(), grOk);
-    }
-    void TearDown() override { closegraph(); }
-};
-
-// A background whose neighbouring pixels all differ.
-int busy(int x, int y) { return (x * 7 + y * 3 + (x / 16) * 5) % 16; }
-
-void paint_busy() {
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) putpixel(x, y, busy(x, y));
-}
+class GraphicsTest : public GraphicsFixture {};
 
 Points pixels_of(int colour) {
     Points out;
@@ -172,7 +156,7 @@ TEST_F(GraphicsTest, ClippedLineKeepsThePixelsOfTheSameLineOnScreen) {
 }
 
 TEST_F(GraphicsTest, RectangleIsItsFourEdges) {
-    paint_busy();
+    paint_busy_background();
     auto before = snapshot();
     setcolor(15);
     rectangle(200, 150, 100, 100);  // corners in either order
@@ -371,7 +355,7 @@ int tile_colour(const char* tile, int colour, int x, int y) {
 }
 
 TEST_F(GraphicsTest, BarFillsItsEdgesInTheTileAlignedToTheScreen) {
-    paint_busy();
+    paint_busy_background();
     auto before = snapshot();
     setfillpattern(kGray20, 3);
     bar(50, 30, 13, 7);  // corners in either order, odd offsets
@@ -405,7 +389,7 @@ struct StyleCase {
 class FillStyleTest : public GraphicsTest, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(FillStyleTest, TileIsEightByEightInTheFillColourOverTheBackground) {
-    paint_busy();
+    paint_busy_background();
     setfillstyle(GetParam().style, 6);
     bar(8, 8, 8 + 31, 8 + 31);
     int set = 0;
@@ -635,7 +619,7 @@ bool printable(int code) { return (code >= 0x21 && code <= 0x7E) || (code >= 0x8
 
 TEST_F(GraphicsTest, EveryGlyphDrawsOnlyItsOwnPixelsInsideItsCell) {
     const int x0 = 203, y0 = 101;
-    paint_busy();
+    paint_busy_background();
     const auto busy_screen = snapshot();
     for (int code = 1; code < 256; ++code) {
         char s[2] = {char(code), 0};
@@ -734,7 +718,7 @@ TEST_F(GraphicsTest, SavedAreaHasItsHeaderAndPixelsTwoToAByte) {
 }
 
 TEST_F(GraphicsTest, TilesOfTheWholeScreenComeBackByteForByte) {
-    paint_busy();
+    paint_busy_background();
     auto original = snapshot();
     // odd widths and heights so that rows end on half bytes
     std::vector<std::vector<uint8_t>> saved;
@@ -808,7 +792,7 @@ INSTANTIATE_TEST_SUITE_P(Ops, PutOpTest,
                                            OpCase{XOR_PUT, 0xF, 0xF, 0x0}, OpCase{COPY_PUT, 0x7, 0x0, 0x0}));
 
 TEST_F(GraphicsTest, AreaTooLargeIsSavedEmptyAndPutBackAsNothing) {
-    paint_busy();
+    paint_busy_background();
     auto before = snapshot();
     uint8_t buf[8];
     std::memset(buf, 0xEE, sizeof buf);
@@ -831,7 +815,7 @@ struct FarCase {
 class FarOffScreenTest : public GraphicsTest, public ::testing::WithParamInterface<FarCase> {};
 
 TEST_P(FarOffScreenTest, ChangesNothing) {
-    paint_busy();
+    paint_busy_background();
     auto before = snapshot();
     setcolor(15);
     setfillstyle(SOLID_FILL, 15);
@@ -890,7 +874,7 @@ TEST_F(GraphicsTest, PixelsOffScreenReadAsZero) {
 // --- start-up and errors ------------------------------------------------------------------
 
 TEST_F(GraphicsTest, StartUpClearsTheScreenAndResetsTheState) {
-    paint_busy();
+    paint_busy_background();
     setcolor(3);
     setfillstyle(HATCH_FILL, 2);
     closegraph();
@@ -909,7 +893,7 @@ TEST_F(GraphicsTest, StartUpClearsTheScreenAndResetsTheState) {
 TEST_F(GraphicsTest, StartUpWithAnUnknownBackendFailsAndChangesNothing) {
     closegraph();
     setenv("JEUVIE_VIDEO", "no-such-backend", 1);
-    paint_busy();
+    paint_busy_background();
     setcolor(3);
     auto before = snapshot();
     int driver = DETECT, mode = -7;

@@ -27,6 +27,7 @@
 #include "platform/video/terminal_input.h"
 #include "platform/video/terminal_scale.h"
 #include "support/files.h"
+#include "support/graphics_fixture.h"
 
 namespace {
 
@@ -247,16 +248,13 @@ void write_png(const std::string& path, const HalfCells& cells, const std::vecto
     std::fclose(file);
 }
 
-class GamePicture : public ::testing::Test {
+class GamePicture : public GraphicsFixture {
   protected:
     void SetUp() override {
-        setenv("JEUVIE_VIDEO", "none", 1);
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(graphresult(), grOk);
+        GraphicsFixture::SetUp();
+        if (HasFatalFailure()) return;
         InitGrille(table);
     }
-    void TearDown() override { closegraph(); }
 
     void draw(std::initializer_list<int> live) {
         for (int b : live) table[b] = 1;

@@ -25,37 +25,26 @@
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
 #include "platform/testing.h"
+#include "support/graphics_fixture.h"
+#include "support/picture.h"
 
-class WidgetFixture : public ::testing::Test {
+class WidgetFixture : public GraphicsFixture {
 public:
     using Screen = std::vector<uint8_t>;             // 640 x 480 colours, row by row
     using Model = std::function<int(int x, int y)>;  // the colour a pixel must have
 
 protected:
+    WidgetFixture() : GraphicsFixture(true) {}
+
     void SetUp() override {
-        setenv("JEUVIE_VIDEO", "none", 0);
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        ASSERT_EQ(graphresult(), grOk);
+        GraphicsFixture::SetUp();
+        if (HasFatalFailure()) return;
         InitMouse();
         AfficheMouse();
         sim_mouse(0, 0, 0);
     }
 
-    void TearDown() override { closegraph(); }
-
-    // Colour of the busy background at (x, y): every neighbour differs.
-    static int busy(int x, int y) { return (x * 7 + y * 3 + (x / 16) * 5) % 16; }
-
-    static void paint_busy_background() {
-        for (int y = 0; y < platform::kScreenHeight; ++y)
-            for (int x = 0; x < platform::kScreenWidth; ++x) putpixel(x, y, busy(x, y));
-    }
-
-    static Screen screen() {
-        const auto& fb = platform::framebuffer();
-        return Screen(&fb.pixels[0][0], &fb.pixels[0][0] + sizeof fb.pixels);
-    }
+    static Screen screen() { return snapshot(); }
 
     // Every pixel of the screen against the model; reports the first few that
     // differ and how many do.
