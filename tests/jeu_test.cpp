@@ -62,13 +62,12 @@ int case_du_cercle(int x, int y) {
 // Writes the picture and a difference picture (wrong pixels in light red over
 // the picture in dark grey) for a person to look at.
 void ecrire_images(const char* nom, const std::function<bool(int, int)>& faux) {
-    mkdir(JEUVIE_TEST_OUTPUT_DIR, 0755);
     const platform::FrameBuffer& ecran = platform::framebuffer();
     static platform::FrameBuffer difference;
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             difference.pixels[y][x] = faux(x, y) ? 12 : (ecran.pixels[y][x] ? 8 : 0);
-    std::string base = std::string(JEUVIE_TEST_OUTPUT_DIR) + "/" + nom;
+    std::string base = output_path(nom);
     platform::screenshot_write(ecran, (base + "_actual.png").c_str());
     platform::screenshot_write(difference, (base + "_diff.png").c_str());
 }

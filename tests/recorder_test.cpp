@@ -21,6 +21,7 @@
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
 #include "support/files.h"
+#include "support/grid.h"
 #include "support/program.h"
 
 namespace {
@@ -129,11 +130,9 @@ void expect_same_picture(const FrameBuffer& actual, const FrameBuffer& expected,
         }
     EXPECT_EQ(wrong, 0) << name;
     if (wrong == 0) return;
-    std::string dir = JEUVIE_TEST_OUTPUT_DIR;
-    if (std::system(("mkdir -p '" + dir + "'").c_str()) != 0) return;
-    write_picture(dir + "/" + name + "_actual.png", actual);
-    write_picture(dir + "/" + name + "_expected.png", expected);
-    write_picture(dir + "/" + name + "_difference.png", *difference);
+    write_picture(output_path(name + "_actual.png"), actual);
+    write_picture(output_path(name + "_expected.png"), expected);
+    write_picture(output_path(name + "_difference.png"), *difference);
 }
 
 // --- the recorder driven with exact times -------------------------------------------------
@@ -350,22 +349,7 @@ TEST_F(RecordEnv, EachGraphicsSessionGetsItsOwnFile) {
 
 std::vector<std::vector<int>> read_trace(const std::string& path) {
     std::vector<std::vector<int>> pictures;
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f) return pictures;
-    char line[8192];
-    while (std::fgets(line, sizeof line, f)) {
-        std::vector<int> cells;
-        char* p = line;
-        for (;;) {
-            char* end = nullptr;
-            long b = std::strtol(p, &end, 10);
-            if (end == p) break;
-            cells.push_back(static_cast<int>(b));
-            p = end;
-        }
-        pictures.push_back(cells);
-    }
-    std::fclose(f);
+    for (const std::string& line : read_lines(path)) pictures.push_back(cells_of(line));
     return pictures;
 }
 

@@ -105,11 +105,8 @@ class Screenshot : public ::testing::Test {
             }
         EXPECT_EQ(wrong, 0);
         if (wrong == 0) return;
-        std::string out = JEUVIE_TEST_OUTPUT_DIR;
-        if (std::system(
-                ("mkdir -p '" + out + "' && cp '" + path + "' '" + out + "/screenshot_actual.png'")
-                    .c_str()) == 0)
-            platform::screenshot_write(*difference, (out + "/screenshot_difference.png").c_str());
+        write_file(output_path("screenshot_actual.png"), read_file(path));
+        platform::screenshot_write(*difference, output_path("screenshot_difference.png").c_str());
     }
 
     TempFolder folder{"jeuvie-screenshot-"};

@@ -28,6 +28,7 @@
 #include "platform/video/terminal_scale.h"
 #include "support/files.h"
 #include "support/graphics_fixture.h"
+#include "support/grid.h"
 
 namespace {
 
@@ -327,11 +328,8 @@ class GamePicture : public GraphicsFixture {
             }
         EXPECT_EQ(mismatches, 0) << name;
         if (mismatches == 0) return;
-        std::string dir = JEUVIE_TEST_OUTPUT_DIR;
-        std::string command = "mkdir -p '" + dir + "'";
-        if (std::system(command.c_str()) != 0) return;
-        write_png(dir + "/" + name + "_actual.png", cells, nullptr);
-        write_png(dir + "/" + name + "_difference.png", cells, &wrong);
+        write_png(output_path(name + "_actual.png"), cells, nullptr);
+        write_png(output_path(name + "_difference.png"), cells, &wrong);
     }
 
     int16_t table[1131];
@@ -653,12 +651,7 @@ TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
     std::string first = read_file(trace);
     first = first.substr(0, first.find('\n'));
     ASSERT_FALSE(first.empty()) << "no picture in " << trace;
-    char* p = first.data();
-    for (;;) {
-        char* end = nullptr;
-        long b = std::strtol(p, &end, 10);
-        if (end == p) break;
-        p = end;
+    for (int b : cells_of(first)) {
         ASSERT_TRUE(b >= 0 && b < 1131);
         table[b] = 1;
     }

@@ -28,6 +28,13 @@ void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Where failing tests leave their pictures for a person to look at.
+std::string output_path(const std::string& name) {
+    std::error_code ignored;
+    std::filesystem::create_directories(JEUVIE_TEST_OUTPUT_DIR, ignored);
+    return std::string(JEUVIE_TEST_OUTPUT_DIR) + "/" + name;
+}
+
 TempFolder::TempFolder(const std::string& prefix) {
     std::string pattern = "/tmp/" + prefix + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());

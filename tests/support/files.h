@@ -9,6 +9,7 @@
 std::string read_file(const std::string& path);                      // every byte of a file
 std::vector<std::string> read_lines(const std::string& path);        // its lines, no line ends
 void write_file(const std::string& path, const std::string& bytes);  // the file holds just these
+std::string output_path(const std::string& name);  // in JEUVIE_TEST_OUTPUT_DIR, made if missing
 
 // A fresh folder /tmp/<prefix>XXXXXX, removed with all it holds when the
 // object goes; its path is empty when it could not be made.

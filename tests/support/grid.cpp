@@ -2,6 +2,8 @@
 // Limitations: an index outside the grid is written past it.
 #include "support/grid.h"
 
+#include <cstdlib>
+
 Grille grille(const std::set<int>& vivantes) {
     Grille g;
     g.fill(0);
@@ -14,4 +16,17 @@ std::set<int> vivantes(const Grille& g) {
     for (int i = 0; i < kCellules; ++i)
         if (g[i]) s.insert(i);
     return s;
+}
+
+std::vector<int> cells_of(const std::string& line) {
+    std::vector<int> found;
+    const char* p = line.c_str();
+    for (;;) {
+        char* end = nullptr;
+        long b = std::strtol(p, &end, 10);
+        if (end == p) break;
+        found.push_back(static_cast<int>(b));
+        p = end;
+    }
+    return found;
 }

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "support/files.h"
 
 namespace {
 
@@ -61,15 +61,10 @@ std::vector<uint8_t> diff_rgb(const Screen& expected, const Screen& actual) {
     return rgb;
 }
 
-std::string output_path(const char* name, const char* suffix) {
-    std::filesystem::create_directories(JEUVIE_TEST_OUTPUT_DIR);
-    return std::string(JEUVIE_TEST_OUTPUT_DIR) + "/" + name + suffix;
-}
-
-void write_failure(const Screen& expected, const Screen& actual, const char* name) {
-    write_rgb(output_path(name, "-actual.png").c_str(), to_rgb(actual));
-    write_rgb(output_path(name, "-expected.png").c_str(), to_rgb(expected));
-    write_rgb(output_path(name, "-diff.png").c_str(), diff_rgb(expected, actual));
+void write_failure(const Screen& expected, const Screen& actual, const std::string& name) {
+    write_rgb(output_path(name + "-actual.png").c_str(), to_rgb(actual));
+    write_rgb(output_path(name + "-expected.png").c_str(), to_rgb(expected));
+    write_rgb(output_path(name + "-diff.png").c_str(), diff_rgb(expected, actual));
 }
 
 ::testing::AssertionResult compare(const Screen& expected, const char* name) {

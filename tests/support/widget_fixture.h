@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +24,7 @@
 #include "platform/graphics.h"
 #include "platform/screenshot.h"
 #include "platform/testing.h"
+#include "support/files.h"
 #include "support/graphics_fixture.h"
 #include "support/picture.h"
 
@@ -71,10 +71,7 @@ protected:
         std::string name =
             info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
         std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: one file, no folders
-        std::filesystem::path dir(JEUVIE_TEST_OUTPUT_DIR);
-        std::error_code ignored;
-        std::filesystem::create_directories(dir, ignored);
-        std::string prefix = (dir / (name + "-" + std::to_string(++serial))).string();
+        std::string prefix = output_path(name + "-" + std::to_string(++serial));
         auto expected = std::make_unique<platform::FrameBuffer>();
         auto diff = std::make_unique<platform::FrameBuffer>();
         const auto& fb = platform::framebuffer();
