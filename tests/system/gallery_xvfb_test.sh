@@ -17,6 +17,7 @@ if [ ! -x "$galerie" ]; then
     echo "skipped: the gallery was not built ($galerie)"
     exit 77
 fi
+xvfb_skip_without_window "$galerie"
 
 shots="$build_dir/tests/output/gallery_xvfb"
 xvfb_begin

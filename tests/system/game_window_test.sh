@@ -20,10 +20,7 @@ build_dir=$(realpath "$build_dir")
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xdotool import convert od awk
-if ! ldd "$jeuvie" 2>/dev/null | grep -q 'libSDL2'; then
-    echo "skipped: $jeuvie was built without SDL2"
-    exit 77
-fi
+xvfb_skip_without_window "$jeuvie"
 
 shots="$build_dir/tests/output/game_window"
 rm -rf "$shots"

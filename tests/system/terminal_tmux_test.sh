@@ -253,7 +253,9 @@ $got"
     ls "$dir"/jeuvie-*.png > /dev/null 2>&1 || fail "window: F12 saved no picture"
     grep -q "^Image enregistree : jeuvie-.*\.png$" "$dir/out" || fail "window: F12 said nothing"
 }
-if command -v Xvfb > /dev/null && command -v xdotool > /dev/null; then
+if ! xvfb_has_window "$driver"; then
+    echo "window: built without SDL2, not checked"
+elif command -v Xvfb > /dev/null && command -v xdotool > /dev/null; then
     window_keys
 else
     echo "window: no Xvfb or xdotool, not checked"

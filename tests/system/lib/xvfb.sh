@@ -8,6 +8,8 @@
 #
 #   xvfb_missing TOOL...           prints the first tool not installed; false when none is missing
 #   xvfb_skip_without TOOL...      exits 77 ("skipped: ...") when a tool is not installed
+#   xvfb_has_window PROGRAM        true when PROGRAM was built with the window backend (SDL2)
+#   xvfb_skip_without_window PROGRAM  exits 77 when it was not
 #   xvfb_begin                     makes $xvfb_work and cleans up on exit, INT, TERM and HUP
 #   xvfb_start DIR SCREEN [ARG...] starts the server, exports DISPLAY; false when it did not start
 #   xvfb_window                    waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
@@ -30,6 +32,17 @@ xvfb_missing() {
         fi
     done
     return 1
+}
+
+xvfb_has_window() {
+    ldd "$1" 2>/dev/null | grep -q 'libSDL2'
+}
+
+xvfb_skip_without_window() {
+    if ! xvfb_has_window "$1"; then
+        echo "skipped: $1 was built without SDL2"
+        exit 77
+    fi
 }
 
 xvfb_skip_without() {
