@@ -5,8 +5,10 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -395,3 +397,44 @@ TEST_F(Recording, AGameOfTheBuiltProgram) {
 }
 
 }  // namespace
+
+// --- a recording ended by a signal ------------------------------------------------------------
+
+namespace {
+
+// In a child: a graphics session recording two pictures, then the signal.
+[[noreturn]] void record_then_raise(const std::string& path, int signal_number) {
+    setenv("JEUVIE_VIDEO", "none", 1);
+    setenv("JEUVIE_DELAY_SCALE", "0", 1);
+    setenv("JEUVIE_RECORD", path.c_str(), 1);
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    setcolor(15);
+    line(0, 0, 639, 479);
+    delay(2200);
+    line(0, 479, 639, 0);
+    delay(2200);
+    raise(signal_number);
+    _exit(0);  // not reached: the signal ends the child
+}
+
+}  // namespace
+
+TEST(RecordingEndedBySignal, StillReadsBackWithEveryFlushedFrame) {
+    for (int signal_number : {SIGINT, SIGTERM}) {
+        TempFolder folder{"jeuvie-recorder-signal-"};
+        ASSERT_FALSE(folder.path().empty());
+        std::string path = folder.path() + "/cut.gif";
+        std::fflush(nullptr);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) record_then_raise(path, signal_number);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
+            << "signal " << signal_number << ": the child must still end by its signal";
+        Gif read = read_gif(path);
+        EXPECT_TRUE(read.ok) << "signal " << signal_number << ": the file must be a whole GIF";
+        EXPECT_EQ(read.frames.size(), 1u) << "the first picture is written once the second comes";
+    }
+}

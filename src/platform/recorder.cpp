@@ -11,6 +11,8 @@
 #include "platform/recorder.h"
 
 #include <gif_lib.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -94,7 +96,7 @@ bool GifRecorder::open(const char* path) {
     int error = 0;
     gif_ = EGifOpen(file_, write_bytes, &error);
     if (!gif_ || !put_screen(gif_)) {
-        fail();
+        abandon();
         return false;
     }
     if (!canvas_) canvas_ = new FrameBuffer;
@@ -202,9 +204,10 @@ bool GifRecorder::put_image(const FrameBuffer& picture, int left, int top, int r
     return true;
 }
 
-// A write failed (full disk): say so once and stop recording, keeping what
-// was written.
-void GifRecorder::fail() {
+int GifRecorder::descriptor() const { return gif_ && file_ ? fileno(file_) : -1; }
+
+// Closes the file, keeping what was written.
+void GifRecorder::stop() {
     if (gif_) {
         int error = 0;
         EGifCloseFile(gif_, &error);
@@ -213,7 +216,19 @@ void GifRecorder::fail() {
     if (file_) std::fclose(file_);
     file_ = nullptr;
     has_pending_ = false;
+}
+
+// A write failed (full disk): say so once and stop recording, keeping what
+// was written.
+void GifRecorder::fail() {
+    stop();
     std::fprintf(stderr, "Enregistrement impossible : %s\n", path_);
+}
+
+// The file could not be started: nothing worth keeping; the caller says so.
+void GifRecorder::abandon() {
+    stop();
+    std::remove(path_);
 }
 
 // --- the recording of this run, fed by the display -----------------------------
@@ -263,6 +278,45 @@ void close_at_exit() {
     recorder_close();
 }
 
+// A signal that ends the program runs no exit hook. The frames are already
+// flushed, so the file only lacks its trailer: it is written from here, and
+// the signal goes on to whoever handled it before (the terminal backend's
+// restore, or the default action).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previous[4];
+volatile sig_atomic_t g_trailer_fd = -1;
+
+void on_ending_signal(int signal_number) {
+    int fd = g_trailer_fd;
+    g_trailer_fd = -1;
+    static const char kTrailer = ';';
+    if (fd >= 0 && ::write(fd, &kTrailer, 1) < 0) {
+        // nothing more can be done from a signal handler
+    }
+    for (int i = 0; i < 4; ++i)
+        if (kEndingSignals[i] == signal_number) sigaction(signal_number, &g_previous[i], nullptr);
+    ::raise(signal_number);
+}
+
+void guard_signals(int fd) {
+    g_trailer_fd = fd;
+    for (int i = 0; i < 4; ++i) {
+        sigaction(kEndingSignals[i], nullptr, &g_previous[i]);
+        if (g_previous[i].sa_handler == SIG_IGN) continue;  // nohup and the like: keep ignoring
+        struct sigaction action {};
+        action.sa_handler = on_ending_signal;
+        sigemptyset(&action.sa_mask);
+        sigaction(kEndingSignals[i], &action, nullptr);
+    }
+}
+
+void release_signals() {
+    if (g_trailer_fd < 0) return;
+    g_trailer_fd = -1;
+    for (int i = 0; i < 4; ++i)
+        if (g_previous[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &g_previous[i], nullptr);
+}
+
 }  // namespace
 
 void recorder_open() {
@@ -280,6 +334,7 @@ void recorder_open() {
         return;
     }
     if (!r.exit_hook) r.exit_hook = std::atexit(close_at_exit) == 0;
+    guard_signals(r.gif.descriptor());
 }
 
 void recorder_present(const FrameBuffer& picture) {
@@ -291,6 +346,7 @@ void recorder_delay(double program_ms) {
 }
 
 void recorder_close() {
+    release_signals();
     recording().gif.close(real_ms());
 }
 

@@ -23,6 +23,7 @@ class GifRecorder {
     ~GifRecorder();
     bool open(const char* path);                      // false, and no file, when it cannot be created
     bool is_open() const { return gif_ != nullptr; }
+    int descriptor() const;  // the file's descriptor while open, else -1
     void present(const FrameBuffer& p, double real);  // picture p shows from real ms on
     void delay(double ms, double scale, double real); // a delay of ms, scaled by scale, starts at real
     void close(double real);                          // the last picture ends; the file is complete
@@ -35,6 +36,8 @@ class GifRecorder {
     bool put_control(long hundredths);
     bool put_image(const FrameBuffer& picture, int left, int top, int right, int bottom);
     void fail();
+    void stop();
+    void abandon();
 
     GifFileType* gif_ = nullptr;
     FILE* file_ = nullptr;

@@ -23,7 +23,10 @@ namespace {
 // A saved area starts with its width and height in pixels, 16 bits each.
 constexpr size_t kAreaHeader = 2 * sizeof(uint16_t);
 
+// Graphics mode ends first, so that the message shows on the text screen
+// (a terminal backend would otherwise print it on its alternate screen).
 [[noreturn]] void fail(const char* operation, const char* reason) {
+    closegraph();
     std::fprintf(stderr, "%s : %s\n", operation, reason);
     std::exit(1);
 }

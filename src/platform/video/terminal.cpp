@@ -72,12 +72,14 @@ void write_all(const char* bytes, size_t length) {
 }
 
 // Async-signal-safe.
+// The flag drops only once the terminal is back, so a signal arriving in the
+// middle restores it again rather than not at all.
 void restore_modes() {
     if (!g_saved.active) return;
-    g_saved.active = 0;
     if (g_saved.mouse) write_all(kMouseOff, sizeof kMouseOff - 1);
     write_all(kLeave, sizeof kLeave - 1);
     tcsetattr(kOut, TCSAFLUSH, &g_saved.modes);
+    g_saved.active = 0;
 }
 
 void enter_modes() {
@@ -86,16 +88,19 @@ void enter_modes() {
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    g_saved.active = 1;  // first: a signal from here on puts the terminal back
     tcsetattr(kOut, TCSANOW, &raw);
     write_all(kEnter, sizeof kEnter - 1);
     if (g_saved.mouse) write_all(kMouseOn, sizeof kMouseOn - 1);
-    g_saved.active = 1;
     g_saved.resized = 1;
 }
 
+// The signal then goes on to whoever handled it before us (the default
+// action, unless another part of the program had its own).
 void on_ending_signal(int signal_number) {
     restore_modes();
-    ::signal(signal_number, SIG_DFL);
+    for (int i = 0; i < 4; ++i)
+        if (kEndingSignals[i] == signal_number) sigaction(signal_number, &g_previous[i], nullptr);
     ::raise(signal_number);
 }
 
