@@ -201,6 +201,18 @@ TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
     std::fclose(entree);
 }
 
+TEST_F(ChargerVieTest, AShortNameBeforeALongRestOfTheLineIsTaken) {
+    write_file("ab", "565 ");
+    write_file("autre", "0 ");  // what a wrongly refused first name would lead to
+    FILE* entree = flux("ab" + std::string(300, ' ') + "x\nautre\n");
+    Grille g = grille({});
+    Capture c;
+    ChargerVieDe(entree, g.data());
+    EXPECT_EQ(c.fin(), kInviteCharger) << "the name is the first word, whatever follows it";
+    EXPECT_EQ(vivantes(g), (std::set<int>{565}));
+    std::fclose(entree);
+}
+
 TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
     write_file("bon", "1130 ");
     ASSERT_EQ(mkdir("dossier", 0755), 0);

@@ -132,9 +132,13 @@ mode_t droits_pour(const char* chemin) {
 }
 
 // Writes the whole text into f and closes it; false when any step failed.
-bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire) {
+// A temporary file about to replace the target is also synced to the disk, so
+// that a power cut right after the rename cannot leave an empty file; a pipe
+// or a device written through is not (they cannot be synced).
+bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire, bool durable) {
     bool ok = n == 0 || ecrire(texte, 1, n, f) == n;
     ok = std::fflush(f) == 0 && ok;
+    if (durable) ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     return ok;
 }
@@ -142,7 +146,7 @@ bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire
 bool ecrire_directement(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
     FILE* f = std::fopen(chemin, "w");
     if (!f) return false;
-    return ecrire_et_fermer(f, texte, n, ecrire);
+    return ecrire_et_fermer(f, texte, n, ecrire, false);
 }
 
 bool remplacer(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
@@ -159,7 +163,7 @@ bool remplacer(const char* chemin, const char* texte, size_t n, EcritureMotif ec
         unlink(temporaire);
         return false;
     }
-    if (!ecrire_et_fermer(f, texte, n, ecrire) || std::rename(temporaire, chemin) != 0) {
+    if (!ecrire_et_fermer(f, texte, n, ecrire, true) || std::rename(temporaire, chemin) != 0) {
         unlink(temporaire);
         return false;
     }

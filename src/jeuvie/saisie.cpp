@@ -107,8 +107,8 @@ void LireNom(FILE* entree, const char* invite, char* nom) {
         Ligne l = LireLigneNonVide(entree);
         size_t mot = 0;
         while (mot < l.longueur && !blanc(l.texte[mot])) ++mot;
-        bool mot_coupe = mot == l.longueur && l.coupee;
-        if (!mot_coupe && mot < kTailleNom) {
+        // A word cut with its line is longer than any name: the length says it all.
+        if (mot < kTailleNom) {
             std::memcpy(nom, l.texte, mot);
             nom[mot] = '\0';
             return;
