@@ -81,7 +81,7 @@ Etape galerie_pas(Galerie& g) {
     barre_etat_maj(g.barre, l);
     if (g.mode == Mode::normal) pas_normal(g, l);
     else if (dialogue_pas(g, l) == Etape::fin) return Etape::fin;
-    // The turn's wait: kbhit sleeps until an event comes, a millisecond at most.
+    // The turn's wait: kbhit sleeps until an event comes, a frame at most.
     if (kbhit()) touche(g);
     return Etape::continuer;
 }

@@ -4,8 +4,8 @@
 //
 // The loop polls the way the toolkit intends: the mouse is read once a turn,
 // the widgets' click tests are asked when a press begins, and a push button
-// or a dragged window follows the press until it ends; then kbhit waits up
-// to a millisecond for an event and a waiting key is answered. A dialog
+// or a dragged window follows the press until it ends; then kbhit waits for
+// an event (a millisecond, a frame once idle) and a waiting key is answered. A dialog
 // takes the mouse while it is open.
 #pragma once
 
@@ -45,6 +45,6 @@ struct Galerie {
 
 void galerie_init(Galerie& g);    // sets every widget up; draws nothing
 void galerie_tracer(Galerie& g);  // the whole screen, dialogs and help panel closed
-Etape galerie_pas(Galerie& g);    // one turn: answers the mouse, then waits up to 1 ms for a key
+Etape galerie_pas(Galerie& g);    // one turn: answers the mouse, then kbhit waits for a key
 void galerie_demander(Galerie& g);  // opens the dialog that asks whether to quit
 void galerie_liberer(Galerie& g);   // releases every saved area, painting their places black
