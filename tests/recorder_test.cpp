@@ -21,6 +21,7 @@
 #include "platform/console.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "platform/screenshot.h"
 #include "support/files.h"
 #include "support/grid.h"
@@ -61,7 +62,7 @@ bool loops_forever(const SavedImage& first) {
 bool palette_is_ours(const ColorMapObject* map) {
     if (!map || map->ColorCount < 16) return false;
     for (int c = 0; c < 16; ++c) {
-        uint32_t rgb = platform::screenshot_rgb(c);
+        uint32_t rgb = platform::palette_rgb(c);
         const GifColorType& g = map->Colors[c];
         if (g.Red != (rgb >> 16 & 0xFF) || g.Green != (rgb >> 8 & 0xFF) || g.Blue != (rgb & 0xFF))
             return false;

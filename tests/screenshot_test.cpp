@@ -15,6 +15,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/palette.h"
 #include "support/files.h"
 
 namespace {
@@ -97,11 +98,11 @@ class Screenshot : public ::testing::Test {
             for (int x = 0; x < 640; ++x) {
                 size_t k = size_t(y) * 640 + x;
                 uint8_t c = expected.pixels[y][x];
-                bool bad = png.rgb[k] != platform::screenshot_rgb(c) || png.index[k] != c;
+                bool bad = png.rgb[k] != platform::palette_rgb(c) || png.index[k] != c;
                 difference->pixels[y][x] = bad ? 15 : 0;
                 if (bad && ++wrong <= 3)
                     ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
-                                  << png.rgb[k] << ", expected " << platform::screenshot_rgb(c);
+                                  << png.rgb[k] << ", expected " << platform::palette_rgb(c);
             }
         EXPECT_EQ(wrong, 0);
         if (wrong == 0) return;
@@ -124,7 +125,7 @@ TEST_F(Screenshot, TheColoursAreThePalettes) {
     const uint32_t palette[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                   0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                   0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-    for (int c = 0; c < 16; ++c) EXPECT_EQ(platform::screenshot_rgb(c), palette[c]) << c;
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(platform::palette_rgb(c), palette[c]) << c;
 }
 
 TEST_F(Screenshot, AFileThatCannotBeWrittenIsReported) {

@@ -21,7 +21,7 @@
 #include "platform/dos.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/screenshot.h"
+#include "platform/palette.h"
 #include "platform/video/backend.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_input.h"
@@ -238,7 +238,7 @@ void write_png(const std::string& path, const HalfCells& cells, const std::vecto
         for (int x = 0; x < cells.columns * kZoom; ++x) {
             size_t k = static_cast<size_t>(y / kZoom) * cells.columns + x / kZoom;
             uint32_t rgb = wrong ? ((*wrong)[k] ? 0xFF0000 : 0x000000)
-                                 : platform::screenshot_rgb(cells.colour[k]);
+                                 : platform::palette_rgb(cells.colour[k]);
             row[x * 3] = png_byte(rgb >> 16), row[x * 3 + 1] = png_byte(rgb >> 8),
                     row[x * 3 + 2] = png_byte(rgb);
         }

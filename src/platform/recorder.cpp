@@ -20,8 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/palette.h"
 #include "platform/pause.h"
-#include "platform/screenshot.h"
 
 namespace platform {
 namespace {
@@ -49,7 +49,7 @@ bool put_loop(GifFileType* gif) {
 bool put_screen(GifFileType* gif) {
     GifColorType colours[16];
     for (int c = 0; c < 16; ++c) {
-        uint32_t rgb = screenshot_rgb(c);
+        uint32_t rgb = palette_rgb(c);
         colours[c] =
             GifColorType{static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
                          static_cast<GifByteType>(rgb)};

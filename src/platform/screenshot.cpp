@@ -5,6 +5,7 @@
 // already taken, two shots within one second, gets -2, -3 ... before .png
 // rather than replacing the earlier picture. Limitations: the current
 // folder only; no text chunk, no time stamp inside the file.
+#include "platform/palette.h"
 #include "platform/screenshot.h"
 
 #include <png.h>
@@ -30,7 +31,7 @@ bool exists(const char* path) {
 std::vector<png_color> png_palette() {
     std::vector<png_color> colours(16);
     for (int c = 0; c < 16; ++c) {
-        uint32_t rgb = screenshot_rgb(c);
+        uint32_t rgb = palette_rgb(c);
         colours[c] = png_color{static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
                                static_cast<png_byte>(rgb)};
     }
@@ -78,14 +79,6 @@ bool free_name(const char* name, char* path, size_t size) {
 }
 
 }  // namespace
-
-uint32_t screenshot_rgb(int colour) {
-    static constexpr uint32_t kPalette[16] = {
-        0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-        0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-    };
-    return kPalette[colour & 15];
-}
 
 bool screenshot_write(const FrameBuffer& picture, const char* path) {
     std::vector<png_color> colours = png_palette();

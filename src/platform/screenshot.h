@@ -10,7 +10,6 @@
 
 namespace platform {
 
-uint32_t screenshot_rgb(int colour);                       // 0xRRGGBB of a palette colour 0..15
 bool screenshot_write(const FrameBuffer& p, const char* path);  // false when it cannot be written
 void screenshot_name(long seconds, char* name, size_t size);  // "jeuvie-AAAAMMJJ-HHMMSS.png", local
 void screenshot_take();  // framebuffer() into the current folder, said on standard error

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "platform/palette.h"
 #include "support/files.h"
 
 namespace {
@@ -16,11 +17,6 @@ namespace {
 using Screen = std::vector<uint8_t>;
 constexpr int kW = platform::kScreenWidth;
 constexpr int kH = platform::kScreenHeight;
-
-constexpr uint32_t kPalette[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 void write_rgb(const char* path, const std::vector<uint8_t>& rgb) {
     FILE* f = std::fopen(path, "wb");
@@ -47,14 +43,14 @@ void put_rgb(std::vector<uint8_t>& rgb, size_t i, uint32_t c) {
 
 std::vector<uint8_t> to_rgb(const Screen& screen) {
     std::vector<uint8_t> rgb(screen.size() * 3);
-    for (size_t i = 0; i < screen.size(); ++i) put_rgb(rgb, i, kPalette[screen[i] & 15]);
+    for (size_t i = 0; i < screen.size(); ++i) put_rgb(rgb, i, platform::kPalette[screen[i] & 15]);
     return rgb;
 }
 
 std::vector<uint8_t> diff_rgb(const Screen& expected, const Screen& actual) {
     std::vector<uint8_t> rgb(expected.size() * 3);
     for (size_t i = 0; i < expected.size(); ++i) {
-        uint32_t c = kPalette[expected[i] & 15];
+        uint32_t c = platform::kPalette[expected[i] & 15];
         uint32_t dim = ((c >> 2) & 0x3F3F3F);
         put_rgb(rgb, i, expected[i] == actual[i] ? dim : 0xFF0000);
     }

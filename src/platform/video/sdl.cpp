@@ -16,6 +16,7 @@
 
 #include "platform/cp437.h"
 #include "platform/input.h"
+#include "platform/palette.h"
 #include "platform/pause.h"
 #include "platform/pointer.h"
 #include "platform/screenshot.h"
@@ -25,12 +26,6 @@ namespace platform::video {
 namespace {
 
 constexpr const char* kTitle = "Jeu de la vie";
-
-constexpr uint32_t kPalette[16] = {
-    0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA,
-    0xFFAA5500, 0xFFAAAAAA, 0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF,
-    0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
-};
 
 struct ExtendedKey {
     SDL_Keycode key;
@@ -184,7 +179,7 @@ private:
         if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
         for (int y = 0; y < kScreenHeight; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = kPalette[picture_.pixels[y][x] & 15];
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xFF000000 | palette_rgb(picture_.pixels[y][x]);
         }
         SDL_UnlockTexture(texture_);
     }
