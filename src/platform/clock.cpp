@@ -32,6 +32,10 @@ int next_random() {
     return int((state >> 16) & 0x7FFF);
 }
 
+}  // namespace
+
+void console_seed(uint32_t seed) { generator_state() = seed; }
+
 double delay_scale() {
     const char* text = std::getenv("JEUVIE_DELAY_SCALE");
     if (text == nullptr || *text == '\0') return 1.0;
@@ -40,10 +44,6 @@ double delay_scale() {
     if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) return 1.0;
     return scale;
 }
-
-}  // namespace
-
-void console_seed(uint32_t seed) { generator_state() = seed; }
 
 }  // namespace platform
 

@@ -20,6 +20,7 @@ namespace platform {
 void console_write(const char* text);                // code page 437 text to standard output
 int console_printf(const char* format, ...)          // formatted, then console_write
     __attribute__((format(printf, 1, 2)));
+double delay_scale();                                // JEUVIE_DELAY_SCALE: a number >= 0, else 1
 void console_seed(uint32_t seed);                    // the generator's state, for tests
 bool key_waiting();                                  // a key is queued (no wait, no pumping)
 void key_push(int code);                             // one code exactly as getch delivers it

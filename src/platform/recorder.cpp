@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/console.h"
 #include "platform/palette.h"
 #include "platform/pause.h"
 
@@ -251,14 +252,6 @@ double real_ms() {
     using namespace std::chrono;
     static const steady_clock::time_point start = steady_clock::now();
     return duration<double, std::milli>(steady_clock::now() - start).count() - pause_total_ms();
-}
-
-double delay_scale() {
-    const char* text = std::getenv("JEUVIE_DELAY_SCALE");
-    if (!text || !*text) return 1;
-    char* end = nullptr;
-    double scale = std::strtod(text, &end);
-    return (*end == '\0' && scale >= 0) ? scale : 1;
 }
 
 // file.gif for the first session, file-2.gif for the second...
