@@ -7,7 +7,7 @@
 
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_scale.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "perso/mouse_v2.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/glyphs.h"

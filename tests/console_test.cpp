@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/cp437.h"
-#include "platform/display.h"
-#include "platform/input.h"
+#include "platform/console/cp437.h"
+#include "platform/video/display.h"
+#include "platform/video/input.h"
 #include "platform/testing.h"
 
 namespace {

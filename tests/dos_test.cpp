@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/input.h"
+#include "platform/video/input.h"
 #include "platform/testing.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "galerie.h"
 #include "perso/mouse_v2.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/widget_fixture.h"

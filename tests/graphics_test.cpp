@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "support/graphics_fixture.h"
 #include "support/picture.h"

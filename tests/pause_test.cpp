@@ -1,12 +1,12 @@
 // pause_test: the Pause key's state, and that holding never hangs a program
 // whose display is closed (nothing could ever press Pause again).
-#include "platform/pause.h"
+#include "platform/console/pause.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/dos.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/pointer.h"
+#include "platform/mouse/pointer.h"
 #include "support/picture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // recorder_test: GIF recordings read back with giflib: frames, their delays
 // in the program's own time, their pixels, the loop, and a recorded game.
-#include "platform/recorder.h"
+#include "platform/capture/recorder.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/palette.h"
-#include "platform/screenshot.h"
+#include "platform/graphics/palette.h"
+#include "platform/capture/screenshot.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"

@@ -1,6 +1,6 @@
 // screenshot_test: PNG pictures of the frame buffer read back with libpng,
 // pixel by pixel, their names, and F12's file and message.
-#include "platform/screenshot.h"
+#include "platform/capture/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/palette.h"
+#include "platform/graphics/palette.h"
 #include "support/files.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/video/backend.h"

@@ -21,7 +21,7 @@
 
 #include "perso/mouse_v2.h"
 #include "platform/console.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/glyphs.h"

@@ -3,7 +3,7 @@
 #include "platform/testing.h"
 
 #include "platform/console.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse/mouse_driver.h"
 
 void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
     platform::mouse_driver_queue(nullptr, 0);

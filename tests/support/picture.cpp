@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/framebuffer.h"
-#include "platform/palette.h"
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/palette.h"
 #include "support/files.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "perso/mouse_v2.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/screenshot.h"
+#include "platform/capture/screenshot.h"
 #include "platform/testing.h"
 #include "support/files.h"
 #include "support/graphics_fixture.h"

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/dos.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace platform::video {
 

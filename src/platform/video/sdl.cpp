@@ -14,12 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/cp437.h"
-#include "platform/input.h"
-#include "platform/palette.h"
-#include "platform/pause.h"
-#include "platform/pointer.h"
-#include "platform/screenshot.h"
+#include "platform/console/cp437.h"
+#include "platform/video/input.h"
+#include "platform/graphics/palette.h"
+#include "platform/console/pause.h"
+#include "platform/mouse/pointer.h"
+#include "platform/capture/screenshot.h"
 #include "platform/video/backend.h"
 
 namespace platform::video {

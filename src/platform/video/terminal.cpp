@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/input.h"
-#include "platform/pause.h"
-#include "platform/pointer.h"
-#include "platform/screenshot.h"
+#include "platform/video/display.h"
+#include "platform/video/input.h"
+#include "platform/console/pause.h"
+#include "platform/mouse/pointer.h"
+#include "platform/capture/screenshot.h"
 #include "platform/video/backend.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_input.h"

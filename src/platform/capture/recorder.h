@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 struct GifFileType;
 

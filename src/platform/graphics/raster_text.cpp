@@ -1,8 +1,8 @@
 // raster_text: a line of text in the 8 x 8 font, top-left corner given.
 // Only glyph pixels are drawn; the cells' other pixels keep what was there.
 // Limitations: one line, left to right, no control characters.
-#include "platform/font8x8.h"
-#include "platform/framebuffer.h"
+#include "platform/graphics/font8x8.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace platform {
 

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/framebuffer.h"
+#include "platform/video/display.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // input: the sinks where the video backends deliver the user's actions.
 // Mouse events go to the driver, key codes to the console's queue.
-#include "platform/input.h"
+#include "platform/video/input.h"
 
 #include <cstdlib>
 
 #include "platform/console.h"
-#include "platform/mouse_driver.h"
+#include "platform/mouse/mouse_driver.h"
 
 namespace platform {
 

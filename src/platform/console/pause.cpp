@@ -2,12 +2,12 @@
 //
 // Limitations: only delay holds; a program waiting in getch or polling the
 // mouse goes on (as it would have on the PC once a key came).
-#include "platform/pause.h"
+#include "platform/console/pause.h"
 
 #include <chrono>
 #include <thread>
 
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 namespace platform {
 namespace {

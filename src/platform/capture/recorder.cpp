@@ -8,7 +8,7 @@
 // it. The last one always stays. Each graphics session of
 // a run gets its own file: the second one is file-2.gif, and so on.
 // Limitations: no transparency; the pointer is never recorded.
-#include "platform/recorder.h"
+#include "platform/capture/recorder.h"
 
 #include <gif_lib.h>
 #include <signal.h>
@@ -21,8 +21,8 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "platform/palette.h"
-#include "platform/pause.h"
+#include "platform/graphics/palette.h"
+#include "platform/console/pause.h"
 
 namespace platform {
 namespace {

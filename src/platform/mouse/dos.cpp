@@ -2,8 +2,8 @@
 // exists; every other interrupt number leaves the pack as it was.
 #include "platform/dos.h"
 
-#include "platform/display.h"
-#include "platform/mouse_driver.h"
+#include "platform/video/display.h"
+#include "platform/mouse/mouse_driver.h"
 
 void intr(int intno, REGPACK* preg) {
     if (intno != 0x33 || preg == nullptr) return;

@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "platform/console.h"
-#include "platform/display.h"
-#include "platform/pause.h"
+#include "platform/video/display.h"
+#include "platform/console/pause.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 // 5) under their accents, descenders take row 6.
 // Limitations: printable ASCII and the code page 437 letters 0x80 to 0xA5
 // only; every other code is a blank cell.
-#include "platform/font8x8.h"
+#include "platform/graphics/font8x8.h"
 
 #include <array>
 

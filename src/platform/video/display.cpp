@@ -1,13 +1,13 @@
 // display: presents the frame buffer through the chosen video backend,
 // at most every 16 ms unless asked to present at once.
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 #include <chrono>
 #include <memory>
 
 #include "platform/dos.h"
-#include "platform/framebuffer.h"
-#include "platform/recorder.h"
+#include "platform/graphics/framebuffer.h"
+#include "platform/capture/recorder.h"
 #include "platform/video/backend.h"
 
 namespace platform {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/console.h"
-#include "platform/display.h"
+#include "platform/video/display.h"
 
 namespace platform {
 namespace {

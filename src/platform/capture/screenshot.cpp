@@ -5,8 +5,8 @@
 // already taken, two shots within one second, gets -2, -3 ... before .png
 // rather than replacing the earlier picture. Limitations: the current
 // folder only; no text chunk, no time stamp inside the file.
-#include "platform/palette.h"
-#include "platform/screenshot.h"
+#include "platform/graphics/palette.h"
+#include "platform/capture/screenshot.h"
 
 #include <png.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // framebuffer: the one screen and its clipped pixel and span writers, which
 // every raster algorithm ends in.
 // Limitations: no locking; the program draws from one thread.
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace platform {
 namespace {

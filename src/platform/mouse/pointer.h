@@ -2,7 +2,7 @@
 // never into the frame buffer, so getimage never captures it.
 #pragma once
 
-#include "platform/framebuffer.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // cp437: the upper half of code page 437 as Unicode, with UTF-8 helpers.
 // Control bytes below 0x20 pass through as themselves, not as the PC's
 // pictures (smileys, arrows), so newlines stay newlines.
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
 
 namespace platform {
 namespace {

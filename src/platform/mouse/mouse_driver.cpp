@@ -5,14 +5,14 @@
 // are kept for callers but change nothing. The show level never rises above
 // 0, as on the real driver. Whatever alters the pointer on screen marks the
 // display dirty; the presenter asks mouse_driver_pointer() where to draw it.
-#include "platform/mouse_driver.h"
+#include "platform/mouse/mouse_driver.h"
 
 #include <algorithm>
 #include <deque>
 #include <utility>
 
-#include "platform/display.h"
-#include "platform/framebuffer.h"
+#include "platform/video/display.h"
+#include "platform/graphics/framebuffer.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // pointer: the driver's arrow, 11 x 19 pixels, hot spot at its tip (the
 // top-left pixel). Drawn into the copy of the picture a backend presents,
 // clipped at the screen edges.
-#include "platform/pointer.h"
+#include "platform/mouse/pointer.h"
 
 namespace platform {
 namespace {
