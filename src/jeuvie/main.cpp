@@ -1,6 +1,31 @@
-// main: the game's entry point; the menu loop does everything.
+// main: the game's entry point; the menu loop does everything. The only
+// arguments are --help and --version.
 #include "jeuvie/jeu.h"
+#include "programme/options.h"
 
-int main() {
+namespace {
+
+const Programme kJeuvie = {
+    "jeuvie",
+    "[--help | --version]",
+    "Le jeu de la vie, à sa règle : une cellule vivante survit avec exactement\n"
+    "deux voisines, une case vide donne naissance à une cellule avec trois voisines\n"
+    "ou plus. Le menu se joue au clavier en tapant un numéro puis Entrée :\n"
+    "0 une partie au hasard, 1 une partie depuis un fichier de motif, 2 les règles,\n"
+    "9 quitter. Une partie montre la grille de 39 × 29 cases et jusqu'à vingt\n"
+    "générations, une toutes les 2,2 secondes.\n",
+    true,
+    "  JEUVIE_TRACE=fichier             ajoute à fichier les cellules vivantes de\n"
+    "                                   chaque image d'une partie\n",
+    "Fichiers : un motif est un fichier texte des indices des cellules vivantes\n"
+    "(ligne × 39 + colonne) ; il se lit et s'écrit sous le nom tapé, relatif au\n"
+    "dossier courant. Le jeu n'écrit rien d'autre, sauf ce que demandent\n"
+    "JEUVIE_RECORD, JEUVIE_TRACE et la touche F12.\n",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (auto statut = OptionsSeules(argc, argv, kJeuvie)) return *statut;
     return MenuPrincipal();
 }

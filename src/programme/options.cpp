@@ -1,0 +1,85 @@
+// options: --help, --version and the refusal of other arguments, shared by
+// every program of jeuvie. The version is CMake's project version.
+#include "programme/options.h"
+
+#include <cstring>
+
+namespace {
+
+const char kOptions[] =
+    "Options :\n"
+    "  --help       affiche cette aide et quitte\n"
+    "  --version    affiche la version et quitte\n";
+
+const char kReglages[] = "Réglages (variables d'environnement) :\n";
+
+const char kReglagesEcran[] =
+    "  JEUVIE_VIDEO=sdl|terminal|none   où l'écran de 640 × 480 s'affiche : une\n"
+    "                                   fenêtre, le terminal ou nulle part ; par\n"
+    "                                   défaut la fenêtre s'il y a un affichage,\n"
+    "                                   sinon le terminal\n"
+    "  JEUVIE_RECORD=partie.gif         enregistre chaque image montrée dans un\n"
+    "                                   GIF animé\n"
+    "  JEUVIE_DELAY_SCALE=x             multiplie chaque attente par x (0 : aucune)\n"
+    "  JEUVIE_CLOCK=s                   fixe l'heure (en secondes depuis 1970)\n";
+
+const char kTouchesEcran[] =
+    "Touches : F11 plein écran, F12 enregistre l'image sous\n"
+    "jeuvie-AAAAMMJJ-HHMMSS.png dans le dossier courant, Pause ou Ctrl+P suspend.\n";
+
+bool est(const char* argument, const char* option) {
+    return std::strcmp(argument, option) == 0;
+}
+
+// The answer to --help or --version as the only argument, if it is one.
+std::optional<int> repondre(int argc, const char* const* argv, const Programme& p) {
+    if (argc != 2) return std::nullopt;
+    if (est(argv[1], "--help")) {
+        AfficherUsage(stdout, p);
+        return 0;
+    }
+    if (est(argv[1], "--version")) {
+        AfficherVersion(stdout, p);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const char* VersionJeuvie() {
+    return JEUVIE_VERSION;
+}
+
+void AfficherUsage(std::FILE* sortie, const Programme& p) {
+    std::fprintf(sortie, "Usage : %s %s\n\n%s\n%s", p.nom, p.synopsis, p.description, kOptions);
+    if (p.ecran || p.reglages) std::fprintf(sortie, "\n%s", kReglages);
+    if (p.ecran) std::fputs(kReglagesEcran, sortie);
+    if (p.reglages) std::fputs(p.reglages, sortie);
+    if (p.ecran) std::fprintf(sortie, "\n%s", kTouchesEcran);
+    if (p.fichiers) std::fprintf(sortie, "\n%s", p.fichiers);
+    std::fflush(sortie);
+}
+
+void AfficherVersion(std::FILE* sortie, const Programme& p) {
+    std::fprintf(sortie, "%s %s\nCopyright (c) les auteurs de jeuvie. Licence MIT.\n", p.nom,
+                 VersionJeuvie());
+    std::fflush(sortie);
+}
+
+std::optional<int> OptionsSeules(int argc, const char* const* argv, const Programme& p) {
+    if (argc <= 1) return std::nullopt;
+    if (auto statut = repondre(argc, argv, p)) return statut;
+    bool option = est(argv[1], "--help") || est(argv[1], "--version");
+    return RefuserArguments(p, option ? argv[2] : argv[1]);
+}
+
+std::optional<int> OptionsCommunes(int argc, const char* const* argv, const Programme& p) {
+    return repondre(argc, argv, p);
+}
+
+int RefuserArguments(const Programme& p, const char* argument) {
+    if (argument) std::fprintf(stderr, "%s : argument non reconnu : %s\n\n", p.nom, argument);
+    AfficherUsage(stderr, p);
+    return kStatutUsage;
+}
