@@ -1,5 +1,5 @@
-// grille_bench: the cost of one generation. Goal: EtendreVie on a busy grid
-// in at most 5 us.
+// grille_bench: the cost of one generation. Goal: EtendreVie on a busy grid,
+// packing into rows of bits and unpacking included, in at most 0.5 us.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -29,7 +29,7 @@ void BM_EtendreVie_GrilleChargee(benchmark::State& state) {
         benchmark::DoNotOptimize(dest.data());
         benchmark::ClobberMemory();
     }
-    state.SetLabel("goal: at most 5 us a generation");
+    state.SetLabel("goal: at most 0.5 us a generation");
 }
 BENCHMARK(BM_EtendreVie_GrilleChargee);
 

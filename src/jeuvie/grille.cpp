@@ -1,9 +1,12 @@
 // grille: the grid operations and the rule: a live cell survives with exactly
 // two live neighbours, an empty cell is born with three or more.
 //
-// Limitation: table and dest of EtendreVie must be two different arrays, since
-// every count is taken from the old generation.
+// EtendreVie counts on rows of bits (lignes.h), the readers stay for their
+// callers. Limitation: table and dest of EtendreVie must be two different
+// arrays, since every count is taken from the old generation.
 #include "jeuvie/grille.h"
+
+#include "jeuvie/lignes.h"
 
 namespace {
 
@@ -73,44 +76,11 @@ int16_t Voisin(int16_t b, const int16_t* T) {
                                 DiagHD(b, T) + DiagHG(b, T) + DiagBD(b, T) + DiagBG(b, T));
 }
 
-namespace {
-
-// The next state of the inner cells of row r, columns 1 to 37: all eight
-// neighbours lie inside the grid, so the edge tests of the readers are left
-// out. A plain loop without branches, which the compiler can vectorise.
-void ligne_interieure(const int16_t* table, int16_t* dest, int r) {
-    const int16_t* haut = table + (r - 1) * kColonnes;
-    const int16_t* ici = table + r * kColonnes;
-    const int16_t* bas = table + (r + 1) * kColonnes;
-    int16_t* sortie = dest + r * kColonnes;
-    for (int c = 1; c < kColonnes - 1; ++c) {
-        int n = haut[c - 1] + haut[c] + haut[c + 1] + ici[c - 1] + ici[c + 1] + bas[c - 1] +
-                bas[c] + bas[c + 1];
-        bool vivante = ici[c] != 0;
-        sortie[c] = static_cast<int16_t>((vivante & (n == 2)) | (!vivante & (n >= 3)));
-    }
-}
-
-void cellule_du_bord(const int16_t* table, int16_t* dest, int i) {
-    int16_t n = Voisin(static_cast<int16_t>(i), table);
-    if (table[i] != 0)
-        dest[i] = n == 2 ? 1 : 0;
-    else
-        dest[i] = n >= 3 ? 1 : 0;
-}
-
-}  // namespace
-
-// The edge cells go through Voisin and its readers; the inner ones, nine in
-// ten, through a faster loop that counts the same eight neighbours.
+// The rows of bits compute every cell at once; the grid is packed into them
+// and the next generation unpacked from them.
 void EtendreVie(const int16_t* table, int16_t* dest) {
-    for (int c = 0; c < kColonnes; ++c) {
-        cellule_du_bord(table, dest, c);
-        cellule_du_bord(table, dest, kCellules - kColonnes + c);
-    }
-    for (int r = 1; r < kLignes - 1; ++r) {
-        cellule_du_bord(table, dest, r * kColonnes);
-        ligne_interieure(table, dest, r);
-        cellule_du_bord(table, dest, r * kColonnes + kColonnes - 1);
-    }
+    Lignes avant, apres;
+    PaquerLignes(table, avant);
+    GenerationLignes(avant, apres);
+    DepaquerLignes(apres, dest);
 }

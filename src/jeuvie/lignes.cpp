@@ -1,0 +1,147 @@
+// lignes: packing a grid into rows of bits and back, and the rule on them.
+//
+// Row r is cells 39 r to 39 r + 38. On x86-64, SSE2 turns sixteen int16_t
+// cells into sixteen bits, and back, in a few instructions, so a row takes
+// three such steps; other machines (or a build defining
+// JEUVIE_LIGNES_PORTABLES) take a plain loop over the cells. The rule works
+// on two rows at once in the compiler's 128-bit vectors.
+#include "jeuvie/lignes.h"
+
+#include <cstring>
+
+#if defined(__SSE2__) && !defined(JEUVIE_LIGNES_PORTABLES)
+#include <emmintrin.h>
+#define JEUVIE_LIGNES_SSE2 1
+#endif
+
+namespace {
+
+// The cells of a row from column debut on, one at a time.
+uint64_t paquer_colonnes(const int16_t* ligne, int debut, uint64_t l) {
+    for (int c = debut; c < kColonnes; ++c)
+        if (ligne[c] != 0) l |= uint64_t{1} << c;
+    return l;
+}
+
+void depaquer_colonnes(uint64_t l, int16_t* ligne, int debut) {
+    for (int c = debut; c < kColonnes; ++c) ligne[c] = (l >> c) & 1;
+}
+
+#ifdef JEUVIE_LIGNES_SSE2
+
+// Sixteen cells from p on into bits 0 to 15.
+uint64_t seize_cellules(const int16_t* p) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i* v = reinterpret_cast<const __m128i*>(p);
+    __m128i vides = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_loadu_si128(v), zero),
+                                    _mm_cmpeq_epi16(_mm_loadu_si128(v + 1), zero));
+    return static_cast<uint16_t>(~_mm_movemask_epi8(vides));
+}
+
+// Each lane keeps its own bit of the sixteen, then becomes 1 when it is set.
+__m128i huit_cellules(__m128i seize, __m128i bits) {
+    return _mm_srli_epi16(_mm_cmpeq_epi16(_mm_and_si128(seize, bits), bits), 15);
+}
+
+// Bits 0 to 15 into the sixteen cells from p on.
+void seize_vers(uint64_t l, int16_t* p) {
+    const __m128i bas = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
+    const __m128i haut = _mm_slli_epi16(bas, 8);
+    __m128i seize = _mm_set1_epi16(static_cast<int16_t>(l & 0xFFFF));
+    __m128i* v = reinterpret_cast<__m128i*>(p);
+    _mm_storeu_si128(v, huit_cellules(seize, bas));
+    _mm_storeu_si128(v + 1, huit_cellules(seize, haut));
+}
+
+// A row but the last also reads (and writes) nine cells of the next row with
+// its third sixteen: the mask drops them, and the next row is written after.
+uint64_t paquer_ligne(const int16_t* ligne, bool derniere) {
+    uint64_t l = seize_cellules(ligne) | seize_cellules(ligne + 16) << 16;
+    if (derniere) return paquer_colonnes(ligne, 32, l);
+    return (l | seize_cellules(ligne + 32) << 32) & kMasqueLigne;
+}
+
+void depaquer_ligne(uint64_t l, int16_t* ligne, bool derniere) {
+    seize_vers(l, ligne);
+    seize_vers(l >> 16, ligne + 16);
+    if (derniere)
+        depaquer_colonnes(l, ligne, 32);
+    else
+        seize_vers(l >> 32, ligne + 32);
+}
+
+#else
+
+uint64_t paquer_ligne(const int16_t* ligne, bool) {
+    return paquer_colonnes(ligne, 0, 0);
+}
+
+void depaquer_ligne(uint64_t l, int16_t* ligne, bool) {
+    depaquer_colonnes(l, ligne, 0);
+}
+
+#endif
+
+// --- the rule on three rows ------------------------------------------------------
+
+// Two rows side by side; every operation below works on each of them alone.
+typedef uint64_t Paire __attribute__((vector_size(16)));
+
+template <class T>
+struct Somme {
+    T unites;  // bit of weight 1
+    T deux;    // bit of weight 2
+};
+
+template <class T>
+Somme<T> additionner(T a, T b, T c) {
+    T ab = a ^ b;
+    return {ab ^ c, (a & b) | (c & ab)};
+}
+
+// The next state of the middle row: each bit's eight neighbours are the three
+// bits around it in the rows above and below and the two beside it in its own
+// row. Their count n = u + 2 t, with u one bit and t from 0 to 4.
+template <class T>
+T ligne_suivante(T haut, T ici, T bas) {
+    Somme<T> h = additionner<T>(haut << 1, haut, haut >> 1);
+    Somme<T> b = additionner<T>(bas << 1, bas, bas >> 1);
+    Somme<T> m = {(ici << 1) ^ (ici >> 1), (ici << 1) & (ici >> 1)};
+    Somme<T> u = additionner<T>(h.unites, b.unites, m.unites);  // u.unites is u, u.deux a two
+    Somme<T> d = additionner<T>(h.deux, b.deux, m.deux);        // three of the four twos
+    T deux_ou_plus = d.deux | (d.unites & u.deux);     // t >= 2
+    T un = ~d.deux & (d.unites ^ u.deux);              // t == 1
+    T survit = ici & un & ~u.unites;                   // n == 2
+    T nait = ~ici & (deux_ou_plus | (un & u.unites));  // n >= 3
+    return (survit | nait) & kMasqueLigne;
+}
+
+Paire paire(const uint64_t* l) {
+    Paire p;
+    std::memcpy(&p, l, sizeof p);
+    return p;
+}
+
+}  // namespace
+
+void PaquerLignes(const int16_t* table, Lignes lignes) {
+    for (int r = 0; r < kLignes; ++r)
+        lignes[r] = paquer_ligne(table + r * kColonnes, r == kLignes - 1);
+}
+
+void DepaquerLignes(const Lignes lignes, int16_t* dest) {
+    for (int r = 0; r < kLignes; ++r)
+        depaquer_ligne(lignes[r] & kMasqueLigne, dest + r * kColonnes, r == kLignes - 1);
+}
+
+// The rows between two empty ones, so that row 0 and row 28 need no test.
+void GenerationLignes(const Lignes avant, Lignes apres) {
+    uint64_t l[kLignes + 3] = {};
+    for (int r = 0; r < kLignes; ++r) l[r + 1] = avant[r] & kMasqueLigne;
+    int r = 0;
+    for (; r + 1 < kLignes; r += 2) {
+        Paire p = ligne_suivante(paire(l + r), paire(l + r + 1), paire(l + r + 2));
+        std::memcpy(apres + r, &p, sizeof p);
+    }
+    apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
+}

@@ -1,0 +1,20 @@
+// lignes: the grid as 29 rows of bits, one 64-bit word a row, bit c holding
+// column c, and the generation rule computed on those words.
+//
+// Every neighbour count of a row is made at once by bitwise adders over the
+// row and the two around it shifted by one column; the bits above column 38
+// and the missing rows above row 0 and below row 28 are zero, so the hard
+// edges need no test. Limitation: a grid cell counts as live when it is not
+// 0, and the unpacked grid holds only 0 and 1.
+#pragma once
+
+#include <cstdint>
+
+#include "jeuvie/grille.h"
+
+using Lignes = uint64_t[kLignes];                 // one word a row, row 0 first
+constexpr uint64_t kMasqueLigne = (uint64_t{1} << kColonnes) - 1;  // the 39 bits of a row
+
+void PaquerLignes(const int16_t* table, Lignes lignes);    // the grid into rows of bits
+void DepaquerLignes(const Lignes lignes, int16_t* dest);   // rows of bits into a grid of 0 and 1
+void GenerationLignes(const Lignes avant, Lignes apres);   // the next generation, row by row

@@ -1,0 +1,127 @@
+// Tests of the rows of bits: every cell lands on its own row and bit and comes
+// back, anything not 0 is live, stray bits above column 38 change nothing, and
+// the rule on the rows gives, cell by cell, the readers' rule on grids crowded
+// at the edges and corners. Also built with the plain loops instead of SSE2
+// (lignes_portable_test).
+#include "jeuvie/lignes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "support/grid.h"
+
+namespace {
+
+// The readers' rule, cell by cell, straight from Voisin.
+Grille regle_des_lecteurs(const Grille& g) {
+    Grille d;
+    for (int16_t i = 0; i < kCellules; ++i) {
+        int n = Voisin(i, g.data());
+        d[i] = static_cast<int16_t>(g[i] ? n == 2 : n >= 3);
+    }
+    return d;
+}
+
+Grille par_les_lignes(const Grille& g) {
+    Lignes avant, apres;
+    PaquerLignes(g.data(), avant);
+    GenerationLignes(avant, apres);
+    Grille d;
+    d.fill(7);  // every cell must be written
+    DepaquerLignes(apres, d.data());
+    return d;
+}
+
+uint32_t suivant(uint32_t* x) {
+    *x = *x * 1103515245u + 12345u;
+    return *x >> 16;
+}
+
+TEST(PaquerLignes, EachCellIsItsOwnBitAndComesBack) {
+    for (int i = 0; i < kCellules; ++i) {
+        Grille g = grille({i});
+        Lignes l;
+        PaquerLignes(g.data(), l);
+        for (int r = 0; r < kLignes; ++r) {
+            uint64_t attendu = r == i / kColonnes ? uint64_t{1} << (i % kColonnes) : 0;
+            ASSERT_EQ(l[r], attendu) << "cell " << i << ", row " << r;
+        }
+        Grille d;
+        d.fill(7);
+        DepaquerLignes(l, d.data());
+        ASSERT_EQ(vivantes(d), std::set<int>{i}) << "cell " << i;
+        for (int16_t c : d) ASSERT_TRUE(c == 0 || c == 1) << "cell " << i;
+    }
+}
+
+TEST(PaquerLignes, AnyValueButZeroIsLive) {
+    const int16_t valeurs[] = {1, 2, -1, 0x100, INT16_MIN, INT16_MAX};
+    for (int16_t v : valeurs) {
+        Grille g = grille({});
+        for (int i : {0, 38, 39, 564, 565, 1092, 1119, 1120, 1130}) g[i] = v;
+        Lignes l;
+        PaquerLignes(g.data(), l);
+        Grille d;
+        DepaquerLignes(l, d.data());
+        EXPECT_EQ(vivantes(d), (std::set<int>{0, 38, 39, 564, 565, 1092, 1119, 1120, 1130}))
+            << "value " << v;
+    }
+}
+
+TEST(PaquerLignes, FullGridIsFullRows) {
+    Grille g;
+    g.fill(1);
+    Lignes l;
+    PaquerLignes(g.data(), l);
+    for (uint64_t ligne : l) EXPECT_EQ(ligne, kMasqueLigne);
+}
+
+// Bits 39 to 63 of a row are not cells: column 38 must not see them as a
+// right-hand neighbour, and unpacking must not write them anywhere.
+TEST(GenerationLignes, BitsAboveColumn38AreNotCells) {
+    Lignes avant = {}, apres;
+    for (uint64_t& l : avant) l = ~kMasqueLigne;
+    avant[14] |= uint64_t{1} << 37 | uint64_t{1} << 36;  // column 38 of row 14: 1 neighbour + strays
+    GenerationLignes(avant, apres);
+    for (int r = 0; r < kLignes; ++r) EXPECT_EQ(apres[r], 0u) << "row " << r;
+    Grille d;
+    d.fill(7);
+    DepaquerLignes(avant, d.data());
+    EXPECT_EQ(vivantes(d), (std::set<int>{14 * kColonnes + 36, 14 * kColonnes + 37}));
+}
+
+struct CasBords {
+    const char* nom;
+    bool (*peuplee)(int r, int c);  // where cells may live
+};
+
+const CasBords kBords[] = {
+    {"whole grid", [](int, int) { return true; }},
+    {"two outer rings", [](int r, int c) { return r < 2 || r > 26 || c < 2 || c > 36; }},
+    {"corners", [](int r, int c) { return (r < 3 || r > 25) && (c < 3 || c > 35); }},
+    {"first and last rows", [](int r, int) { return r < 2 || r > 26; }},
+    {"first and last columns", [](int, int c) { return c < 2 || c > 36; }},
+};
+
+// Every cell of many random grids follows the rule on its Voisin count, at
+// every density, with the live cells only where each case puts them.
+TEST(GenerationLignes, SameAsTheReadersOnRandomGrids) {
+    uint32_t x = 1131;
+    for (const CasBords& cas : kBords) {
+        for (int essai = 0; essai < 400; ++essai) {
+            Grille g = grille({});
+            uint32_t densite = 1 + essai % 8;  // from one in eight to every cell
+            for (int i = 0; i < kCellules; ++i)
+                if (cas.peuplee(i / kColonnes, i % kColonnes) && suivant(&x) % 8 < densite)
+                    g[i] = 1;
+            Grille attendu = regle_des_lecteurs(g), obtenu = par_les_lignes(g);
+            for (int i = 0; i < kCellules; ++i)
+                ASSERT_EQ(obtenu[i], attendu[i])
+                    << cas.nom << ", grid " << essai << ", cell " << i << " (row "
+                    << i / kColonnes << ", column " << i % kColonnes << ")";
+        }
+    }
+}
+
+}  // namespace
