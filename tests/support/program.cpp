@@ -40,7 +40,8 @@ ChildRun run_child(const std::string& folder, const std::string& input,
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    return {read_file(out), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+    return {read_file(out), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env) {

@@ -15,6 +15,7 @@
 struct ChildRun {
     std::string output;  // standard output
     int status;          // exit status, -1 when a signal ended the child
+    int signal = 0;      // the signal that ended the child, else 0
 };
 
 using Environment = std::map<std::string, std::string>;  // name to value

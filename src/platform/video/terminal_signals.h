@@ -1,0 +1,26 @@
+// terminal_signals: the terminal's modes, changed at open and put back from
+// anywhere: at close, at exit (any status), when SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT ends the program, and while Ctrl+Z stops it.
+//
+// Ctrl+Z gives the shell its terminal back, stops, and takes the terminal
+// again once continued; a stop the kernel throws away (the game is the
+// terminal's own command, so nothing could continue it) takes it back at
+// once. SIGWINCH, SIGTSTP and SIGCONT are handled only between enter and
+// leave, never interrupt a read, and leave puts back the actions found.
+// Limitations: one terminal, the one of standard output.
+#pragma once
+
+#include <cstddef>
+
+namespace platform::video {
+
+bool terminal_enter(bool mouse);  // raw modes, alternate screen, handlers; false when no terminal
+void terminal_leave();            // the terminal and the handlers back exactly as found
+bool terminal_shown();            // the screen is ours now (false while stopped, or after leave)
+bool terminal_resized();          // the size changed, or the screen was lost, since the last clear
+void terminal_clear_resized();    // the whole screen is about to be drawn again
+void terminal_mark_resized();     // something drew over the picture: draw it all again
+void terminal_mouse_off();        // mouse reports off now (leave drops those still coming)
+void terminal_write(const char* bytes, size_t length);  // all of it to the terminal; signal-safe
+
+}  // namespace platform::video
