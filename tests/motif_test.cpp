@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "jeuvie/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/program.h"
 
 namespace {
 
@@ -378,6 +380,46 @@ TEST_F(OffreTest, FailedSavesOfferAgainAndLeaveFilesUntouched) {
         EXPECT_EQ(noms(), (std::set<std::string>{"dossier", "fichier", "garde", "lien"})) << c.nom;
     }
 }
+
+// Writes half, then the signal of the case comes while the file is open.
+int g_signal_pendant_ecriture = 0;
+size_t interrompue(const void* donnees, size_t taille, size_t nombre, FILE* f) {
+    size_t n = std::fwrite(donnees, taille, nombre / 2, f);
+    std::fflush(f);
+    raise(g_signal_pendant_ecriture);
+    return n;
+}
+
+struct CasSignal {
+    int signal;
+    bool cible_existe;
+};
+
+class ASignalDuringASave : public Dossier, public ::testing::WithParamInterface<CasSignal> {};
+
+// The program ends by the signal; the hidden temporary file goes with it and
+// the target stays as it was.
+TEST_P(ASignalDuringASave, LeavesNoTemporaryFileAndTheTargetAsItWas) {
+    const CasSignal c = GetParam();
+    ASSERT_EQ(mkdir("sous", 0755), 0);
+    if (c.cible_existe) write_file("sous/garde", "1 2 3 ");
+    g_signal_pendant_ecriture = c.signal;
+    ChildRun run = run_child(
+        ".", "", [] { return SauvegarderMotif("sous/garde", kSauv.data(), interrompue) ? 0 : 1; });
+    EXPECT_EQ(run.signal, c.signal);
+    ASSERT_EQ(chdir("sous"), 0);
+    std::set<std::string> restent = noms();
+    ASSERT_EQ(chdir(".."), 0);
+    EXPECT_EQ(restent, c.cible_existe ? std::set<std::string>{"garde"} : std::set<std::string>{});
+    if (c.cible_existe) {
+        EXPECT_EQ(read_file("sous/garde"), "1 2 3 ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signaux, ASignalDuringASave,
+                         ::testing::Values(CasSignal{SIGINT, true}, CasSignal{SIGTERM, true},
+                                           CasSignal{SIGHUP, true}, CasSignal{SIGINT, false},
+                                           CasSignal{SIGTERM, false}, CasSignal{SIGHUP, false}));
 
 TEST_F(OffreTest, AfterAFailureAnotherNameSaves) {
     std::string sortie = offre("o\nabsent/motif\nx\no\nmotif\n");

@@ -155,19 +155,16 @@ bool remplacer(const char* chemin, const char* texte, size_t n, EcritureMotif ec
     if (!dossier_de(chemin, temporaire, sizeof temporaire)) return false;
     if (std::strlen(temporaire) + sizeof suffixe > sizeof temporaire) return false;
     std::strcat(temporaire, suffixe);
-    int fd = mkstemp(temporaire);
+    int garde = -1;  // a signal ending the program meanwhile removes the temporary file
+    int fd = platform::temp_file_create(temporaire, &garde);
     if (fd < 0) return false;
     FILE* f = fchmod(fd, droits_pour(chemin)) == 0 ? fdopen(fd, "w") : nullptr;
-    if (!f) {
-        close(fd);
-        unlink(temporaire);
-        return false;
-    }
-    if (!ecrire_et_fermer(f, texte, n, ecrire, true) || std::rename(temporaire, chemin) != 0) {
-        unlink(temporaire);
-        return false;
-    }
-    return true;
+    if (!f) close(fd);
+    bool ok =
+        f && ecrire_et_fermer(f, texte, n, ecrire, true) && std::rename(temporaire, chemin) == 0;
+    if (!ok) unlink(temporaire);
+    platform::temp_file_release(garde);
+    return ok;
 }
 
 // --- dialogues ------------------------------------------------------------------

@@ -26,5 +26,7 @@ bool key_waiting();                                  // a key is queued (no wait
 void key_push(int code);                             // one code exactly as getch delivers it
 void key_clear();                                    // drop every queued code
 void note_input();                                   // the user did something: kbhit answers quickly again
+int temp_file_create(char* name_template, int* guard); // mkstemp, and a signal ending the program removes it
+void temp_file_release(int guard);                   // renamed or removed since: no longer removed at a signal
 
 }  // namespace platform

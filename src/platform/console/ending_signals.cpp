@@ -38,21 +38,6 @@ sigset_t ending_set() {
     return set;
 }
 
-// The four signals held back while the list changes.
-class Blocked {
-  public:
-    Blocked() {
-        sigset_t set = ending_set();
-        sigprocmask(SIG_BLOCK, &set, &before_);
-    }
-    ~Blocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    Blocked(const Blocked&) = delete;
-    Blocked& operator=(const Blocked&) = delete;
-
-  private:
-    sigset_t before_;
-};
-
 void run_cleanups() {
     unsigned long done = 0;  // every cleanup added up to this order has run
     for (;;) {
@@ -106,9 +91,18 @@ void put_back() {
 
 }  // namespace
 
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t set = ending_set();
+    sigprocmask(SIG_BLOCK, &set, &before_);
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+    sigprocmask(SIG_SETMASK, &before_, nullptr);
+}
+
 int ending_cleanup_add(EndingCleanup cleanup, void* data) {
     if (!cleanup) return -1;
-    Blocked blocked;
+    EndingSignalsHeld held;
     for (int i = 0; i < kMaxEndingCleanups; ++i) {
         if (g_slots[i].cleanup.load()) continue;
         g_slots[i].data = data;
@@ -122,7 +116,7 @@ int ending_cleanup_add(EndingCleanup cleanup, void* data) {
 
 void ending_cleanup_remove(int id) {
     if (id < 0 || id >= kMaxEndingCleanups) return;
-    Blocked blocked;
+    EndingSignalsHeld held;
     if (!g_slots[id].cleanup.exchange(nullptr)) return;
     g_slots[id].data = nullptr;
     if (--g_listed == 0) put_back();

@@ -11,6 +11,8 @@
 // signal handler, so it may only use async-signal-safe calls.
 #pragma once
 
+#include <signal.h>
+
 namespace platform {
 
 constexpr int kMaxEndingCleanups = 16;
@@ -20,5 +22,17 @@ using EndingCleanup = void (*)(void* data);
 int ending_cleanup_add(EndingCleanup cleanup, void* data);  // its id, or -1 when the list is full
 void ending_cleanup_remove(int id);                         // an id from add; -1 does nothing
 bool ending_handlers_installed();                           // whether our handlers are in place
+
+// The four signals held back while the object lives, then let through.
+class EndingSignalsHeld {
+  public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+  private:
+    sigset_t before_;
+};
 
 }  // namespace platform
