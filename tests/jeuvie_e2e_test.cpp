@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -71,8 +72,8 @@ class Partie : public ::testing::Test {
     // Runs the game on the script with the environment of the tests plus env.
     Resultat jouer(const std::string& script, std::map<std::string, std::string> env = {}) const {
         Environment tout = current_environment();
-        for (const char* nom :
-             {"JEUVIE_CLOCK", "JEUVIE_TRACE", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
+        for (const char* nom : {"JEUVIE_CLOCK", "JEUVIE_TRACE", "JEUVIE_CONSOLE", "DISPLAY",
+                                "WAYLAND_DISPLAY", "LANG", "LC_CTYPE"})
             tout.erase(nom);
         tout["JEUVIE_VIDEO"] = "none";
         tout["JEUVIE_DELAY_SCALE"] = "0";
@@ -193,6 +194,38 @@ TEST_F(Partie, AFailedSaveOffersAgain) {
     std::string echec = kInviteSauver + "\nSauvegarde impossible ! " + kQuestion;
     EXPECT_EQ(r.sortie, kMenu + kQuestion + echec + echec + kMenu);
     EXPECT_EQ(read_file(chemin("fichier")), "1 2 3 ");
+}
+
+// The window console takes the same lines from its keyboard (here the null
+// backend's standard input) and shows the dialogue on its text screen: the
+// same choices, the same games, the same saved file, nothing on standard
+// output.
+TEST_F(Partie, TheWindowConsolePlaysTheSameDialogue) {
+    const std::string script = "0\nx\no\nmotif\n2\n\n1\nmotif\n9\n";
+    Resultat par_stdio = jouer(script, {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    std::vector<std::string> images_stdio = images();
+    std::string motif_stdio = read_file(chemin("motif"));
+    std::remove(chemin("motif").c_str());
+    std::remove(chemin("trace").c_str());
+
+    Resultat par_fenetre =
+        jouer(script, {{"JEUVIE_CLOCK", kHorlogeVingt}, {"JEUVIE_CONSOLE", "window"}});
+    EXPECT_EQ(par_fenetre.statut, 0);
+    EXPECT_EQ(par_fenetre.sortie, "");
+    EXPECT_EQ(par_stdio.sortie, kMenu + kQuestion + kErreurOffre + kInviteSauver + kMenu +
+                                    kAPropos + kMenu + kInviteCharger + kMenu);
+    EXPECT_EQ(images(), images_stdio);
+    EXPECT_EQ(images_stdio.size(), 42u);
+    EXPECT_FALSE(motif_stdio.empty());
+    EXPECT_EQ(read_file(chemin("motif")), motif_stdio);
+}
+
+TEST_F(Partie, TheWindowConsoleEndsWithStatus0AtTheEndOfInput) {
+    for (const char* script : {"", "2\n", "0\n"}) {
+        Resultat r = jouer(script, {{"JEUVIE_CLOCK", kHorlogeVingt}, {"JEUVIE_CONSOLE", "window"}});
+        EXPECT_EQ(r.statut, 0) << script;
+        EXPECT_EQ(r.sortie, "") << script;
+    }
 }
 
 // --- games from pattern files --------------------------------------------------------

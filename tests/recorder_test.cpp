@@ -18,14 +18,16 @@
 
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
-#include "platform/console.h"
-#include "platform/graphics/framebuffer.h"
-#include "platform/graphics.h"
-#include "platform/graphics/palette.h"
 #include "platform/capture/screenshot.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/graphics/framebuffer.h"
+#include "platform/graphics/palette.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/picture.h"
 #include "support/program.h"
+#include "support/text_picture.h"
 
 namespace {
 
@@ -395,6 +397,36 @@ TEST_F(Recording, AGameOfTheBuiltProgram) {
     auto expected = std::make_unique<FrameBuffer>(platform::framebuffer());
     closegraph();
     expect_same_picture(read.frames[0]->picture, *expected, "game_first_frame");
+}
+
+// With the window console the display lives for the whole session: one
+// file holds the games and the text screen between them.
+TEST_F(Recording, AWindowConsoleSessionIsOneFile) {
+    Environment env = current_environment();
+    env["JEUVIE_VIDEO"] = "none";
+    env["JEUVIE_CONSOLE"] = "window";
+    env["JEUVIE_DELAY_SCALE"] = "0";
+    env["JEUVIE_CLOCK"] = "1010";  // a game of two pictures
+    env["JEUVIE_RECORD"] = path;
+    ChildRun run = run_program(dir, "0\n9\n", env);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+
+    Gif read = read_gif(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_NE(access((dir + "/game-2.gif").c_str(), F_OK), 0) << "a second file";
+    int game_pictures = 0;
+    for (const auto& frame : read.frames)
+        if (frame->delay == 220 && frame->picture.pixels[7][8] == WHITE) ++game_pictures;
+    EXPECT_EQ(game_pictures, 2);
+    ASSERT_FALSE(read.frames.empty());
+    TextPicture menu{
+        {"", "", "Bienvenue dans le jeu de la vie ! ", "", " Que voulez-vous faire ? ",
+         "0 - Lancer le jeu", "1 - Charger", "2 - A Propos ", "9 - Quitter", "", "Votre choix : 9"},
+        11,
+        0};
+    EXPECT_TRUE(SamePicture(snapshot(read.frames.back()->picture), text_picture(menu),
+                            "window_session_last_frame"));
 }
 
 }  // namespace

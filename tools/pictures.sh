@@ -57,7 +57,7 @@ xvfb_stop_program
 # --- the gallery ----------------------------------------------------------------------
 "$galerie" >"$work/galerie.log" 2>&1 &
 xvfb_program=$!
-if ! xvfb_window; then
+if ! xvfb_window 'Galerie des widgets'; then
     echo "pictures: the gallery opened no window" >&2
     cat "$work/galerie.log" >&2
     exit 1

@@ -31,6 +31,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
+    platform::set_window_title("Galerie des widgets");
     InitGraph();
     InitMouse();
     AfficheMouse();

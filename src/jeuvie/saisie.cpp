@@ -40,7 +40,7 @@ Ligne LireLigne(FILE* entree) {
     Ligne l{};
     bool debut = true;
     int c;
-    while ((c = std::getc(entree)) != EOF && c != '\n') {
+    while ((c = platform::console_getc(entree)) != EOF && c != '\n') {
         if (debut && blanc(c)) {
             l.entouree = true;
             continue;
@@ -61,7 +61,7 @@ Ligne LireLigne(FILE* entree) {
 }
 
 void FinEntree() {
-    if (platform::display_is_open()) closegraph();
+    if (platform::display_in_graphics()) closegraph();
     std::fflush(stdout);
     std::exit(0);
 }

@@ -1,4 +1,5 @@
-// saisie: whole-line reads from the line-based standard input.
+// saisie: whole-line reads from the line-based standard input (the window's
+// keyboard with the window console, platform/console.h).
 //
 // Every answer of the game's dialogues is decided from one whole line: what a
 // user typed on one line never reaches the next read, however long it was.

@@ -1,13 +1,18 @@
 // console: the text console and runtime services of the old PC.
 //
 // In graphics mode kbhit and getch read the window's keyboard as DOS key codes
-// (extended keys as 0 and then the scan code). Output goes through
-// console_write, which turns code page 437 bytes into UTF-8 on a UTF-8 locale.
+// (extended keys as 0 and then the scan code). The console is the window's
+// text screen or standard input and output (JEUVIE_CONSOLE, console_choice.h):
+// console_write puts code page 437 bytes on the text screen as they are, or
+// on standard output turned into UTF-8 on a UTF-8 locale; console_getc reads
+// the dialogue's lines from the window's keyboard with the PC's line editing,
+// or from standard input.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
-void clrscr();                        // clears a terminal; writes nothing into a pipe
+void clrscr();                        // clears the text screen, or a terminal (nothing into a pipe)
 int kbhit();                          // 1 when a key waits; waits for an event first: 1 ms, 16 ms once idle
 int getch();                          // next key code, waiting for one; no echo
 void delay(unsigned milliseconds);    // steady wait, scaled by JEUVIE_DELAY_SCALE, window kept alive
@@ -17,7 +22,8 @@ int random(int n);                    // (r * n) / 32768 for the next r in 0..32
 
 namespace platform {
 
-void console_write(const char* text);                // code page 437 text to standard output
+void console_write(const char* text);                // code page 437 text to the console
+int console_getc(FILE* in);                          // next byte of the dialogue, EOF at its end
 int console_printf(const char* format, ...)          // formatted, then console_write
     __attribute__((format(printf, 1, 2)));
 double delay_scale();                                // JEUVIE_DELAY_SCALE: a number >= 0, else 1

@@ -49,7 +49,7 @@ enum putimage_ops { COPY_PUT, XOR_PUT, OR_PUT, AND_PUT, NOT_PUT };
 void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);  // opens the video backend, resets the state
 int graphresult();                                  // last error code, cleared by reading
 const char* grapherrormsg(int errorcode);           // the message text of a code
-void closegraph();                                  // presents, closes the video backend
+void closegraph();                                  // presents, closes the backend or turns to text
 int getmaxx();                                      // 639
 int getmaxy();                                      // 479
 
@@ -73,3 +73,9 @@ void outtextxy(int x, int y, const char* textstring);  // 8 x 8 glyphs, only the
 uint16_t imagesize(int left, int top, int right, int bottom);  // bytes of a saved area, 0 if over 65535
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);  // clipped
+
+namespace platform {
+
+void set_window_title(const char* title);  // the window's name (default "Jeu de la vie"), before it opens
+
+}  // namespace platform

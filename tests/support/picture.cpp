@@ -63,8 +63,7 @@ void write_failure(const Screen& expected, const Screen& actual, const std::stri
     write_rgb(output_path(name + "-diff.png").c_str(), diff_rgb(expected, actual));
 }
 
-::testing::AssertionResult compare(const Screen& expected, const char* name) {
-    Screen actual = snapshot();
+::testing::AssertionResult compare(const Screen& actual, const Screen& expected, const char* name) {
     long wrong = 0;
     size_t first = 0;
     for (size_t i = 0; i < actual.size(); ++i)
@@ -80,8 +79,11 @@ void write_failure(const Screen& expected, const Screen& actual, const std::stri
 }  // namespace
 
 Screen snapshot() {
-    const auto& fb = platform::framebuffer();
-    return Screen(&fb.pixels[0][0], &fb.pixels[0][0] + sizeof fb.pixels);
+    return snapshot(platform::framebuffer());
+}
+
+Screen snapshot(const platform::FrameBuffer& picture) {
+    return Screen(&picture.pixels[0][0], &picture.pixels[0][0] + sizeof picture.pixels);
 }
 
 void clear_screen(int colour) { platform::fb_clear(colour); }
@@ -95,7 +97,14 @@ void write_png(const char* path, const Screen& screen) {
 ::testing::AssertionResult SameScreen(const Screen& expected, const char* name) {
     if (expected.size() != static_cast<size_t>(kW) * kH)
         return ::testing::AssertionFailure() << name << ": the expected picture is not 640 x 480";
-    return compare(expected, name);
+    return compare(snapshot(), expected, name);
+}
+
+::testing::AssertionResult SamePicture(const Screen& actual, const Screen& expected,
+                                       const char* name) {
+    if (expected.size() != static_cast<size_t>(kW) * kH || actual.size() != expected.size())
+        return ::testing::AssertionFailure() << name << ": a picture is not 640 x 480";
+    return compare(actual, expected, name);
 }
 
 ::testing::AssertionResult PixelsAre(int x1, int y1, int x2, int y2, int colour, const char* name) {
@@ -105,5 +114,5 @@ void write_png(const char* path, const Screen& screen) {
     for (int y = std::max(y1, 0); y <= std::min(y2, kH - 1); ++y)
         for (int x = std::max(x1, 0); x <= std::min(x2, kW - 1); ++x)
             expected[static_cast<size_t>(y) * kW + x] = static_cast<uint8_t>(colour);
-    return compare(expected, name);
+    return compare(snapshot(), expected, name);
 }

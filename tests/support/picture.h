@@ -12,12 +12,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/framebuffer.h"
+
 std::vector<uint8_t> snapshot();                    // a copy of the frame buffer, row by row
+std::vector<uint8_t> snapshot(const platform::FrameBuffer& picture);  // a copy of any picture
 void clear_screen(int colour = 0);                  // every pixel to one colour
 void write_png(const char* path);                   // the frame buffer as a PNG file
 void write_png(const char* path, const std::vector<uint8_t>& screen);  // a saved screen as a PNG file
 
 ::testing::AssertionResult SameScreen(const std::vector<uint8_t>& expected,
                                       const char* name);  // the frame buffer equals expected
+::testing::AssertionResult SamePicture(const std::vector<uint8_t>& actual,
+                                       const std::vector<uint8_t>& expected,
+                                       const char* name);  // two saved pictures are equal
 ::testing::AssertionResult PixelsAre(int x1, int y1, int x2, int y2, int colour,
                                      const char* name);   // every pixel of the rectangle is colour

@@ -34,7 +34,7 @@ xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
 # --- the gallery, and its window
 JEUVIE_VIDEO=sdl "$galerie" >"$work/stdout" 2>&1 &
 xvfb_program=$!
-if ! xvfb_window; then
+if ! xvfb_window 'Galerie des widgets'; then
     echo "the gallery opened no window of 640 x 480 or more"
     cat "$work/stdout"
     exit 1

@@ -27,5 +27,7 @@ mkdir -p "$xvfb_work/runtime"
 # own code is leak-checked by the unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-XDG_RUNTIME_DIR="$xvfb_work/runtime" JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=0 \
+# The console stays standard input and output: these tests open and close the
+# window around each graphics session, as the stdio console does.
+XDG_RUNTIME_DIR="$xvfb_work/runtime" JEUVIE_VIDEO=sdl JEUVIE_CONSOLE=stdio JEUVIE_DELAY_SCALE=0 \
     GTEST_FILTER="${JEUVIE_SDL_TEST_FILTER:-*}" "$binary"

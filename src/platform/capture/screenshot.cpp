@@ -5,7 +5,6 @@
 // already taken, two shots within one second, gets -2, -3 ... before .png
 // rather than replacing the earlier picture. Limitations: the current
 // folder only; no text chunk, no time stamp inside the file.
-#include "platform/graphics/palette.h"
 #include "platform/capture/screenshot.h"
 
 #include <png.h>
@@ -17,6 +16,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graphics/palette.h"
+#include "platform/video/display.h"
 
 namespace platform {
 namespace {
@@ -103,7 +104,7 @@ void screenshot_name(long seconds, char* name, size_t size) {
 void screenshot_take() {
     char name[64], path[80];
     screenshot_name(calendar_time(), name, sizeof name);
-    bool saved = free_name(name, path, sizeof path) && screenshot_write(framebuffer(), path);
+    bool saved = free_name(name, path, sizeof path) && screenshot_write(display_picture(), path);
     std::fprintf(stderr, saved ? "Image enregistree : %s\n" : "Image non enregistree : %s\n", path);
 }
 

@@ -12,6 +12,6 @@ namespace platform {
 
 bool screenshot_write(const FrameBuffer& p, const char* path);  // false when it cannot be written
 void screenshot_name(long seconds, char* name, size_t size);  // "jeuvie-AAAAMMJJ-HHMMSS.png", local
-void screenshot_take();  // framebuffer() into the current folder, said on standard error
+void screenshot_take();  // the picture shown now into the current folder, said on standard error
 
 }  // namespace platform

@@ -1,8 +1,10 @@
-// console: text output of the old PC's console on today's terminal.
+// console: text output of the old PC's console, on the window's text screen
+// or on today's terminal.
 //
-// Bytes are code page 437; on a UTF-8 locale they are turned into UTF-8,
-// otherwise written as they are. Every write is flushed so that a prompt is
-// on screen before the read that follows it.
+// Bytes are code page 437. The text screen takes them as they are; on
+// standard output they are turned into UTF-8 on a UTF-8 locale, otherwise
+// written as they are. Every write is flushed so that a prompt is on screen
+// before the read that follows it.
 #include "platform/console.h"
 
 #include <langinfo.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "platform/console/cp437.h"
+#include "platform/console/text_mode.h"
 
 namespace platform {
 namespace {
@@ -47,6 +50,11 @@ void write_utf8(const char* text) {
 
 void console_write(const char* text) {
     if (text == nullptr) return;
+    if (text_console_ready()) {
+        text_screen().write(text);
+        text_changed();
+        return;
+    }
     if (locale_is_utf8()) write_utf8(text);
     else std::fputs(text, stdout);
     std::fflush(stdout);
@@ -79,6 +87,11 @@ int console_printf(const char* format, ...) {
 }  // namespace platform
 
 void clrscr() {
+    if (platform::text_console_ready()) {
+        platform::text_screen().clear();
+        platform::text_changed();
+        return;
+    }
     if (!isatty(STDOUT_FILENO)) return;
     std::fputs("\x1b[2J\x1b[H", stdout);
     std::fflush(stdout);

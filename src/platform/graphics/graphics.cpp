@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/video/display.h"
+#include "platform/console.h"
+#include "platform/console/console_choice.h"
+#include "platform/console/text_mode.h"
 #include "platform/graphics/framebuffer.h"
+#include "platform/video/display.h"
 
 namespace {
 
@@ -90,6 +93,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver*/) {
     if (graphmode) *graphmode = VGAHI;
     state() = GraphicsState{};
     platform::fb_clear(BLACK);
+    platform::display_show_text(false);
     drawn();
 }
 
@@ -107,7 +111,19 @@ const char* grapherrormsg(int errorcode) {
     return unknown;
 }
 
-void closegraph() { platform::display_close(); }
+// Keys typed while graphics mode was on never reach a later read. The window
+// console's window stays: it turns back to a cleared text screen, as the
+// PC's mode set did.
+void closegraph() {
+    if (platform::console_in_window() && platform::display_in_graphics()) {
+        platform::display_present_now();
+        platform::display_show_text(true);
+        platform::text_mode_reset();
+    } else {
+        platform::display_close();
+    }
+    platform::key_clear();
+}
 
 int getmaxx() { return platform::kScreenWidth - 1; }
 int getmaxy() { return platform::kScreenHeight - 1; }

@@ -32,6 +32,7 @@ public:
 std::unique_ptr<Backend> make_none();
 std::unique_ptr<Backend> make_sdl();       // nullptr when built without SDL2
 std::unique_ptr<Backend> make_terminal();  // nullptr until the terminal backend exists
+const char* video_choice();                                // the backend JEUVIE_VIDEO and the environment choose
 std::unique_ptr<Backend> make_backend(const char*& name);  // the chosen one, and its name
 
 }  // namespace platform::video

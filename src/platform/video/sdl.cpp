@@ -1,31 +1,33 @@
 // sdl: the window backend. The 640 x 480 picture is scaled by the largest
 // whole factor that fits the desktop, letterboxed when resized and never
-// smoothed; SDL's logical size maps the mouse back to screen pixels.
+// smoothed (a window smaller than the picture shows it all, scaled down);
+// SDL's logical size maps the mouse back to screen pixels.
 //
 // Keys become DOS codes: printable characters from text input (code page
-// 437 letters as their byte), the editing keys from key presses, extended
-// keys as 0 and the scan code. F11 toggles full screen, F12 saves the
-// picture, Pause and Ctrl+P hold the program; none of them is delivered.
+// 437 letters as their byte), the editing keys from key presses, Ctrl and a
+// letter as its control code (Ctrl+A 1 ... Ctrl+Z 26), extended keys as 0
+// and the scan code. F11 toggles full screen, F12 saves the picture, Pause
+// and Ctrl+P hold the program (the title says so); none of them is delivered.
 // Closing the window ends the program with status 0.
 // Limitations: one window; keypad keys other than Enter only as text.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console/cp437.h"
-#include "platform/video/input.h"
-#include "platform/graphics/palette.h"
-#include "platform/console/pause.h"
-#include "platform/mouse/pointer.h"
 #include "platform/capture/screenshot.h"
+#include "platform/console/cp437.h"
+#include "platform/console/pause.h"
+#include "platform/graphics/palette.h"
+#include "platform/mouse/pointer.h"
 #include "platform/video/backend.h"
+#include "platform/video/display.h"
+#include "platform/video/input.h"
 
 namespace platform::video {
 namespace {
-
-constexpr const char* kTitle = "Jeu de la vie";
 
 struct ExtendedKey {
     SDL_Keycode key;
@@ -155,9 +157,9 @@ public:
 private:
     bool create() {
         int scale = window_scale();
-        window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   kScreenWidth * scale, kScreenHeight * scale,
-                                   SDL_WINDOW_RESIZABLE);
+        window_ =
+            SDL_CreateWindow(display_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -196,6 +198,21 @@ private:
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
+    void show_pause() {
+        char title[96];
+        std::snprintf(title, sizeof title, pause_active() ? "%s - Pause" : "%s", display_title());
+        SDL_SetWindowTitle(window_, title);
+    }
+
+    // Whole factors while the picture fits, so pixels stay square and sharp;
+    // below 640 x 480 the picture is scaled down rather than cut.
+    void fit() {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+        bool fits = w >= kScreenWidth && h >= kScreenHeight;
+        SDL_RenderSetIntegerScale(renderer_, fits ? SDL_TRUE : SDL_FALSE);
+    }
+
     void key_down(const SDL_KeyboardEvent& key) {
         SDL_Keycode sym = key.keysym.sym;
         if (sym == SDLK_F11) {
@@ -204,8 +221,16 @@ private:
         }
         if (sym == SDLK_F12 || sym == SDLK_PAUSE || (sym == SDLK_p && (key.keysym.mod & KMOD_CTRL))) {
             if (key.repeat) return;
-            if (sym == SDLK_F12) screenshot_take();
-            else pause_toggle();
+            if (sym == SDLK_F12) {
+                screenshot_take();
+            } else {
+                pause_toggle();
+                show_pause();
+            }
+            return;
+        }
+        if ((key.keysym.mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {
+            input_key(int(sym - SDLK_a) + 1);
             return;
         }
         if (int code = plain_code(sym); code >= 0) input_key(code);
@@ -227,8 +252,13 @@ private:
     void window_event(const SDL_WindowEvent& window) {
         switch (window.event) {
             case SDL_WINDOWEVENT_CLOSE: input_window_closed();
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                fit();
+                render();
+                break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: render(); break;
+                render();
+                break;
             default: break;
         }
     }

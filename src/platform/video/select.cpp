@@ -17,29 +17,26 @@ bool has_display() {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_backend(const char*& name) {
+#ifdef JEUVIE_HAVE_SDL2
+constexpr bool kHaveSdl = true;
+#else
+constexpr bool kHaveSdl = false;
+#endif
+
+const char* video_choice() {
     const char* wanted = std::getenv("JEUVIE_VIDEO");
-    if (wanted && *wanted) {
-        name = wanted;
-        if (std::strcmp(wanted, "sdl") == 0) return make_sdl();
-        if (std::strcmp(wanted, "terminal") == 0) return make_terminal();
-        if (std::strcmp(wanted, "none") == 0) return make_none();
-        return nullptr;
-    }
-    if (has_display()) {
-        if (auto sdl = make_sdl()) {
-            name = "sdl";
-            return sdl;
-        }
-    }
-    if (isatty(STDOUT_FILENO)) {
-        if (auto terminal = make_terminal()) {
-            name = "terminal";
-            return terminal;
-        }
-    }
-    name = "none";
-    return make_none();
+    if (wanted && *wanted) return wanted;
+    if (kHaveSdl && has_display()) return "sdl";
+    if (isatty(STDOUT_FILENO)) return "terminal";
+    return "none";
+}
+
+std::unique_ptr<Backend> make_backend(const char*& name) {
+    name = video_choice();
+    if (std::strcmp(name, "sdl") == 0) return make_sdl();
+    if (std::strcmp(name, "terminal") == 0) return make_terminal();
+    if (std::strcmp(name, "none") == 0) return make_none();
+    return nullptr;
 }
 
 }  // namespace platform::video

@@ -4,7 +4,7 @@
 # the server, the program and the run's folder gone on every way out.
 # Source it from bash; it only defines functions and the variables below.
 # Limitations: one server and one program at a time; the window is the
-# first visible one titled "Jeu de la vie".
+# first visible one with the title given ("Jeu de la vie" unless told).
 #
 #   xvfb_missing TOOL...           prints the first tool not installed; false when none is missing
 #   xvfb_skip_without TOOL...      exits 77 ("skipped: ...") when a tool is not installed
@@ -12,7 +12,7 @@
 #   xvfb_skip_without_window PROGRAM  exits 77 when it was not
 #   xvfb_begin                     makes $xvfb_work and cleans up on exit, INT, TERM and HUP
 #   xvfb_start DIR SCREEN [ARG...] starts the server, exports DISPLAY; false when it did not start
-#   xvfb_window                    waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
+#   xvfb_window [TITLE]            waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
 #                                  scale, left and top; false when none of 640 x 480 or more came
 #   xvfb_shot FILE                 a screenshot of the window as it is on the screen
 #   xvfb_crop SHOT CONVERT-ARG...  the 640 x 480 picture's area of a shot, through convert
@@ -97,12 +97,12 @@ xvfb_start() {
 # The window once it is mapped at its full size, up to 10 s while the program
 # lives. The picture is scaled by a whole factor and letterboxed in it.
 xvfb_window() {
-    local geometry
+    local geometry title=${1:-Jeu de la vie}
     window=
     WIDTH=0
     HEIGHT=0
     for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
         if [ -n "$window" ] && geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null); then
             eval "$geometry"
             [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] && break
