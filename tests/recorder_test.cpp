@@ -2,9 +2,12 @@
 // in the program's own time, their pixels, the loop, and a recorded game.
 #include "platform/capture/recorder.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include "jeuvie/jeu.h"
 #include "platform/capture/screenshot.h"
 #include "platform/console.h"
+#include "platform/console/ending_signals.h"
 #include "platform/graphics.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics/palette.h"
@@ -431,7 +435,7 @@ TEST_F(Recording, AWindowConsoleSessionIsOneFile) {
 
 }  // namespace
 
-// --- a recording ended by a signal ------------------------------------------------------------
+// --- a recording ended by a signal, a full disk, a long name ------------------------------
 
 namespace {
 
@@ -451,23 +455,225 @@ namespace {
     _exit(0);  // not reached: the signal ends the child
 }
 
+// Pictures a GIF cannot compress much: every frame near 300 kB, far past a
+// stdio buffer, and each differing from the last everywhere.
+std::unique_ptr<FrameBuffer> noise(unsigned seed) {
+    auto picture = std::make_unique<FrameBuffer>();
+    uint32_t state = seed * 2654435761u + 1;
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            state = state * 1664525u + 1013904223u;
+            picture->pixels[y][x] = uint8_t(state >> 28);
+        }
+    return picture;
+}
+
+class Interrupted : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_FALSE(folder.path().empty());
+        path = folder.path() + "/cut.gif";
+        for (unsigned i = 0; i < 3; ++i) pictures[i] = noise(i + 1);
+    }
+    // Each picture shown 2.2 s in turn, after setup in the child.
+    void record(GifRecorder& gif, int count) {
+        for (int i = 0; i < count; ++i) {
+            gif.present(*pictures[i], 0);
+            gif.delay(2200, 0, 0);
+        }
+    }
+    // The frames read back are pictures 0, 1... in that order.
+    void expect_frames(size_t count, const std::string& name) {
+        Gif read = read_gif(path);
+        ASSERT_TRUE(read.ok) << name << ": not a whole GIF";
+        ASSERT_EQ(read.frames.size(), count) << name;
+        for (size_t i = 0; i < count; ++i)
+            expect_same_picture(read.frames[i]->picture, *pictures[i],
+                                name + "_frame_" + std::to_string(i));
+    }
+    // The size of a recording of the first n pictures, with its trailer.
+    long size_of(int n) {
+        std::string file = folder.path() + "/whole.gif";
+        {
+            GifRecorder gif;
+            EXPECT_TRUE(gif.open(file.c_str()));
+            record(gif, n);
+            gif.close(0);
+        }
+        long size = file_size(file);
+        std::remove(file.c_str());
+        return size;
+    }
+
+    TempFolder folder{"jeuvie-recorder-cut-"};
+    std::string path;
+    std::unique_ptr<FrameBuffer> pictures[3];
+};
+
+void limit_file_size(long bytes) {
+    rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void end_by_sigterm(int) {
+    raise(SIGTERM);
+}
+
 }  // namespace
 
-TEST(RecordingEndedBySignal, StillReadsBackWithEveryFlushedFrame) {
-    for (int signal_number : {SIGINT, SIGTERM}) {
-        TempFolder folder{"jeuvie-recorder-signal-"};
-        ASSERT_FALSE(folder.path().empty());
-        std::string path = folder.path() + "/cut.gif";
-        std::fflush(nullptr);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) record_then_raise(path, signal_number);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number)
-            << "signal " << signal_number << ": the child must still end by its signal";
-        Gif read = read_gif(path);
-        EXPECT_TRUE(read.ok) << "signal " << signal_number << ": the file must be a whole GIF";
-        EXPECT_EQ(read.frames.size(), 1u) << "the first picture is written once the second comes";
+class EndingSignalDuringARecording : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignalDuringARecording, KeepsEveryFrameAndThePictureShown) {
+    const int signal_number = GetParam();
+    TempFolder folder{"jeuvie-recorder-signal-"};
+    ASSERT_FALSE(folder.path().empty());
+    std::string path = folder.path() + "/cut.gif";
+    ChildRun run =
+        run_child(folder.path(), "", [&]() -> int { record_then_raise(path, signal_number); });
+    EXPECT_EQ(run.signal, signal_number) << "the child must still end by its signal";
+    Gif read = read_gif(path);
+    ASSERT_TRUE(read.ok) << "the file must be a whole GIF";
+    ASSERT_EQ(read.frames.size(), 2u) << "both pictures, the one shown at the signal too";
+    EXPECT_EQ(read.frames[0]->delay, 220);
+    // The first line alone, then both: their four ends.
+    const FrameBuffer& first = read.frames[0]->picture;
+    const FrameBuffer& second = read.frames[1]->picture;
+    EXPECT_EQ(first.pixels[0][0], WHITE);
+    EXPECT_EQ(first.pixels[479][639], WHITE);
+    EXPECT_EQ(first.pixels[0][639], BLACK);
+    EXPECT_EQ(first.pixels[479][0], BLACK);
+    EXPECT_EQ(second.pixels[0][639], WHITE);
+    EXPECT_EQ(second.pixels[479][0], WHITE);
+    EXPECT_EQ(second.pixels[0][0], WHITE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalDuringARecording,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT));
+
+TEST_F(Interrupted, ASignalInTheFirstPictureKeepsIt) {
+    ChildRun run = run_child(folder.path(), "", [&] {
+        GifRecorder gif;
+        if (!gif.open(path.c_str())) return 10;
+        gif.present(*pictures[0], 0);
+        gif.delay(2200, 1, 0);
+        raise(SIGTERM);
+        return 11;
+    });
+    EXPECT_EQ(run.signal, SIGTERM);
+    expect_frames(1, "first_picture");
+}
+
+// The disk fills half-way through the second frame, and the signal comes
+// then: the cut frame goes, the first stays, the file ends whole.
+TEST_F(Interrupted, ASignalInAHalfWrittenFrameCutsItBack) {
+    long limit = (size_of(1) + size_of(2)) / 2;
+    ChildRun run = run_child(folder.path(), "", [&] {
+        limit_file_size(limit);
+        signal(SIGXFSZ, end_by_sigterm);
+        GifRecorder gif;
+        if (!gif.open(path.c_str())) return 10;
+        record(gif, 3);
+        return 11;
+    });
+    EXPECT_EQ(run.signal, SIGTERM);
+    expect_frames(1, "half_written");
+    EXPECT_LE(file_size(path), limit);
+}
+
+// A full disk: the frames that fit, and the file ended after them.
+TEST_F(Interrupted, AFullDiskKeepsTheWholeFramesWritten) {
+    long one = size_of(1), two = size_of(2);
+    struct Case {
+        const char* name;
+        long limit;
+        size_t frames;
+    };
+    const Case cases[] = {
+        {"in_the_second_frame", (one + two) / 2, 1},
+        {"at_the_second_frame_s_end", two - 1, 1},
+        {"in_the_third_frame", two + (two - one) / 2, 2},
+    };
+    for (const Case& c : cases) {
+        ChildRun run = run_child(folder.path(), "", [&] {
+            limit_file_size(c.limit);
+            signal(SIGXFSZ, SIG_IGN);
+            GifRecorder gif;
+            if (!gif.open(path.c_str())) return 10;
+            record(gif, 3);
+            gif.close(0);
+            return gif.is_open() || platform::ending_handlers_installed() ? 12 : 0;
+        });
+        EXPECT_EQ(run.status, 0) << c.name << ": 12, the recording still holds its signal guard";
+        expect_frames(c.frames, c.name);
+        EXPECT_LE(file_size(path), c.limit) << c.name;
+    }
+}
+
+// After a recording failed or ended, a signal touches no file that took its
+// descriptor over.
+TEST_F(Interrupted, ALaterSignalLeavesOtherFilesAlone) {
+    for (bool failed : {true, false}) {
+        std::string other = folder.path() + "/other";
+        ChildRun run = run_child(folder.path(), "", [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            setenv("JEUVIE_VIDEO", "none", 1);
+            setenv("JEUVIE_DELAY_SCALE", "0", 1);
+            setenv("JEUVIE_RECORD", path.c_str(), 1);
+            if (failed) limit_file_size(200);  // the header fits, the first frame does not
+            int driver = DETECT, mode = 0;
+            initgraph(&driver, &mode, "");
+            setcolor(WHITE);
+            line(0, 0, 639, 479);
+            delay(2200);
+            line(0, 479, 639, 0);
+            delay(2200);
+            if (!failed) closegraph();
+            limit_file_size(RLIM_INFINITY);
+            int reused = open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (reused < 0 || write(reused, "abc", 3) != 3) return 14;
+            raise(SIGTERM);
+            return 11;
+        });
+        EXPECT_EQ(run.signal, SIGTERM) << "failed " << failed << ", status " << run.status;
+        EXPECT_EQ(read_file(other), "abc") << "failed " << failed;
+        std::string bytes = read_file(path);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes.back(), ';') << "failed " << failed << ": the trailer ends the file";
+        if (!failed) {
+            EXPECT_EQ(read_gif(path).frames.size(), 2u);
+        }
+    }
+}
+
+TEST(RecordEnvPath, ANameOfAnyLengthIsUsedWholeAndNumbered) {
+    TempFolder folder{"jeuvie-recorder-long-"};
+    ASSERT_FALSE(folder.path().empty());
+    std::string dir = folder.path();
+    for (int i = 0; i < 6; ++i) {
+        dir += "/" + std::string(60, char('a' + i));
+        ASSERT_EQ(mkdir(dir.c_str(), 0755), 0);
+    }
+    std::string path = dir + "/partie.gif";
+    ASSERT_GT(path.size(), 400u);
+    ChildRun run = run_child(folder.path(), "", [&] {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        setenv("JEUVIE_DELAY_SCALE", "0", 1);
+        setenv("JEUVIE_RECORD", path.c_str(), 1);
+        for (int session = 0; session < 3; ++session) {
+            int driver = DETECT, mode = 0;
+            initgraph(&driver, &mode, "");
+            setcolor(WHITE);
+            line(0, session, 100, session);
+            delay(1000);
+            closegraph();
+        }
+        return 0;
+    });
+    EXPECT_EQ(run.status, 0);
+    const std::string names[] = {path, dir + "/partie-2.gif", dir + "/partie-3.gif"};
+    for (int session = 0; session < 3; ++session) {
+        Gif read = read_gif(names[session]);
+        ASSERT_EQ(read.frames.size(), 1u) << names[session];
+        EXPECT_EQ(read.frames[0]->picture.pixels[session][50], WHITE) << names[session];
     }
 }

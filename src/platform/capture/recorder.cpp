@@ -1,37 +1,81 @@
 // recorder: animated GIF recordings (giflib) in the program's own time.
 //
 // A picture is written once the next different one arrives (or at close),
-// since only then is its display time known; it is then flushed to the file,
-// so a recording cut short still holds every frame before the cut. A frame
-// holds only the rectangle that changed. A picture shown for no time (no
-// delay, and under a tenth of a second) is left out: the next one replaces
-// it. The last one always stays. Each graphics session of
-// a run gets its own file: the second one is file-2.gif, and so on.
+// since only then is its display time known. Each frame is encoded in
+// memory first, then written whole with write(2) followed by the trailer,
+// which the next frame writes over; the length of the file up to its last
+// whole frame is kept, and so is the picture shown now, encoded ahead as
+// the frame that would come next. So whatever ends the recording the file
+// is cut back to its last whole frame, that picture is added when it can
+// be, and the trailer ends the file: at close, after a failed write (a full
+// disk), and from a handler of the ending signals (ftruncate, lseek and
+// write are safe there). A frame holds only the rectangle that changed. A
+// picture shown for no time (no delay, and under a tenth of a second) is
+// left out: the next one replaces it. The last one always stays. Each
+// graphics session of a run gets its own file: the second one is
+// file-2.gif, and so on.
 // Limitations: no transparency; the pointer is never recorded.
 #include "platform/capture/recorder.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/console.h"
-#include "platform/graphics/palette.h"
+#include "platform/console/ending_signals.h"
 #include "platform/console/pause.h"
+#include "platform/graphics/palette.h"
 
 namespace platform {
 namespace {
 
 constexpr long kLongestDelay = 65535;  // hundredths in one frame's control block
+constexpr unsigned char kTrailer = ';';
+// A control block as giflib writes it: introducer, label, size, flags, then
+// the delay, low byte first.
+constexpr size_t kDelayAt = 4;
+constexpr unsigned char kIntroducer = 0x21;
 
-int write_bytes(GifFileType* gif, const GifByteType* bytes, int length) {
-    FILE* file = static_cast<FILE*>(gif->UserData);
-    return static_cast<int>(std::fwrite(bytes, 1, static_cast<size_t>(length), file));
+static_assert(std::atomic<long long>::is_always_lock_free);
+static_assert(std::atomic<const void*>::is_always_lock_free);
+
+// giflib's output: appended to the buffer its UserData names.
+int append_bytes(GifFileType* gif, const GifByteType* bytes, int length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(gif->UserData);
+    out->insert(out->end(), bytes, bytes + length);
+    return length;
+}
+
+// Async-signal-safe.
+bool write_all(int fd, const unsigned char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t n = ::write(fd, bytes, length);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes += n;
+        length -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Async-signal-safe: the file cut back to its whole frames, then extra
+// (when not null) and the trailer after them.
+void end_file(int fd, long long complete, const std::vector<unsigned char>* extra) {
+    if (ftruncate(fd, static_cast<off_t>(complete)) != 0) return;
+    if (lseek(fd, static_cast<off_t>(complete), SEEK_SET) < 0) return;
+    if (extra && !write_all(fd, extra->data(), extra->size()) &&
+        (ftruncate(fd, static_cast<off_t>(complete)) != 0 ||
+         lseek(fd, static_cast<off_t>(complete), SEEK_SET) < 0))
+        return;
+    write_all(fd, &kTrailer, 1);
 }
 
 long hundredths(double ms) {
@@ -81,6 +125,13 @@ bool same(const FrameBuffer& a, const FrameBuffer& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+void set_delay(std::vector<unsigned char>& frame, long shown) {
+    if (frame.size() <= kDelayAt + 1) return;
+    long d = std::clamp(shown, 0L, kLongestDelay);
+    frame[kDelayAt] = static_cast<unsigned char>(d & 0xFF);
+    frame[kDelayAt + 1] = static_cast<unsigned char>(d >> 8);
+}
+
 }  // namespace
 
 GifRecorder::~GifRecorder() {
@@ -91,12 +142,14 @@ GifRecorder::~GifRecorder() {
 
 bool GifRecorder::open(const char* path) {
     if (gif_) return false;
-    std::snprintf(path_, sizeof path_, "%s", path);
-    file_ = std::fopen(path, "wb");
-    if (!file_) return false;
+    path_ = path;
+    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) return false;
     int error = 0;
-    gif_ = EGifOpen(file_, write_bytes, &error);
-    if (!gif_ || !put_screen(gif_)) {
+    scratch_.bytes.clear();
+    gif_ = EGifOpen(&scratch_.bytes, append_bytes, &error);
+    complete_.store(0);
+    if (!gif_ || !put_screen(gif_) || !write_out(scratch_.bytes)) {
         abandon();
         return false;
     }
@@ -105,8 +158,17 @@ bool GifRecorder::open(const char* path) {
     has_pending_ = false;
     shown_delay_ms_ = shown_real_ms_ = last_real_ = 0;
     in_delay_ = false, frames_ = 0, started_ = false;
-    std::fflush(file_);
+    final_.store(nullptr);
+    cleanup_ = ending_cleanup_add(end_on_signal, this);
     return true;
+}
+
+// A handler of the ending signals: the file is made whole as it stands.
+void GifRecorder::end_on_signal(void* recorder) {
+    auto* r = static_cast<GifRecorder*>(recorder);
+    if (r->fd_ < 0) return;
+    const Encoded* shown = r->final_.load();
+    end_file(r->fd_, r->complete_.load(), shown ? &shown->bytes : nullptr);
 }
 
 void GifRecorder::settle(double real_ms) {
@@ -132,6 +194,7 @@ void GifRecorder::present(const FrameBuffer& picture, double real_ms) {
     *pending_ = picture;
     shown_delay_ms_ = shown_real_ms_ = 0;
     has_pending_ = true;
+    encode_pending();
 }
 
 void GifRecorder::delay(double program_ms, double scale, double real_ms) {
@@ -140,6 +203,7 @@ void GifRecorder::delay(double program_ms, double scale, double real_ms) {
     in_delay_ = true;
     delay_ms_ = std::max(0.0, program_ms);
     delay_scale_ = std::max(0.0, scale);
+    set_pending_time();
 }
 
 void GifRecorder::close(double real_ms) {
@@ -147,40 +211,84 @@ void GifRecorder::close(double real_ms) {
     settle(real_ms);
     if (has_pending_) end_pending(true);  // the last picture stays, however short
     if (!gif_) return;
-    int error = 0;
-    bool ok = EGifCloseFile(gif_, &error) == GIF_OK;
-    gif_ = nullptr;
-    if (std::fclose(file_) != 0) ok = false;
-    file_ = nullptr;
-    if (!ok) std::fprintf(stderr, "Enregistrement interrompu : %s\n", path_);
+    final_.store(nullptr);  // the trailer is already there
+    ending_cleanup_remove(cleanup_);
+    cleanup_ = -1;
+    bool ok = ::close(fd_) == 0;
+    fd_ = -1;
+    stop();
+    if (!ok) std::fprintf(stderr, "Enregistrement interrompu : %s\n", path_.c_str());
+}
+
+// Delays count to the nearest hundredth; the real time around them only in
+// whole tenths of a second, so that the milliseconds this machine takes to
+// draw (many more under a sanitizer) do not turn 2200 ms into 2210.
+// with_delay: the delay now running counts whole, as if it had ended.
+long GifRecorder::pending_hundredths(bool with_delay) const {
+    double delay_ms = shown_delay_ms_ + (with_delay && in_delay_ ? delay_ms_ : 0);
+    return hundredths(delay_ms) + 10 * static_cast<long>(std::floor(shown_real_ms_ / 100.0));
 }
 
 // The pending picture's time is now known: write it, unless it lasted less
-// than a hundredth (keep_empty: write it all the same). Delays count to the
-// nearest hundredth; the real time around them only in whole tenths of a
-// second, so that the milliseconds this machine takes to draw (many more
-// under a sanitizer) do not turn 2200 ms into 2210.
+// than a hundredth (keep_empty: write it all the same).
 void GifRecorder::end_pending(bool keep_empty) {
     has_pending_ = false;
-    long shown =
-        hundredths(shown_delay_ms_) + 10 * static_cast<long>(std::floor(shown_real_ms_ / 100.0));
+    long shown = pending_hundredths(false);
     if (shown <= 0 && !keep_empty) return;
-    if (!write_frame(*pending_, std::max(shown, 0L))) fail();
+    if (!write_pending(std::max(shown, 0L))) fail();
 }
 
-bool GifRecorder::write_frame(const FrameBuffer& picture, long shown) {
-    int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
-    if (frames_ > 0 && !changed_area(*canvas_, picture, left, top, right, bottom))
-        left = top = right = bottom = 0;  // a frame holds at least one pixel
+// The frame encoded ahead, then, past the longest delay one block holds,
+// the same pixel again for the rest.
+bool GifRecorder::write_pending(long shown) {
+    const Encoded* frame = final_.load();
+    if (!frame) return false;
+    Encoded& bytes = const_cast<Encoded&>(*frame);
     long first = std::min(shown, kLongestDelay);
-    if (!put_control(first) || !put_image(picture, left, top, right, bottom)) return false;
-    *canvas_ = picture;
+    set_delay(bytes.bytes, first);
+    if (!write_out(bytes.bytes)) return false;
+    final_.store(nullptr);  // the file shows the picture now
+    *canvas_ = *pending_;
     ++frames_;
-    // Longer than one control block allows: the same pixel again, for the rest.
-    for (shown -= first; shown > 0; shown -= std::min(shown, kLongestDelay))
-        if (!put_control(std::min(shown, kLongestDelay)) || !put_image(picture, 0, 0, 0, 0))
-            return false;
-    return std::fflush(file_) == 0;
+    for (shown -= first; shown > 0; shown -= std::min(shown, kLongestDelay)) {
+        if (!encode(scratch_, *pending_, std::min(shown, kLongestDelay), false)) return false;
+        if (!write_out(scratch_.bytes)) return false;
+    }
+    return true;
+}
+
+// The pending picture as the next frame, into the buffer a handler is not
+// reading, then made the one it reads.
+void GifRecorder::encode_pending() {
+    const Encoded* now = final_.load();
+    Encoded& spare = now == &encoded_[0] ? encoded_[1] : encoded_[0];
+    if (!encode(spare, *pending_, 0, true)) {
+        fail();
+        return;
+    }
+    final_.store(&spare);
+    set_pending_time();
+}
+
+// A handler writing the picture shown now gives it the time known so far.
+void GifRecorder::set_pending_time() {
+    const Encoded* frame = final_.load();
+    if (frame) set_delay(const_cast<Encoded*>(frame)->bytes, pending_hundredths(true));
+}
+
+// One frame into out: the rectangle of picture that differs from the canvas
+// (whole_change), or a single pixel.
+bool GifRecorder::encode(Encoded& out, const FrameBuffer& picture, long shown, bool whole_change) {
+    int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
+    if (!whole_change ||
+        (frames_ > 0 && !changed_area(*canvas_, picture, left, top, right, bottom)))
+        left = top = right = bottom = 0;  // a frame holds at least one pixel
+    out.bytes.clear();
+    gif_->UserData = &out.bytes;
+    bool ok = put_control(shown) && put_image(picture, left, top, right, bottom);
+    gif_->UserData = &scratch_.bytes;
+    return ok && out.bytes.size() > kDelayAt + 1 && out.bytes[0] == kIntroducer &&
+           out.bytes[1] == GRAPHICS_EXT_FUNC_CODE && out.bytes[2] == 4;
 }
 
 bool GifRecorder::put_control(long shown) {
@@ -205,31 +313,46 @@ bool GifRecorder::put_image(const FrameBuffer& picture, int left, int top, int r
     return true;
 }
 
-int GifRecorder::descriptor() const { return gif_ && file_ ? fileno(file_) : -1; }
+// The bytes after the whole frames, then the trailer, which the next ones
+// write over: the file is a whole GIF but while a write is on its way, and
+// the byte of the trailer stays held when the disk fills.
+bool GifRecorder::write_out(const std::vector<unsigned char>& bytes) {
+    if (fd_ < 0) return false;
+    long long at = complete_.load();
+    if (lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) return false;
+    if (!write_all(fd_, bytes.data(), bytes.size()) || !write_all(fd_, &kTrailer, 1)) return false;
+    complete_.store(at + static_cast<long long>(bytes.size()));
+    return true;
+}
 
-// Closes the file, keeping what was written.
+// Leaves the file as it is and frees the encoder.
 void GifRecorder::stop() {
+    ending_cleanup_remove(cleanup_);
+    cleanup_ = -1;
+    final_.store(nullptr);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     if (gif_) {
         int error = 0;
+        gif_->UserData = &scratch_.bytes;  // its own trailer goes nowhere
         EGifCloseFile(gif_, &error);
         gif_ = nullptr;
     }
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
     has_pending_ = false;
 }
 
-// A write failed (full disk): say so once and stop recording, keeping what
-// was written.
+// A write failed (a full disk): the file is cut back to its whole frames and
+// ended there; say so once and stop recording.
 void GifRecorder::fail() {
+    if (fd_ >= 0) end_file(fd_, complete_.load(), nullptr);
     stop();
-    std::fprintf(stderr, "Enregistrement impossible : %s\n", path_);
+    std::fprintf(stderr, "Enregistrement impossible : %s\n", path_.c_str());
 }
 
 // The file could not be started: nothing worth keeping; the caller says so.
 void GifRecorder::abandon() {
     stop();
-    std::remove(path_);
+    std::remove(path_.c_str());
 }
 
 // --- the recording of this run, fed by the display -----------------------------
@@ -237,7 +360,7 @@ namespace {
 
 struct Recording {
     GifRecorder gif;
-    char path[256] = "";  // JEUVIE_RECORD of the sessions counted
+    std::string path;  // JEUVIE_RECORD of the sessions counted
     int sessions = 0;
     bool exit_hook = false;
 };
@@ -255,59 +378,19 @@ double real_ms() {
 }
 
 // file.gif for the first session, file-2.gif for the second...
-void session_path(const char* path, int session, char* out, size_t size) {
-    if (session <= 1) {
-        std::snprintf(out, size, "%s", path);
-        return;
-    }
-    const char* dot = std::strrchr(path, '.');
-    const char* slash = std::strrchr(path, '/');
-    if (dot && slash && dot < slash) dot = nullptr;
-    int stem = dot ? static_cast<int>(dot - path) : static_cast<int>(std::strlen(path));
-    std::snprintf(out, size, "%.*s-%d%s", stem, path, session, dot ? dot : "");
+std::string session_path(const std::string& path, int session) {
+    if (session <= 1) return path;
+    size_t dot = path.rfind('.');
+    size_t slash = path.rfind('/');
+    if (dot != std::string::npos && slash != std::string::npos && dot < slash)
+        dot = std::string::npos;
+    std::string number = "-" + std::to_string(session);
+    if (dot == std::string::npos) return path + number;
+    return path.substr(0, dot) + number + path.substr(dot);
 }
 
 void close_at_exit() {
     recorder_close();
-}
-
-// A signal that ends the program runs no exit hook. The frames are already
-// flushed, so the file only lacks its trailer: it is written from here, and
-// the signal goes on to whoever handled it before (the terminal backend's
-// restore, or the default action).
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction g_previous[4];
-volatile sig_atomic_t g_trailer_fd = -1;
-
-void on_ending_signal(int signal_number) {
-    int fd = g_trailer_fd;
-    g_trailer_fd = -1;
-    static const char kTrailer = ';';
-    if (fd >= 0 && ::write(fd, &kTrailer, 1) < 0) {
-        // nothing more can be done from a signal handler
-    }
-    for (int i = 0; i < 4; ++i)
-        if (kEndingSignals[i] == signal_number) sigaction(signal_number, &g_previous[i], nullptr);
-    ::raise(signal_number);
-}
-
-void guard_signals(int fd) {
-    g_trailer_fd = fd;
-    for (int i = 0; i < 4; ++i) {
-        sigaction(kEndingSignals[i], nullptr, &g_previous[i]);
-        if (g_previous[i].sa_handler == SIG_IGN) continue;  // nohup and the like: keep ignoring
-        struct sigaction action {};
-        action.sa_handler = on_ending_signal;
-        sigemptyset(&action.sa_mask);
-        sigaction(kEndingSignals[i], &action, nullptr);
-    }
-}
-
-void release_signals() {
-    if (g_trailer_fd < 0) return;
-    g_trailer_fd = -1;
-    for (int i = 0; i < 4; ++i)
-        if (g_previous[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &g_previous[i], nullptr);
 }
 
 }  // namespace
@@ -316,18 +399,16 @@ void recorder_open() {
     const char* path = std::getenv("JEUVIE_RECORD");
     Recording& r = recording();
     if (!path || !*path || r.gif.is_open()) return;
-    if (std::strcmp(path, r.path) != 0) {
-        std::snprintf(r.path, sizeof r.path, "%s", path);
+    if (r.path != path) {
+        r.path = path;
         r.sessions = 0;
     }
-    char name[256];
-    session_path(path, ++r.sessions, name, sizeof name);
-    if (!r.gif.open(name)) {
-        std::fprintf(stderr, "Enregistrement impossible : %s\n", name);
+    std::string name = session_path(r.path, ++r.sessions);
+    if (!r.gif.open(name.c_str())) {
+        std::fprintf(stderr, "Enregistrement impossible : %s\n", name.c_str());
         return;
     }
     if (!r.exit_hook) r.exit_hook = std::atexit(close_at_exit) == 0;
-    guard_signals(r.gif.descriptor());
 }
 
 void recorder_present(const FrameBuffer& picture) {
@@ -339,7 +420,6 @@ void recorder_delay(double program_ms) {
 }
 
 void recorder_close() {
-    release_signals();
     recording().gif.close(real_ms());
 }
 

@@ -6,7 +6,9 @@
 // included.
 #pragma once
 
-#include <cstdio>
+#include <atomic>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/framebuffer.h"
 
@@ -15,46 +17,65 @@ struct GifFileType;
 namespace platform {
 
 // One GIF file, fed with explicit times so that it can be driven exactly.
+// Whatever ends it (close, a full disk, SIGINT, SIGTERM, SIGHUP or SIGQUIT)
+// the file is a whole GIF holding every complete frame written, and the
+// picture shown then too, when it can be written.
 class GifRecorder {
   public:
     GifRecorder() = default;
     GifRecorder(const GifRecorder&) = delete;
     GifRecorder& operator=(const GifRecorder&) = delete;
     ~GifRecorder();
-    bool open(const char* path);                      // false, and no file, when it cannot be created
+    bool open(const char* path);  // false, and no file, when it cannot be created
     bool is_open() const { return gif_ != nullptr; }
-    int descriptor() const;  // the file's descriptor while open, else -1
+    int descriptor() const { return fd_; }            // the file's descriptor while open, else -1
     void present(const FrameBuffer& p, double real);  // picture p shows from real ms on
-    void delay(double ms, double scale, double real); // a delay of ms, scaled by scale, starts at real
-    void close(double real);                          // the last picture ends; the file is complete
+    void delay(double ms, double scale,
+               double real);  // a delay of ms, scaled by scale, starts at real
+    void close(double real);  // the last picture ends; the file is complete
     long frames_written() const { return frames_; }
 
   private:
+    struct Encoded {
+        std::vector<unsigned char> bytes;  // one frame: its control block and its image
+    };
+
+    static void end_on_signal(void* recorder);
     void settle(double real_ms);
     void end_pending(bool keep_empty);
-    bool write_frame(const FrameBuffer& picture, long hundredths);
+    bool write_pending(long hundredths);
+    bool encode(Encoded& out, const FrameBuffer& picture, long hundredths, bool whole_change);
+    void encode_pending();
+    void set_pending_time();
     bool put_control(long hundredths);
     bool put_image(const FrameBuffer& picture, int left, int top, int right, int bottom);
+    bool write_out(const std::vector<unsigned char>& bytes);
+    long pending_hundredths(bool with_delay) const;
     void fail();
     void stop();
     void abandon();
 
     GifFileType* gif_ = nullptr;
-    FILE* file_ = nullptr;
-    char path_[256] = "";
+    int fd_ = -1;
+    int cleanup_ = -1;  // in the ending signals' list while open
+    std::string path_;
     FrameBuffer* canvas_ = nullptr;   // what the GIF shows after the frames written so far
     FrameBuffer* pending_ = nullptr;  // the picture shown now, written once its time is known
     bool has_pending_ = false;
-    double shown_delay_ms_ = 0;       // how long it has been shown: in delays (program ms)
-    double shown_real_ms_ = 0;        // and outside them (real ms)
+    Encoded encoded_[2];  // the pending picture as a frame, in turn
+    Encoded scratch_;
+    std::atomic<const Encoded*> final_{nullptr};  // what brings the file to the picture shown
+    std::atomic<long long> complete_{0};          // the file's bytes up to its last whole frame
+    double shown_delay_ms_ = 0;  // how long it has been shown: in delays (program ms)
+    double shown_real_ms_ = 0;   // and outside them (real ms)
     double last_real_ = 0;
-    bool started_ = false;            // a first time has been given
+    bool started_ = false;  // a first time has been given
     bool in_delay_ = false;
     double delay_ms_ = 0, delay_scale_ = 1;
     long frames_ = 0;
 };
 
-void recorder_open();                               // starts recording when JEUVIE_RECORD names a file
+void recorder_open();  // starts recording when JEUVIE_RECORD names a file
 void recorder_present(const FrameBuffer& picture);  // a picture was presented
 void recorder_delay(double program_ms);             // a delay starts (milliseconds before scaling)
 void recorder_close();                              // the last picture ends; the file is complete
