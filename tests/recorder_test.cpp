@@ -303,6 +303,18 @@ TEST(Recorder, SaysWhenTheFileCannotBeCreated) {
 
 // --- through the display: JEUVIE_RECORD -----------------------------------------------------
 
+// Graphics sessions one after the other, session n drawing a line on row n.
+void record_sessions(int count) {
+    for (int session = 0; session < count; ++session) {
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        setcolor(WHITE);
+        line(0, session, 100, session);
+        delay(1000);
+        closegraph();
+    }
+}
+
 class RecordEnv : public Recording {
   protected:
     void SetUp() override {
@@ -340,14 +352,7 @@ TEST_F(RecordEnv, ScriptedPicturesAndDelaysThroughGraphicsMode) {
 }
 
 TEST_F(RecordEnv, EachGraphicsSessionGetsItsOwnFile) {
-    for (int session = 0; session < 2; ++session) {
-        int driver = DETECT, mode = 0;
-        initgraph(&driver, &mode, "");
-        setcolor(WHITE);
-        line(0, session, 100, session);
-        delay(1000);
-        closegraph();
-    }
+    record_sessions(2);
     EXPECT_EQ(read_gif(path).frames.size(), 1u);
     Gif second = read_gif(dir + "/game-2.gif");
     ASSERT_EQ(second.frames.size(), 1u);
@@ -659,14 +664,7 @@ TEST(RecordEnvPath, ANameOfAnyLengthIsUsedWholeAndNumbered) {
         setenv("JEUVIE_VIDEO", "none", 1);
         setenv("JEUVIE_DELAY_SCALE", "0", 1);
         setenv("JEUVIE_RECORD", path.c_str(), 1);
-        for (int session = 0; session < 3; ++session) {
-            int driver = DETECT, mode = 0;
-            initgraph(&driver, &mode, "");
-            setcolor(WHITE);
-            line(0, session, 100, session);
-            delay(1000);
-            closegraph();
-        }
+        record_sessions(3);
         return 0;
     });
     EXPECT_EQ(run.status, 0);

@@ -53,8 +53,10 @@ void run_cleanups() {
     }
 }
 
+// A second signal, on another thread, leaves the ending to the first.
 void on_ending_signal(int signal_number) {
-    if (!g_ending.exchange(true)) run_cleanups();
+    if (g_ending.exchange(true)) return;
+    run_cleanups();
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
     sigemptyset(&standard.sa_mask);
