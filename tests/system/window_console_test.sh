@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# window_console_test: the game started as a desktop launcher starts it
+# (setsid, standard input /dev/null, no terminal) on a private Xvfb server:
+# the window shows the menu in text mode; 2 Enter shows the About screen and
+# Enter brings the menu back; 0 Enter plays a game in the same window, whose
+# save offer is answered in the window; 9 Enter ends with status 0. The text
+# screens are checked pixel by pixel against the font table
+# (text_screen_pixels), the cursor's cell left out since it blinks; the
+# window id is the same before, during and after the game.
+# Usage: window_console_test.sh <path-of-jeuvie> <build-dir>.
+# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing, or the game
+# was built without its window. Screenshots are kept under
+# <build-dir>/tests/output/window_console.
+set -u
+
+jeuvie=${1:?usage: window_console_test.sh <path-of-jeuvie> <build-dir>}
+build_dir=${2:?usage: window_console_test.sh <path-of-jeuvie> <build-dir>}
+jeuvie=$(realpath "$jeuvie")
+build_dir=$(realpath "$build_dir")
+pixels="$build_dir/tests/text_screen_pixels"
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+xvfb_skip_without Xvfb xdotool import convert od awk setsid
+xvfb_skip_without_window "$jeuvie"
+[ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
+
+shots="$build_dir/tests/output/window_console"
+rm -rf "$shots"
+mkdir -p "$shots"
+xvfb_begin
+work=$xvfb_work
+xvfb_start "$work" 1024x768x24 || { echo "Xvfb did not start"; exit 1; }
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+fail() {
+    echo "FAIL: $*"
+    echo "screenshots in $shots"
+    exit 1
+}
+
+# The menu as the text screen shows it, with what was typed at its prompt.
+menu_lines() {
+    printf '\n\nBienvenue dans le jeu de la vie ! \n\n Que voulez-vous faire ? \n'
+    printf '0 - Lancer le jeu\n1 - Charger\n2 - A Propos \n9 - Quitter\n\nVotre choix : %s\n' "$1"
+}
+
+about_lines() {
+    printf '\n\n                      A PROPOS DU JEU DE LA VIE\n\n'
+    printf 'Le jeu se joue sur une grille de 39 colonnes et 29 lignes.\n'
+    printf 'A chaque generation, toutes les cellules changent en meme temps :\n\n'
+    printf '1 - Une cellule vivante survit si elle a exactement deux voisines.\n'
+    printf '2 - Une cellule vivante qui a moins ou plus de deux voisines meurt.\n'
+    printf '3 - Une case vide qui a trois voisines ou plus donne naissance a     une cellule\n.\n\n'
+    printf 'Appuyez sur Entree pour revenir au menu...\n'
+}
+
+# check NAME ROW COLUMN < lines: a screenshot of the window equals the text
+# screen of those lines, the cursor at ROW, COLUMN. Tries for up to 3 s, so
+# that the picture has time to reach the window.
+check() {
+    local name=$1 row=$2 column=$3
+    cat >"$work/$name.lines"
+    "$pixels" "$work/$name.lines" "$row" "$column" >"$work/$name.want"
+    for _ in $(seq 1 15); do
+        xvfb_shot "$shots/$name.png"
+        xvfb_crop "$shots/$name.png" -colorspace gray -depth 8 "gray:$work/$name.gray"
+        od -An -v -tu1 -w$((640 * scale)) "$work/$name.gray" >"$work/$name.got"
+        if awk -v scale="$scale" '
+            NR == FNR { for (x = 1; x <= NF; x++) want[FNR - 1, x - 1] = $x; next }
+            {
+                y = int((FNR - 1) / scale)
+                for (X = 0; X < NF; X++) {
+                    w = want[y, int(X / scale)]
+                    if (w != -1 && $(X + 1) != w) { bad++ }
+                }
+            }
+            END { exit bad > 0 }' "$work/$name.want" "$work/$name.got"; then
+            echo "$name: every pixel as the text screen must show it"
+            return 0
+        fi
+        sleep 0.2
+    done
+    fail "$name: the window does not show the expected text screen"
+}
+
+same_window() {
+    local now
+    now=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
+    [ "$now" = "$window" ] || fail "$1: the window is $now, not $window"
+}
+
+keys() {
+    xdotool type --delay 30 --window "$window" "$1"
+    xdotool key --window "$window" Return
+}
+
+(cd "$work" && unset JEUVIE_CONSOLE JEUVIE_VIDEO &&
+    JEUVIE_CLOCK=1007 JEUVIE_DELAY_SCALE=0.05 exec setsid "$jeuvie" </dev/null >"$work/stdout" 2>&1) &
+xvfb_program=$!
+xvfb_window || fail "the game opened no window of 640 x 480 or more"
+echo "window $window ${WIDTH}x${HEIGHT}, scale $scale"
+
+menu_lines "" | check menu 10 14
+keys 2
+about_lines | check about 12 42
+keys ""
+menu_lines "" | check menu_again 10 14
+
+# A game of twenty generations in the same window, then its save offer.
+keys 0
+for _ in $(seq 1 50); do
+    xvfb_shot "$shots/game.png"
+    grid=$(convert "$shots/game.png" -crop "1x1+$((left + 8 * scale))+$((top + 7 * scale))" \
+        -colorspace gray -depth 8 gray:- | od -An -tu1 | tr -d ' ')
+    [ "$grid" = 255 ] && break
+    sleep 0.1
+done
+[ "$grid" = 255 ] || fail "no grid was drawn after 0 Enter"
+same_window "during the game"
+echo "the game is drawn in the same window"
+
+question_lines() {
+    printf '\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte.\n'
+    printf 'Voulez-vous le faire (o/n) : %s\n' "$1"
+}
+question_lines "" | check offer 3 29
+same_window "after the game"
+keys o
+keys motif
+for _ in $(seq 1 30); do [ -s "$work/motif" ] && break; sleep 0.1; done
+[ -s "$work/motif" ] || fail "the pattern was not saved"
+echo "saved: $(cat "$work/motif")"
+{ question_lines o; printf '\nDonnez le nom du fichier a sauvegarder : motif\n'; menu_lines ""; } |
+    check menu_after_game 16 14
+
+keys 9
+for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
+wait "$xvfb_program"
+status=$?
+xvfb_program=
+[ "$status" = 0 ] || fail "9 Enter ended with status $status"
+[ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
+echo "ok"
