@@ -23,6 +23,7 @@ asan-test:
 
 bench: build
 	for b in build/default/bench/*_bench; do $$b; done
+	bash bench/window_idle.sh build/default
 
 run-gallery: build
 	./build/default/apps/gallery/galerie

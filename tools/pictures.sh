@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # pictures: PNG pictures of the game and of the widget gallery for people,
-# taken from the real windows on a private Xvfb server: docs/jeu.png (a game
+# taken from the real windows on a private Xvfb server: docs/menu.png (the
+# menu in the window's text mode, 0 typed), docs/jeu.png (a game
 # from a pattern file, six generations in) and docs/galerie.png (the
 # gallery with a box checked, a name typed, the help panel shown and the
 # combo list open). Usage: tools/pictures.sh <build-dir> (make pictures).
@@ -31,6 +32,21 @@ work=$xvfb_work
 # A desktop just larger than the picture: the window opens at scale 1.
 xvfb_start "$work" 800x600x24 || { echo "pictures: Xvfb did not start" >&2; exit 1; }
 export JEUVIE_VIDEO=sdl
+
+# --- the menu in the window, started as a desktop launcher starts it -----------------
+(cd "$work" && unset JEUVIE_CONSOLE && exec setsid "$jeuvie" </dev/null >"$work/menu.log" 2>&1) &
+xvfb_program=$!
+if ! xvfb_window; then
+    echo "pictures: the game opened no window for its menu" >&2
+    cat "$work/menu.log" >&2
+    exit 1
+fi
+sleep 0.5
+xdotool type --delay 80 --window "$window" "0"
+sleep 0.3
+mkdir -p "$docs"
+xvfb_shot "$docs/menu.png"
+xvfb_stop_program
 
 # --- the game: menu choice 1 with a pattern file ------------------------------------
 # A seed with the symmetry of the square: by its sixth generation it has
@@ -88,4 +104,4 @@ sleep 0.4
 xvfb_shot "$docs/galerie.png"
 xvfb_stop_program
 
-echo "pictures: $docs/jeu.png and $docs/galerie.png"
+echo "pictures: $docs/menu.png, $docs/jeu.png and $docs/galerie.png"

@@ -11,9 +11,10 @@
 // disk), and from a handler of the ending signals (ftruncate, lseek and
 // write are safe there). A frame holds only the rectangle that changed. A
 // picture shown for no time (no delay, and under a tenth of a second) is
-// left out: the next one replaces it. The last one always stays. Each
-// graphics session of a run gets its own file: the second one is
-// file-2.gif, and so on.
+// left out: the next one replaces it. The last one always stays. Each time
+// the display opens it gets its own file: the second one is file-2.gif, and
+// so on (with the stdio console each graphics session; with the window
+// console the display opens once).
 // Limitations: no transparency; the pointer is never recorded.
 #include "platform/capture/recorder.h"
 

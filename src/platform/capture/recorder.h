@@ -3,7 +3,8 @@
 // the program's own time: a delay counts its milliseconds before
 // JEUVIE_DELAY_SCALE, time outside delays counts as it runs (in whole tenths
 // of a second), a pause not at all. Works with every video backend, none
-// included.
+// included. With the window console one recording holds the whole session:
+// the text screens (cursor shown, not blinking) and the games between them.
 #pragma once
 
 #include <atomic>

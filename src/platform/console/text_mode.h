@@ -12,7 +12,7 @@
 
 namespace platform {
 
-constexpr int kBlinkMs = 229;  // 16 frames of the PC's 70 Hz text mode
+constexpr int kBlinkMs = 457;  // 32 frames of the PC's 70 Hz text mode
 
 TextScreen& text_screen();               // the one screen
 bool text_console_ready();               // window console, its display open (opened now if need be)

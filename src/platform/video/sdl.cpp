@@ -125,7 +125,7 @@ public:
         if (!texture_) return;
         std::memcpy(&picture_, &frame.screen, sizeof picture_);
         if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
-        upload();
+        upload_changes();
         render();
     }
 
@@ -170,18 +170,30 @@ private:
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
         if (!texture_) return false;
         std::memset(&picture_, 0, sizeof picture_);
-        upload();
+        upload(0, kScreenHeight - 1);
         render();
         return true;
     }
 
-    void upload() {
+    // Only the rows that differ from what the texture holds: a blinking
+    // cursor changes two of them.
+    void upload_changes() {
+        int top = 0, bottom = kScreenHeight - 1;
+        while (top <= bottom && std::memcmp(picture_.pixels[top], uploaded_.pixels[top], kScreenWidth) == 0) ++top;
+        while (bottom > top && std::memcmp(picture_.pixels[bottom], uploaded_.pixels[bottom], kScreenWidth) == 0) --bottom;
+        if (top > bottom) return;
+        upload(top, bottom);
+    }
+
+    void upload(int top, int bottom) {
+        SDL_Rect rows{0, top, kScreenWidth, bottom - top + 1};
         void* pixels = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) != 0) return;
+        for (int y = top; y <= bottom; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - top) * pitch);
             for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xFF000000 | palette_rgb(picture_.pixels[y][x]);
+            std::memcpy(uploaded_.pixels[y], picture_.pixels[y], kScreenWidth);
         }
         SDL_UnlockTexture(texture_);
     }
@@ -282,6 +294,7 @@ private:
     bool video_started_ = false;
     uint16_t buttons_ = 0;
     FrameBuffer picture_;
+    FrameBuffer uploaded_;  // what the texture holds
 };
 
 }  // namespace
