@@ -19,6 +19,8 @@
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/files.h"
+#include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
 
@@ -533,6 +535,24 @@ TEST_F(GalerieTest, GreetingWaitsForOneKeyAndLeavesTheScreenAsItWas) {
     f.hide();
     f.effacer();  // releases the saved areas: the window has no destructor
     f.maj();
+}
+
+// --- the built gallery ----------------------------------------------------------
+
+// No display and standard input a file: neither a mouse nor a key can ever
+// come, so the gallery must not start its loop.
+TEST(GalerieProgramme, WithoutAWindowOrATerminalSaysSoAndEndsWithStatus1) {
+    TempFolder dossier("jeuvie_galerie_");
+    ASSERT_FALSE(dossier.path().empty());
+    for (const char* video : {"", "none"}) {
+        Environment env = current_environment();
+        for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) env.erase(nom);
+        env["JEUVIE_VIDEO"] = video;
+        ChildRun r = run_program(dossier.path(), "x\n", env, JEUVIE_GALLERY_BINARY);
+        EXPECT_EQ(r.status, 1) << "JEUVIE_VIDEO=" << video;
+        EXPECT_EQ(r.errors, textes::sans_entree) << "JEUVIE_VIDEO=" << video;
+        EXPECT_EQ(r.output, "") << "JEUVIE_VIDEO=" << video;
+    }
 }
 
 }  // namespace

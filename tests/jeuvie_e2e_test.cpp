@@ -54,7 +54,8 @@ std::string fois(const std::string& texte, int n) {
 
 struct Resultat {
     std::string sortie;  // standard output
-    int statut;          // exit status, -1 when killed
+    int statut;           // exit status, -1 when killed
+    std::string erreurs;  // standard error
 };
 
 // A folder of its own for each run, the program's current folder.
@@ -81,7 +82,7 @@ class Partie : public ::testing::Test {
         tout["JEUVIE_TRACE"] = chemin("trace");
         for (auto& [k, v] : env) tout[k] = v;
         ChildRun r = run_program(dossier_.path(), script, tout);
-        return {r.output, r.status};
+        return {r.output, r.status, r.errors};
     }
 
     TempFolder dossier_{"jeuvie_e2e_"};
@@ -278,6 +279,37 @@ TEST_F(Partie, NoDisplayForTheWindowEndsWithStatus1) {
         EXPECT_EQ(r.statut, 1) << c.nom;
     }
     EXPECT_TRUE(images().empty());
+}
+
+// A display name no server answers: the number's socket is not there.
+std::string ecran_absent() {
+    for (int n = 4321; n < 4400; ++n)
+        if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0)
+            return ":" + std::to_string(n);
+    return "";
+}
+
+// A display server that is gone: the window must not open on one of SDL's
+// stand-ins that show nothing. Asked for, the window's failure is said on
+// standard error, and standard output keeps exactly the graphics error line.
+TEST_F(Partie, AStaleDisplayNeverGivesAnUnseenWindow) {
+    std::string ecran = ecran_absent();
+    ASSERT_FALSE(ecran.empty());
+    Resultat r = jouer("0\n9\n", {{"JEUVIE_VIDEO", "sdl"}, {"DISPLAY", ecran}});
+    EXPECT_EQ(r.sortie, kMenu + "Graphics error: Graphics hardware not detected\n");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_TRUE(images().empty()) << "no game may be played unseen";
+    EXPECT_NE(r.erreurs.find("DISPLAY=" + ecran), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("Fenetre impossible"), std::string::npos) << r.erreurs;
+}
+
+TEST_F(Partie, UnknownVideoNamesTheValidOnesOnStandardError) {
+    Resultat r = jouer("0\n9\n", {{"JEUVIE_VIDEO", "bogus"}});
+    EXPECT_EQ(r.sortie, kMenu + "Graphics error: Graphics hardware not detected\n");
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_EQ(r.erreurs,
+              "JEUVIE_VIDEO=bogus inutilisable (noms valides : sdl, terminal, none) : "
+              "aucun affichage ne s'ouvre\n");
 }
 
 }  // namespace

@@ -252,27 +252,70 @@ TEST_F(SdlWindow, OpensAgainAfterClosegraph) {
     EXPECT_TRUE(pump_until([] { return reports(10, 20); }));
 }
 
-TEST(SdlWithoutDisplay, InitgraphFailsWithNotDetected) {
-    if (!has_sdl()) GTEST_SKIP() << "built without SDL2";
+// The window's variables as a case sets them, put back as they were after it.
+class WindowEnvironment {
+  public:
+    WindowEnvironment(const char* display, const char* video) {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "JEUVIE_VIDEO"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? v : "", v != nullptr});
+            unsetenv(name);
+        }
+        if (*display) setenv("DISPLAY", display, 1);
+        if (*video) setenv("JEUVIE_VIDEO", video, 1);
+    }
+    ~WindowEnvironment() {
+        for (const Saved& s : saved_) {
+            if (s.had)
+                setenv(s.name, s.value.c_str(), 1);
+            else
+                unsetenv(s.name);
+        }
+    }
+
+  private:
     struct Saved {
         const char* name;
         std::string value;
         bool had;
     };
-    std::vector<Saved> saved;
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "JEUVIE_VIDEO"}) {
-        const char* v = std::getenv(name);
-        saved.push_back({name, v ? v : "", v != nullptr});
-        unsetenv(name);
-    }
-    setenv("JEUVIE_VIDEO", "sdl", 1);
-    int gd = DETECT, gm = 0;
-    initgraph(&gd, &gm, "");
-    EXPECT_EQ(graphresult(), -2);
-    EXPECT_FALSE(platform::display_is_open());
-    for (const Saved& s : saved) {
-        if (s.had) setenv(s.name, s.value.c_str(), 1);
-        else unsetenv(s.name);
+    std::vector<Saved> saved_;
+};
+
+// A display number no server answers on.
+std::string stale_display() {
+    for (int n = 4321; n < 4400; ++n)
+        if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0)
+            return ":" + std::to_string(n);
+    return "";
+}
+
+struct NoWindowCase {
+    const char* name;
+    bool stale;         // DISPLAY names a server that is gone, else it is unset
+    const char* video;  // JEUVIE_VIDEO
+    int result;         // graphresult after initgraph
+};
+
+// SDL alone would open its off-screen driver on a stale display: the game
+// would play unseen. The window is refused; the automatic choice goes on.
+TEST(SdlWithoutDisplay, NoWindowOpensUnseen) {
+    if (!has_sdl()) GTEST_SKIP() << "built without SDL2";
+    std::string stale = stale_display();
+    ASSERT_FALSE(stale.empty());
+    const NoWindowCase cases[] = {
+        {"no display, window asked for", false, "sdl", -2},
+        {"stale display, window asked for", true, "sdl", -2},
+        {"stale display, automatic choice", true, "", 0},
+    };
+    for (const NoWindowCase& c : cases) {
+        WindowEnvironment environment(c.stale ? stale.c_str() : "", c.video);
+        int gd = DETECT, gm = 0;
+        initgraph(&gd, &gm, "");
+        EXPECT_EQ(graphresult(), c.result) << c.name;
+        EXPECT_EQ(platform::display_is_open(), c.result == 0) << c.name;
+        EXPECT_STRNE(platform::display_backend_name(), "sdl") << c.name;
+        closegraph();
     }
 }
 

@@ -34,5 +34,9 @@ void key_clear();                                    // drop every queued code
 void note_input();                                   // the user did something: kbhit answers quickly again
 int temp_file_create(char* name_template, int* guard); // mkstemp, and a signal ending the program removes it
 void temp_file_release(int guard);                   // renamed or removed since: no longer removed at a signal
+bool input_available();                              // keys or the mouse can come: a window, a terminal
+                                                     // on standard input, or text mode's standard input
+void setting_unusable(const char* variable, const char* value,  // once on standard error: the
+                      const char* why, const char* instead);     // setting, why, what is taken instead
 
 }  // namespace platform

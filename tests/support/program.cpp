@@ -25,7 +25,7 @@ Environment current_environment() {
 
 ChildRun run_child(const std::string& folder, const std::string& input,
                    const std::function<int()>& body) {
-    const std::string in = folder + "/input", out = folder + "/output";
+    const std::string in = folder + "/input", out = folder + "/output", err = folder + "/errors";
     write_file(in, input);
     std::fflush(nullptr);  // nothing of ours written twice, by the child too
     pid_t pid = fork();
@@ -33,6 +33,7 @@ ChildRun run_child(const std::string& folder, const std::string& input,
         if (chdir(folder.c_str()) != 0) _exit(120);
         if (!std::freopen(in.c_str(), "r", stdin)) _exit(121);
         if (!std::freopen(out.c_str(), "w", stdout)) _exit(122);
+        if (!std::freopen(err.c_str(), "w", stderr)) _exit(124);
         alarm(120);  // a child that loops is killed, not waited for
         int status = body();
         std::fflush(stdout);
@@ -40,19 +41,22 @@ ChildRun run_child(const std::string& folder, const std::string& input,
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    return {read_file(out), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
+    ChildRun run{read_file(out), WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                 WIFSIGNALED(status) ? WTERMSIG(status) : 0, read_file(err)};
+    std::fputs(run.errors.c_str(), stderr);  // a sanitizer's report of the child, say
+    return run;
 }
 
-ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env) {
+ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env,
+                     const char* program) {
     std::vector<std::string> lines;
     for (const auto& [name, value] : env) lines.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (auto& l : lines) envp.push_back(l.data());
     envp.push_back(nullptr);
     return run_child(folder, input, [&] {
-        char* argv[] = {const_cast<char*>(JEUVIE_BINARY), nullptr};
-        execve(JEUVIE_BINARY, argv, envp.data());
+        char* argv[] = {const_cast<char*>(program), nullptr};
+        execve(program, argv, envp.data());
         return 123;
     });
 }

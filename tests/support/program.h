@@ -3,9 +3,9 @@
 // its standard output to a file, read back once it has ended. Either code of
 // the test runs in the child, or the built game with an environment of the
 // test's choosing.
-// Limitations: standard error is the test's own; a child still running after
-// two minutes is killed (SIGALRM); the files "input" and "output" of the
-// folder are the session's.
+// Limitations: standard error is kept too and then shown on the test's own;
+// a child still running after two minutes is killed (SIGALRM); the files
+// "input", "output" and "errors" of the folder are the session's.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,7 @@ struct ChildRun {
     std::string output;  // standard output
     int status;          // exit status, -1 when a signal ended the child
     int signal = 0;      // the signal that ended the child, else 0
+    std::string errors;  // standard error
 };
 
 using Environment = std::map<std::string, std::string>;  // name to value
@@ -26,5 +27,6 @@ Environment current_environment();  // the test's own environment
 ChildRun run_child(const std::string& folder, const std::string& input,
                    const std::function<int()>& body);
 
-// the built game run in the child, with exactly that environment
-ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env);
+// a built program (the game unless named) run in the child, with exactly that environment
+ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env,
+                     const char* program = JEUVIE_BINARY);

@@ -4,9 +4,12 @@
 // seam may add to it. Outside graphics mode getch reads standard input one
 // byte at a time, so the program can still be scripted; a line feed reads
 // as Enter (13) and the end of input ends the program with status 0.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <thread>
 
@@ -71,6 +74,15 @@ void key_push(int code) {
 void note_input() { last_input() = Clock::now(); }
 
 void key_clear() { queue().clear(); }
+
+// The terminal backend reads keys and the mouse only from a terminal on
+// standard input; none has no input at all.
+bool input_available() {
+    if (!display_is_open()) return true;
+    const char* name = display_backend_name();
+    if (std::strcmp(name, "sdl") == 0) return true;
+    return std::strcmp(name, "terminal") == 0 && isatty(STDIN_FILENO);
+}
 
 }  // namespace platform
 

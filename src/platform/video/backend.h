@@ -4,11 +4,13 @@
 //   terminal  Unicode half blocks in the 16 ANSI colours
 //   none      no input and no output: the frame buffer only
 //
-// JEUVIE_VIDEO chooses; unset, sdl when it was built and a display is present,
-// else terminal when standard output is a terminal, else none.
+// JEUVIE_VIDEO chooses; unset, sdl when it was built and a window opens on
+// the display present (never one of SDL's stand-ins that show nothing), else
+// terminal when standard output is a terminal, else none.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/dos.h"
 #include "platform/graphics/framebuffer.h"
@@ -27,12 +29,14 @@ public:
     virtual void present(const Frame& frame) = 0;
     virtual void pump(int wait_ms) = 0;          // deliver events to input.h, waiting up to wait_ms for one
     virtual void close() = 0;
+    virtual std::string why_not_open() const { return {}; }  // after a failed open: what stood in the way
 };
 
 std::unique_ptr<Backend> make_none();
 std::unique_ptr<Backend> make_sdl();       // nullptr when built without SDL2
 std::unique_ptr<Backend> make_terminal();  // nullptr until the terminal backend exists
-const char* video_choice();                                // the backend JEUVIE_VIDEO and the environment choose
-std::unique_ptr<Backend> make_backend(const char*& name);  // the chosen one, and its name
+bool sdl_can_show();                       // SDL's video starts on a driver that shows a window
+const char* video_choice();                // the backend JEUVIE_VIDEO and the environment choose
+std::unique_ptr<Backend> make_backend(const char*& name);  // the chosen one (sdl comes open), its name
 
 }  // namespace platform::video

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/capture/screenshot.h"
 #include "platform/console/cp437.h"
@@ -84,13 +85,60 @@ void deliver_text(const char* text) {
     }
 }
 
+const char* variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
 // Without a display server SDL may still find a console video driver; a
 // window is what was asked for, unless SDL_VIDEODRIVER names a driver.
 bool display_present() {
+    return variable("DISPLAY") || variable("WAYLAND_DISPLAY") || variable("SDL_VIDEODRIVER");
+}
+
+// The display a window was asked of, for the reason it did not open.
+std::string display_named() {
+    std::string named;
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return true;
+        const char* value = variable(name);
+        if (!value) continue;
+        if (!named.empty()) named += ' ';
+        named += std::string(name) + '=' + value;
     }
+    return named.empty() ? "DISPLAY et WAYLAND_DISPLAY vides" : named;
+}
+
+// SDL's stand-ins that show nothing: SDL falls back on them when the display
+// server is gone, and the program would then play unseen.
+bool shows_nothing(const char* driver) {
+    for (const char* fake : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, fake) == 0) return true;
+    return false;
+}
+
+// Starts SDL's video on driver (nullptr: SDL_VIDEODRIVER's or SDL's own
+// choice); false, with SDL's reason added to why, unless it shows a picture.
+bool start_driver(const char* driver, std::string& why) {
+    if (driver) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        if (current && !shows_nothing(current)) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("%s shows no window", current ? current : "?");
+    }
+    if (!why.empty()) why += "; ";
+    why += SDL_GetError();
+    return false;
+}
+
+// The first of SDL's drivers that shows a window, tried in SDL's order.
+bool start_video(std::string& why) {
+    if (variable("SDL_VIDEODRIVER")) return start_driver(nullptr, why);  // SDL reads it itself
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (driver && !shows_nothing(driver) && start_driver(driver, why)) return true;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     return false;
 }
 
@@ -107,12 +155,22 @@ public:
 
     bool open() override {
         if (window_) return true;
-        if (!display_present()) return false;
+        why_.clear();
+        if (!display_present()) {
+            why_ = display_named();
+            return false;
+        }
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        std::string sdl_says;
+        if (!start_video(sdl_says)) {
+            why_ = display_named() + " : " + sdl_says;
+            SDL_Quit();
+            return false;
+        }
         video_started_ = true;
         if (!create()) {
+            why_ = display_named() + " : " + SDL_GetError();
             close();
             return false;
         }
@@ -120,6 +178,8 @@ public:
         SDL_StartTextInput();
         return true;
     }
+
+    std::string why_not_open() const override { return why_; }
 
     void present(const Frame& frame) override {
         if (!texture_) return;
@@ -292,6 +352,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     bool video_started_ = false;
+    std::string why_;  // why the last open failed
     uint16_t buttons_ = 0;
     FrameBuffer picture_;
     FrameBuffer uploaded_;  // what the texture holds
@@ -300,5 +361,14 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> make_sdl() { return std::make_unique<SdlBackend>(); }
+
+bool sdl_can_show() {
+    if (!display_present()) return false;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::string why;
+    bool shows = start_video(why);
+    SDL_Quit();
+    return shows;
+}
 
 }  // namespace platform::video
