@@ -28,6 +28,18 @@ TEST(Strcount, CountsEveryPlaceOverlappingOnesIncluded) {
         EXPECT_EQ(strcount(c.ch, c.sch), c.expected) << '"' << c.ch << "\" / \"" << c.sch << '"';
 }
 
+// A 16-bit count saturates: 40000 places must not read as -25536.
+TEST(Strcount, StaysAt32767PastIt) {
+    const struct {
+        size_t length;
+        int16_t expected;
+    } cases[] = {{32766, 32766}, {32767, 32767}, {32768, 32767}, {40000, 32767}, {70000, 32767}};
+    for (const auto& c : cases) {
+        std::string ch(c.length, 'a');
+        EXPECT_EQ(strcount(ch.c_str(), "a"), c.expected) << c.length << " occurrences";
+    }
+}
+
 // --- strslice -------------------------------------------------------------------
 
 struct SliceCase {

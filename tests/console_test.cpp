@@ -13,12 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <csignal>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/console/cp437.h"
+#include "support/capture.h"
 #include "platform/video/display.h"
 #include "platform/video/input.h"
 #include "platform/testing.h"
@@ -197,6 +200,78 @@ TEST(Delay, WaitsAtLeastTheScaledTime) {
     for (const auto& c : cases) {
         env.set("JEUVIE_DELAY_SCALE", c.scale);
         EXPECT_GE(milliseconds_of_delay(c.ms), c.at_least) << "scale '" << c.scale << "'";
+    }
+}
+
+// A scale large enough that the wait's nanoseconds overflow the clock must
+// wait for ever, not return at once; the child is killed once that is seen.
+TEST(Delay, AHugeScaleSaturatesInsteadOfNotWaiting) {
+    for (const char* scale : {"5e9", "1e300"}) {
+        std::fflush(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            setenv("JEUVIE_DELAY_SCALE", scale, 1);
+            delay(2200);
+            _exit(0);
+        }
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        int status = 0;
+        EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "scale " << scale << ": the delay returned";
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// --- settings that cannot be used -------------------------------------------------
+
+struct UnusableCase {
+    const char* variable;
+    const char* value;
+    std::function<void()> read;  // what reads the setting
+    std::string said;            // on standard error
+};
+
+// Each is said once, however often the setting is read, and the default is taken.
+TEST(Settings, AnUnusableOneIsSaidOnceWithWhatIsTakenInstead) {
+    const UnusableCase cases[] = {
+        {"JEUVIE_DELAY_SCALE", "abc", [] { EXPECT_EQ(platform::delay_scale(), 1.0); },
+         "JEUVIE_DELAY_SCALE=abc inutilisable (un nombre >= 0 attendu) : 1 pris a la place\n"},
+        {"JEUVIE_DELAY_SCALE", "-2", [] { EXPECT_EQ(platform::delay_scale(), 1.0); },
+         "JEUVIE_DELAY_SCALE=-2 inutilisable (un nombre >= 0 attendu) : 1 pris a la place\n"},
+        {"JEUVIE_DELAY_SCALE", "inf", [] { EXPECT_EQ(platform::delay_scale(), 1.0); },
+         "JEUVIE_DELAY_SCALE=inf inutilisable (un nombre >= 0 attendu) : 1 pris a la place\n"},
+        {"JEUVIE_CLOCK", "abc",
+         [] {
+             long now = long(std::time(nullptr));
+             EXPECT_GE(calendar_time(), now);
+         },
+         "JEUVIE_CLOCK=abc inutilisable (des secondes attendues) : l'heure du systeme prise a la "
+         "place\n"},
+    };
+    ScopedEnv env;
+    for (const UnusableCase& c : cases) {
+        env.set(c.variable, c.value);
+        Capture errors(2);
+        c.read();
+        c.read();
+        EXPECT_EQ(errors.fin(), c.said) << c.variable << "=" << c.value;
+    }
+}
+
+TEST(Settings, UsableOnesAreReadSilently) {
+    const struct {
+        const char* variable;
+        const char* value;
+    } cases[] = {{"JEUVIE_DELAY_SCALE", "0.5"}, {"JEUVIE_DELAY_SCALE", ""}, {"JEUVIE_CLOCK", "1007"},
+                 {"JEUVIE_CLOCK", ""}};
+    ScopedEnv env;
+    for (const auto& c : cases) {
+        env.set(c.variable, c.value);
+        Capture errors(2);
+        platform::delay_scale();
+        calendar_time();
+        EXPECT_EQ(errors.fin(), "") << c.variable << "=" << c.value;
     }
 }
 

@@ -188,6 +188,24 @@ TEST_F(Partie, ASavedStartPlaysTheSameGameAgainWithoutOffer) {
               std::vector<std::string>(v.begin() + 21, v.end()));
 }
 
+// A script written with CR LF line ends: every answer reads as with LF, the
+// menu's number, the o/n answer and the file names alike, a last line
+// ending in CR without its LF too.
+TEST_F(Partie, CrLfLineEndsGiveTheSameAnswersAsLf) {
+    Resultat r = jouer("0\r\no\r\nmotif\r\n1\r\nmotif\r\n2\r\n\r\n9\r\n",
+                       {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    EXPECT_EQ(r.sortie, kMenu + kQuestion + kInviteSauver + kMenu + kInviteCharger + kMenu +
+                            kAPropos + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 42u);
+    EXPECT_EQ(read_file(chemin("motif")), v[0]) << "saved under the name without its CR";
+
+    r = jouer("0\r\nn\r", {{"JEUVIE_CLOCK", kHorlogeVingt}});
+    EXPECT_EQ(r.sortie, kMenu + kQuestion + kMenu) << "n and CR at the end of the input";
+    EXPECT_EQ(r.statut, 0);
+}
+
 TEST_F(Partie, AFailedSaveOffersAgain) {
     ecrire("fichier", "1 2 3 ");
     Resultat r =
@@ -301,6 +319,17 @@ TEST_F(Partie, AStaleDisplayNeverGivesAnUnseenWindow) {
     EXPECT_TRUE(images().empty()) << "no game may be played unseen";
     EXPECT_NE(r.erreurs.find("DISPLAY=" + ecran), std::string::npos) << r.erreurs;
     EXPECT_NE(r.erreurs.find("Fenetre impossible"), std::string::npos) << r.erreurs;
+}
+
+// A trace file that cannot be opened is said once for the whole game; the
+// game and its dialogue go on as without it.
+TEST_F(Partie, ATraceThatCannotBeOpenedIsSaidOnce) {
+    std::string trace = chemin("absent/trace");
+    Resultat r = jouer("0\n9\n", {{"JEUVIE_CLOCK", kHorlogeCourte}, {"JEUVIE_TRACE", trace}});
+    EXPECT_EQ(r.sortie, kMenu + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.erreurs, "JEUVIE_TRACE=" + trace +
+                             " inutilisable (No such file or directory) : aucune trace ecrite\n");
 }
 
 TEST_F(Partie, UnknownVideoNamesTheValidOnesOnStandardError) {

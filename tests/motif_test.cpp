@@ -4,20 +4,28 @@
 #include "jeuvie/motif.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 
 #include "jeuvie/grille.h"
+#include "support/capture.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"
@@ -35,30 +43,51 @@ FILE* flux(const std::string& texte) {
     return f;
 }
 
-// Everything written to standard output between its creation and fin().
-class Capture {
+// Frees an open that waits on a FIFO: unless released within two seconds, it
+// opens the other end itself, so that a test of that fault fails instead of
+// hanging. A read end is kept until the end (a writer must not get SIGPIPE);
+// a write end is closed at once, and the reader then finds the end of file.
+class Debloqueur {
   public:
-    Capture() {
-        std::fflush(stdout);
-        fichier_ = std::tmpfile();
-        sauve_ = dup(1);
-        dup2(fileno(fichier_), 1);
-    }
-    std::string fin() {
-        std::fflush(stdout);
-        dup2(sauve_, 1);
-        close(sauve_);
-        std::string texte;
-        std::rewind(fichier_);
-        for (int c; (c = std::fgetc(fichier_)) != EOF;) texte += static_cast<char>(c);
-        std::fclose(fichier_);
-        return texte;
+    Debloqueur(const char* chemin, int mode) : fil_([this, chemin, mode] { surveiller(chemin, mode); }) {}
+    ~Debloqueur() {
+        {
+            std::lock_guard<std::mutex> verrou(m_);
+            fini_ = true;
+        }
+        cv_.notify_all();
+        fil_.join();
+        if (fd_ >= 0) close(fd_);
     }
 
   private:
-    FILE* fichier_;
-    int sauve_;
+    void surveiller(const char* chemin, int mode) {
+        std::unique_lock<std::mutex> verrou(m_);
+        if (cv_.wait_for(verrou, std::chrono::seconds(2), [this] { return fini_; })) return;
+        fd_ = open(chemin, mode | O_NONBLOCK);
+        if (mode == O_WRONLY && fd_ >= 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fini_ = false;
+    int fd_ = -1;
+    std::thread fil_;  // last: it starts once the rest is ready
 };
+
+// A listening Unix socket at chemin; its descriptor, or -1.
+int creer_prise(const char* chemin) {
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, chemin, sizeof adresse.sun_path - 1);
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}
 
 // Each test runs in a fresh folder of its own, which becomes the current one.
 class Dossier : public ::testing::Test {
@@ -232,6 +261,39 @@ TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
     std::fclose(entree);
 }
 
+// A FIFO or a socket is refused at once, never waited on; a character device
+// is read as before.
+TEST_F(ChargerVieTest, APipeOrASocketIsRefusedADeviceIsRead) {
+    ASSERT_EQ(mkfifo("tube", 0644), 0);
+    int prise = creer_prise("prise");
+    ASSERT_GE(prise, 0);
+    write_file("bon", "7 ");
+    const struct {
+        const char* nom;
+        std::string sortie;
+        std::set<int> cellules;
+    } cas[] = {
+        {"tube", std::string(kInviteCharger) + kNonValide + kInviteCharger, {7}},
+        {"prise", std::string(kInviteCharger) + kNonValide + kInviteCharger, {7}},
+        {"/dev/null", kInviteCharger, {}},
+    };
+    for (const auto& c : cas) {
+        FILE* entree = flux(std::string(c.nom) + "\nbon\n");
+        Grille g = grille({});
+        std::string sortie;
+        {
+            Debloqueur d("tube", O_WRONLY);
+            Capture capture;
+            ChargerVieDe(entree, g.data());
+            sortie = capture.fin();
+        }
+        EXPECT_EQ(sortie, c.sortie) << c.nom;
+        EXPECT_EQ(vivantes(g), c.cellules) << c.nom;
+        std::fclose(entree);
+    }
+    close(prise);
+}
+
 TEST_F(ChargerVieTest, AnEmptyFileOrBlanksLoadNothing) {
     for (const char* texte : {"", " \n\t "}) {
         write_file("vide", texte);
@@ -313,6 +375,33 @@ TEST_F(OffreTest, EachLineButOorNIsOneTypingError) {
     EXPECT_EQ(sortie, kQuestion + repete(kErreur, 7));
     EXPECT_EQ(restant_, 6) << "the line after the answer is the menu's";
     EXPECT_EQ(noms(), std::set<std::string>{});
+}
+
+// One CR right before the LF belongs to the line end; any other CR is part
+// of the line. Each script ends in n, so that a wrong reading cannot reach
+// the end of the input (which ends the program).
+TEST_F(OffreTest, CrLfLineEndsAnswerAsLfDo) {
+    const struct {
+        const char* script;
+        std::string sortie;
+        std::set<std::string> fichiers;
+    } cas[] = {
+        {"o\r\nmotif\r\nn\n", std::string(kQuestion) + kInviteSauver, {"motif"}},
+        {"n\r\nn\n", kQuestion, {}},
+        {"x\r\nn\r\n", std::string(kQuestion) + kErreur, {}},
+        {"o\r\r\nn\r\n", std::string(kQuestion) + kErreur, {}},
+        {"o\rn\nn\n", std::string(kQuestion) + kErreur, {}},
+    };
+    for (const auto& c : cas) {
+        std::string script = c.script;
+        for (size_t i; (i = script.find('\r')) != std::string::npos;) script.replace(i, 1, "<CR>");
+        EXPECT_EQ(offre(c.script), c.sortie) << script;
+        EXPECT_EQ(noms(), c.fichiers) << script;
+        if (!c.fichiers.empty()) {
+            EXPECT_EQ(read_file("motif"), kOctets) << script;
+        }
+        std::remove("motif");
+    }
 }
 
 TEST_F(OffreTest, SavesTheStartPatternUnderTheName) {
@@ -445,16 +534,70 @@ TEST_F(OffreTest, ASymbolicLinkIsKeptAndTheFileItNamesReplaced) {
     EXPECT_EQ(read_file("sous/absente"), kOctets);
 }
 
-TEST_F(OffreTest, APipeIsWrittenThroughAndStaysAPipe) {
+// A FIFO is refused at once, reader or none; it stays a FIFO.
+TEST_F(OffreTest, APipeIsRefusedWithoutWaitingAndStaysAPipe) {
     ASSERT_EQ(mkfifo("tube", 0644), 0);
-    std::string recu;
-    std::thread lecteur([&] { recu = read_file("tube"); });
-    offre("o\ntube\n");
-    lecteur.join();
-    EXPECT_EQ(recu, kOctets);
+    for (bool lecteur : {false, true}) {
+        int fd = lecteur ? open("tube", O_RDONLY | O_NONBLOCK) : -1;
+        std::string sortie;
+        {
+            Debloqueur d("tube", O_RDONLY);
+            sortie = offre("o\ntube\nn\n");
+        }
+        EXPECT_EQ(sortie, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion)
+            << (lecteur ? "with a reader" : "without a reader");
+        if (fd >= 0) {
+            char octet;
+            EXPECT_LE(read(fd, &octet, 1), 0) << "nothing may be written into the pipe";
+            close(fd);
+        }
+        struct stat st;
+        ASSERT_EQ(lstat("tube", &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    }
+}
+
+// Standard output a pipe: /dev/stdout leads to it through /proc, and is
+// refused the same way, with nothing written into the pipe.
+TEST_F(OffreTest, StandardOutputAsAPipeIsRefused) {
+    int tuyau[2];
+    ASSERT_EQ(pipe(tuyau), 0);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(tuyau[1], 1);
+        close(tuyau[0]);
+        close(tuyau[1]);
+        alarm(20);
+        FILE* entree = flux("o\n/dev/stdout\nn\n");
+        OffreSauvegardeDe(entree, kSauv.data(), EcrireFichier);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(tuyau[1]);
+    std::string lu;
+    char tampon[512];
+    for (ssize_t n; (n = read(tuyau[0], tampon, sizeof tampon)) > 0;) lu.append(tampon, size_t(n));
+    close(tuyau[0]);
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    EXPECT_EQ(lu, std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+}
+
+// A socket cannot be opened; it is refused for saving as for loading.
+TEST_F(OffreTest, ASocketIsRefused) {
+    int prise = creer_prise("prise");
+    ASSERT_GE(prise, 0);
+    EXPECT_EQ(offre("o\nprise\nn\n"), std::string(kQuestion) + kInviteSauver + kImpossible + kQuestion);
+    close(prise);
+}
+
+TEST_F(OffreTest, ACharacterDeviceIsWrittenThrough) {
+    EXPECT_EQ(offre("o\n/dev/null\n"), std::string(kQuestion) + kInviteSauver);
     struct stat st;
-    ASSERT_EQ(lstat("tube", &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(stat("/dev/null", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(OffreTest, EndOfInputAtAnyReadEndsWithStatus0) {

@@ -20,6 +20,8 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/video/backend.h"
+#include "support/files.h"
+#include "support/program.h"
 
 namespace {
 
@@ -308,14 +310,22 @@ TEST(SdlWithoutDisplay, NoWindowOpensUnseen) {
         {"stale display, window asked for", true, "sdl", -2},
         {"stale display, automatic choice", true, "", 0},
     };
+    // In a child: the libraries SDL tries keep memory until exit, which the
+    // leak checker would blame on the test.
+    TempFolder folder("jeuvie_sdl_");
     for (const NoWindowCase& c : cases) {
         WindowEnvironment environment(c.stale ? stale.c_str() : "", c.video);
-        int gd = DETECT, gm = 0;
-        initgraph(&gd, &gm, "");
-        EXPECT_EQ(graphresult(), c.result) << c.name;
-        EXPECT_EQ(platform::display_is_open(), c.result == 0) << c.name;
-        EXPECT_STRNE(platform::display_backend_name(), "sdl") << c.name;
-        closegraph();
+        ChildRun run = run_child(folder.path(), "", [&] {
+            int gd = DETECT, gm = 0;
+            initgraph(&gd, &gm, "");
+            int result = graphresult();
+            std::printf("%d %d %s", result, platform::display_is_open() ? 1 : 0,
+                        platform::display_backend_name());
+            closegraph();
+            return 0;
+        });
+        EXPECT_EQ(run.output, std::to_string(c.result) + (c.result == 0 ? " 1 none" : " 0 "))
+            << c.name;
     }
 }
 

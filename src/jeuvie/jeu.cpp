@@ -5,8 +5,10 @@
 // from standard input (saisie.h).
 #include "jeuvie/jeu.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "jeuvie/grille.h"
 #include "jeuvie/motif.h"
@@ -45,7 +47,10 @@ void tracer_generation(const int16_t* table) {
     const char* chemin = std::getenv("JEUVIE_TRACE");
     if (!chemin || !*chemin) return;
     FILE* f = std::fopen(chemin, "a");
-    if (!f) return;
+    if (!f) {
+        platform::setting_unusable("JEUVIE_TRACE", chemin, std::strerror(errno), "aucune trace ecrite");
+        return;
+    }
     char texte[kTailleMotif];
     size_t n = FormaterMotif(table, texte, sizeof texte);
     std::fwrite(texte, 1, n, f);

@@ -2,9 +2,11 @@
 //
 // Limitations: a symbolic link is followed through at most kMaxLiens links;
 // a replaced file keeps its permission bits but not its owner or its other
-// hard links; a device or a pipe is written through and never replaced.
+// hard links; a device is written through and never replaced; a FIFO or a
+// socket is neither read nor written (opening one may wait for ever).
 #include "jeuvie/motif.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,27 @@ const char kQuestion[] =
     "\nVoulez-vous le faire (o/n) : ";
 const char kErreurFrappe[] = "\nErreur de frappe ! \n";
 const char kSauvegardeImpossible[] = "\nSauvegarde impossible ! ";
+
+bool tube_ou_prise(const struct stat& st) {
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+// fd, opened with O_NONBLOCK so that a FIFO could not hold the open, as a
+// stream that waits as usual again; nullptr (fd closed) for a FIFO or a socket.
+FILE* flux_sans_tube(int fd, const char* mode) {
+    if (fd < 0) return nullptr;
+    struct stat st;
+    int drapeaux = fcntl(fd, F_GETFL);
+    bool bon = fstat(fd, &st) == 0 && !tube_ou_prise(st) && drapeaux >= 0 &&
+               fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == 0;
+    FILE* f = bon ? fdopen(fd, mode) : nullptr;
+    if (!f) close(fd);
+    return f;
+}
+
+FILE* ouvrir_a_charger(const char* nom) {
+    return flux_sans_tube(open(nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
+}
 
 bool blanc(int c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -106,6 +129,9 @@ bool suivre_liens(char* chemin) {
 }
 
 bool trouver_cible(const char* nom, Cible* cible) {
+    // stat follows every link, /dev/stdout's to a pipe included.
+    struct stat vise;
+    if (stat(nom, &vise) == 0 && tube_ou_prise(vise)) return false;
     if (!copier(cible->chemin, nom, sizeof cible->chemin)) return false;
     if (!suivre_liens(cible->chemin)) return false;
     struct stat st;
@@ -143,8 +169,10 @@ bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire
     return ok;
 }
 
+// A device, as "w" opens it; a FIFO put there since is still refused.
 bool ecrire_directement(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
-    FILE* f = std::fopen(chemin, "w");
+    int fd = open(chemin, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    FILE* f = flux_sans_tube(fd, "w");
     if (!f) return false;
     return ecrire_et_fermer(f, texte, n, ecrire, false);
 }
@@ -215,7 +243,7 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
     for (;;) {
         char nom[kTailleNom];
         LireNom(entree, kInviteCharger, nom);
-        FILE* f = std::fopen(nom, "r");
+        FILE* f = ouvrir_a_charger(nom);
         if (!f) {
             platform::console_write(kFichierNonValide);
             continue;

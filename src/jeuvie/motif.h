@@ -4,8 +4,10 @@
 // A pattern file is plain text: as written, the ascending indices of the live
 // cells, each in decimal and followed by one blank, nothing else; as read, any
 // decimal indices 0..1130 separated by any white space, in any order.
-// Saving never destroys or half-writes a file: a regular file is replaced
-// through a temporary file in its folder, renamed over it once complete.
+// A save never half-writes a file: a regular file of that name is replaced
+// whole, through a temporary file in its folder renamed over it once
+// complete, and nothing is replaced when anything fails. A FIFO or a socket
+// is refused, for loading and saving alike, without waiting.
 // Limitation: a file name is one word of at most 29 characters.
 #pragma once
 

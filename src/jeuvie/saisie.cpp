@@ -19,6 +19,22 @@ bool blanc(int c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
+// One byte of the line into l: white space before the content is dropped,
+// what does not fit is noted.
+void garder(Ligne& l, bool& debut, int c) {
+    if (debut && blanc(c)) {
+        l.entouree = true;
+        return;
+    }
+    debut = false;
+    if (l.longueur + 1 < kTailleLigne)
+        l.texte[l.longueur++] = static_cast<char>(c);
+    else if (!blanc(c))
+        l.coupee = true;
+    else
+        l.entouree = true;
+}
+
 // Drops the white space at the end of what was kept of the line.
 void retirer_fin(Ligne& l) {
     while (l.longueur > 0 && blanc(l.texte[l.longueur - 1])) {
@@ -41,17 +57,17 @@ Ligne LireLigne(FILE* entree) {
     bool debut = true;
     int c;
     while ((c = platform::console_getc(entree)) != EOF && c != '\n') {
-        if (debut && blanc(c)) {
-            l.entouree = true;
-            continue;
+        if (c == '\r') {
+            // A CR right before the LF (or the end of input) belongs to the line
+            // end: a script with CR LF line ends answers as one with LF.
+            c = platform::console_getc(entree);
+            if (c == '\n' || c == EOF) {
+                c = '\n';
+                break;
+            }
+            garder(l, debut, '\r');
         }
-        debut = false;
-        if (l.longueur + 1 < kTailleLigne)
-            l.texte[l.longueur++] = static_cast<char>(c);
-        else if (!blanc(c))
-            l.coupee = true;
-        else
-            l.entouree = true;
+        garder(l, debut, c);
     }
     // A last line without its line end still counts; only an empty read is the end.
     bool rien_lu = c == EOF && debut && !l.entouree;

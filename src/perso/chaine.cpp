@@ -6,6 +6,7 @@
 // buffer being edited. inttostr pads to 29 characters at most.
 #include "perso/chaine.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -46,8 +47,9 @@ int16_t strcount(const char* ch, const char* sch) {
     size_t lch = std::strlen(ch);
     size_t lsch = std::strlen(sch);
     if (lch == 0 || lsch == 0 || lsch > lch) return 0;
+    // The count is 16 bits: past INT16_MAX it stays there instead of wrapping.
     int16_t count = 0;
-    for (size_t i = 0; i <= lch - lsch; ++i)
+    for (size_t i = 0; i <= lch - lsch && count < INT16_MAX; ++i)
         if (occurs_at(ch, i, sch, lsch)) ++count;
     return count;
 }

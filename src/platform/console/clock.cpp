@@ -32,6 +32,14 @@ int next_random() {
     return int((state >> 16) & 0x7FFF);
 }
 
+// now + ms, saturated at the latest time the clock can hold: a huge scale
+// must wait for ever, not wrap round to a time already past.
+Clock::time_point later(Clock::time_point now, double ms) {
+    double room_ms = std::chrono::duration<double, std::milli>(Clock::time_point::max() - now).count();
+    if (!(ms < room_ms)) return Clock::time_point::max();
+    return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
 }  // namespace
 
 void console_seed(uint32_t seed) { generator_state() = seed; }
@@ -41,7 +49,10 @@ double delay_scale() {
     if (text == nullptr || *text == '\0') return 1.0;
     char* end = nullptr;
     double scale = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) return 1.0;
+    if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) {
+        setting_unusable("JEUVIE_DELAY_SCALE", text, "un nombre >= 0 attendu", "1 pris a la place");
+        return 1.0;
+    }
     return scale;
 }
 
@@ -54,14 +65,12 @@ void delay(unsigned milliseconds) {
     pause_wait();  // the Pause key holds the program before the wait, too
     double scaled = milliseconds * delay_scale();
     if (scaled <= 0.0) return;
-    auto end = Clock::now() +
-               std::chrono::duration_cast<Clock::duration>(
-                   std::chrono::duration<double, std::milli>(scaled));
+    auto end = later(Clock::now(), scaled);
     // Slices keep the window answering during a long wait.
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         display_service(0);
         // While paused the delay stops counting: its end moves on as long.
-        end += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(pause_wait()));
+        end = later(end, pause_wait());
         std::this_thread::sleep_until(std::min(Clock::now() + kSlice, end));
     }
 }
@@ -72,6 +81,8 @@ long calendar_time() {
         char* end = nullptr;
         long seconds = std::strtol(fixed, &end, 10);
         if (*end == '\0') return seconds;
+        platform::setting_unusable("JEUVIE_CLOCK", fixed, "des secondes attendues",
+                                   "l'heure du systeme prise a la place");
     }
     return long(std::time(nullptr));
 }
