@@ -87,6 +87,25 @@ TEST(TerminalStop, AStopThrownAwayBringsThePictureBack) {
         << "the alternate screen was not entered again after the stop";
 }
 
+// Stopped from outside (SIGSTOP), the shell put its own modes back on the
+// terminal; continuing must make it raw again, or keys echo and wait for Enter.
+TEST(TerminalStop, AContinueAfterAnOutsideStopTakesTheModesBack) {
+    TerminalRun run = run_in_terminal([] {
+        std::unique_ptr<Backend> terminal = make_terminal();
+        if (!terminal->open()) return 10;
+        termios cooked{};
+        tcgetattr(STDOUT_FILENO, &cooked);
+        cooked.c_lflag |= ICANON | ECHO;
+        tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);  // what the shell does at the stop
+        raise(SIGCONT);
+        int result = raw_modes() ? 0 : 11;
+        terminal->close();
+        return result;
+    });
+    ASSERT_FALSE(run.killed);
+    EXPECT_EQ(run.status, 0) << "10: no terminal; 11: the terminal stayed in the shell's modes";
+}
+
 // --- close puts back exactly what open found ------------------------------------------
 
 struct FoundCase {

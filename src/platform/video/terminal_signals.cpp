@@ -55,14 +55,19 @@ void restore_on_signal(void*) {
 }
 
 // Async-signal-safe.
-void enter_modes() {
+void set_raw_modes() {
     termios raw = g_saved.modes;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);  // ISIG stays: Ctrl+C still ends
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    g_saved.active = 1;  // first: a signal from here on puts the terminal back
     tcsetattr(kOut, TCSANOW, &raw);
+}
+
+// Async-signal-safe.
+void enter_modes() {
+    g_saved.active = 1;  // first: a signal from here on puts the terminal back
+    set_raw_modes();
     terminal_write(kEnter, sizeof kEnter - 1);
     if (g_saved.mouse) terminal_write(kMouseOn, sizeof kMouseOn - 1);
     g_saved.resized = 1;
@@ -99,10 +104,14 @@ void on_stop(int) {
     errno = saved_errno;
 }
 
-// Continued after a stop we did not see (SIGSTOP): the screen may have been
-// drawn over meanwhile.
+// Continued after a stop we did not see (SIGSTOP): the shell has put its own
+// modes on the terminal and may have drawn over the screen meanwhile.
 void on_continue(int) {
-    if (g_saved.active) g_saved.resized = 1;
+    if (!g_saved.active) return;
+    int saved_errno = errno;
+    set_raw_modes();
+    g_saved.resized = 1;
+    errno = saved_errno;
 }
 
 using Handler = void (*)(int);
