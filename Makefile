@@ -2,31 +2,40 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test asan-test bench run-gallery pictures clean
+.PHONY: all build configure run test asan-test bench run-gallery package pictures clean
 
 all: build
 
-build:
+configure:
 	cmake --preset default >/dev/null
+
+build: configure
 	cmake --build --preset default -j $(JOBS)
 
-run: build
+# Playing builds the game and what it links, nothing else.
+run: configure
+	cmake --build --preset default -j $(JOBS) --target jeuvie
 	./build/default/jeuvie
 
 test: build
-	ctest --preset default -j $(JOBS)
+	bash tools/test-report.sh build/default default -j $(JOBS)
 
 asan-test:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS) -E '^system\.'
+	bash tools/test-report.sh build/asan asan -j $(JOBS) -E '^system\.'
 
 bench: build
 	for b in build/default/bench/*_bench; do $$b; done
 	bash bench/window_idle.sh build/default
 
-run-gallery: build
-	./build/default/apps/gallery/galerie
+run-gallery: configure
+	cmake --build --preset default -j $(JOBS) --target galerie
+	./build/default/apps/gallery/jeuvie-galerie
+
+# The Debian packages jeuvie and libjeuvie-dev, in build/default.
+package: build
+	cd build/default && cpack -G DEB
 
 pictures: build
 	bash tools/pictures.sh build/default

@@ -12,7 +12,7 @@ build_dir=${1:?usage: tools/pictures.sh <build-dir>}
 build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "pictures: no build folder $1" >&2; exit 1; }
 docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 jeuvie="$build_dir/jeuvie"
-galerie="$build_dir/apps/gallery/galerie"
+galerie="$build_dir/apps/gallery/jeuvie-galerie"
 
 source "$(dirname "$0")/../tests/system/lib/xvfb.sh"
 if tool=$(xvfb_missing Xvfb xdotool import); then

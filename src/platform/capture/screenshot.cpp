@@ -39,15 +39,17 @@ std::vector<png_color> png_palette() {
     return colours;
 }
 
-void pack_row(const uint8_t* pixels, png_byte* row) {
-    for (int x = 0; x < kScreenWidth; x += 2)
-        row[x / 2] = static_cast<png_byte>((pixels[x] & 15) << 4 | (pixels[x + 1] & 15));
+void pack_row(const uint8_t* pixels, int width, png_byte* row) {
+    for (int x = 0; x < width; x += 2) {
+        int right = x + 1 < width ? pixels[x + 1] & 15 : 0;
+        row[x / 2] = static_cast<png_byte>((pixels[x] & 15) << 4 | right);
+    }
 }
 
 // libpng reports errors by a long jump back here; nothing with a destructor
 // is created between setjmp and the end.
-bool write_rows(FILE* file, const FrameBuffer& picture, const std::vector<png_color>& colours,
-                std::vector<png_byte>& row) {
+bool write_rows(FILE* file, const uint8_t* pixels, int width, int height,
+                const std::vector<png_color>& colours, std::vector<png_byte>& row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -56,12 +58,12 @@ bool write_rows(FILE* file, const FrameBuffer& picture, const std::vector<png_co
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 4, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, width, height, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours.data(), 16);
     png_write_info(png, info);
-    for (int y = 0; y < kScreenHeight; ++y) {
-        pack_row(picture.pixels[y], row.data());
+    for (int y = 0; y < height; ++y) {
+        pack_row(pixels + static_cast<size_t>(y) * width, width, row.data());
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
@@ -81,15 +83,20 @@ bool free_name(const char* name, char* path, size_t size) {
 
 }  // namespace
 
-bool screenshot_write(const FrameBuffer& picture, const char* path) {
+bool png_write_indexed(const char* path, int width, int height, const uint8_t* pixels) {
+    if (width < 1 || height < 1) return false;
     std::vector<png_color> colours = png_palette();
-    std::vector<png_byte> row(kScreenWidth / 2);
+    std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
     FILE* file = std::fopen(path, "wb");
     if (!file) return false;
-    bool written = write_rows(file, picture, colours, row);
+    bool written = write_rows(file, pixels, width, height, colours, row);
     if (std::fclose(file) != 0) written = false;
     if (!written) std::remove(path);
     return written;
+}
+
+bool screenshot_write(const FrameBuffer& picture, const char* path) {
+    return png_write_indexed(path, kScreenWidth, kScreenHeight, &picture.pixels[0][0]);
 }
 
 void screenshot_name(long seconds, char* name, size_t size) {

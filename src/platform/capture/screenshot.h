@@ -11,6 +11,9 @@
 namespace platform {
 
 bool screenshot_write(const FrameBuffer& p, const char* path);  // false when it cannot be written
+bool png_write_indexed(
+    const char* path, int width, int height,
+    const uint8_t* pixels);  // width x height colours, row by row; false on failure
 void screenshot_name(long seconds, char* name, size_t size);  // "jeuvie-AAAAMMJJ-HHMMSS.png", local
 void screenshot_take();  // the picture shown now into the current folder, said on standard error
 

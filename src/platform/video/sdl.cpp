@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/capture/screenshot.h"
 #include "platform/console/cp437.h"
@@ -26,6 +27,7 @@
 #include "platform/video/backend.h"
 #include "platform/video/display.h"
 #include "platform/video/input.h"
+#include "platform/video/icon.h"
 
 namespace platform::video {
 namespace {
@@ -42,6 +44,21 @@ constexpr ExtendedKey kExtendedKeys[] = {
     {SDLK_F3, 61},     {SDLK_F4, 62},       {SDLK_F5, 63},     {SDLK_F6, 64},
     {SDLK_F7, 65},     {SDLK_F8, 66},       {SDLK_F9, 67},     {SDLK_F10, 68},
 };
+
+// The window shows the program's icon, the drawing the installed icon files have.
+void show_icon(SDL_Window* window) {
+    std::vector<uint8_t> pixels = icon_pixels(kIconWindowSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, kIconWindowSize, kIconWindowSize, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    for (int y = 0; y < kIconWindowSize; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < kIconWindowSize; ++x)
+            row[x] = 0xFF000000 | palette_rgb(pixels[static_cast<size_t>(y) * kIconWindowSize + x]);
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 int plain_code(SDL_Keycode key) {
     switch (key) {
@@ -221,6 +238,7 @@ private:
             SDL_CreateWindow(display_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
+        show_icon(window_);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return false;

@@ -1,0 +1,133 @@
+# Installing: the programs in bin/, their desktop entries, icons, AppStream
+# metainfo and man pages under share/, the documentation with the licence, and
+# the toolkit (headers under include/jeuvie, static libraries, CMake package
+# and pkg-config file) for programs built on it.
+#
+# Components: "jeuvie" is what a player needs, "dev" what a programmer needs.
+include(CMakePackageConfigHelpers)
+
+set(JEUVIE_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data)
+set(JEUVIE_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/generated)
+set(JEUVIE_ICON_SIZES 16 24 32 48 64 128 256)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# --- generated at build time: the icons (our own drawing), the compressed man pages
+add_executable(icone ${CMAKE_CURRENT_SOURCE_DIR}/tools/icone.cpp)
+target_link_libraries(icone PRIVATE platform)
+target_compile_options(icone PRIVATE ${JEUVIE_WARNINGS})
+
+set(JEUVIE_ICONS)
+foreach(size ${JEUVIE_ICON_SIZES})
+  set(icon ${JEUVIE_GENERATED}/icons/${size}x${size}/jeuvie.png)
+  add_custom_command(OUTPUT ${icon}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${JEUVIE_GENERATED}/icons/${size}x${size}
+                     COMMAND icone ${size} ${icon}
+                     DEPENDS icone VERBATIM)
+  list(APPEND JEUVIE_ICONS ${icon})
+endforeach()
+
+# Debian wants man pages and changelogs compressed with gzip -n (no name, no
+# time stamp), so that two builds give the same bytes.
+find_program(JEUVIE_GZIP gzip REQUIRED)
+set(JEUVIE_MAN_PAGES jeuvie.6 jeuvie-galerie.6)
+set(JEUVIE_COMPRESSED)
+foreach(source ${JEUVIE_MAN_PAGES} changelog)
+  if(source STREQUAL "changelog")
+    set(input ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
+  else()
+    set(input ${JEUVIE_GENERATED}/${source})
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/${source}.in ${input} @ONLY)
+  endif()
+  set(output ${JEUVIE_GENERATED}/${source}.gz)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${JEUVIE_GZIP} -9n -c ${input} > ${output}
+                     DEPENDS ${input})
+  list(APPEND JEUVIE_COMPRESSED ${output})
+endforeach()
+add_custom_target(jeuvie_install_data ALL DEPENDS ${JEUVIE_ICONS} ${JEUVIE_COMPRESSED})
+
+# --- for players -------------------------------------------------------------------
+install(TARGETS jeuvie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
+if(TARGET galerie)
+  install(TARGETS galerie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
+endif()
+
+# The window lives in the terminal's place once the console is drawn in it;
+# until then the desktop starts the programs in a terminal.
+set(JEUVIE_DESKTOP_TERMINAL true)
+foreach(entry jeuvie jeuvie-galerie)
+  configure_file(${JEUVIE_DATA}/${entry}.desktop.in ${JEUVIE_GENERATED}/${entry}.desktop @ONLY)
+  install(FILES ${JEUVIE_GENERATED}/${entry}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT jeuvie)
+endforeach()
+
+foreach(size ${JEUVIE_ICON_SIZES})
+  install(FILES ${JEUVIE_GENERATED}/icons/${size}x${size}/jeuvie.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps COMPONENT jeuvie)
+endforeach()
+
+# AppStream wants a reverse-DNS identifier and screenshots on the web: both
+# come from where the project is published, set them there.
+set(JEUVIE_WEB_URL "https://jeuvie.example.org" CACHE STRING
+    "Where jeuvie is published; the metainfo's screenshots are its docs/ pictures")
+set(JEUVIE_APP_ID "org.example.jeuvie" CACHE STRING
+    "AppStream identifier: the web address reversed, then jeuvie")
+set(JEUVIE_METAINFO ${JEUVIE_GENERATED}/${JEUVIE_APP_ID}.metainfo.xml)
+configure_file(${JEUVIE_DATA}/jeuvie.metainfo.xml.in ${JEUVIE_METAINFO} @ONLY)
+install(FILES ${JEUVIE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT jeuvie)
+
+foreach(page ${JEUVIE_MAN_PAGES})
+  install(FILES ${JEUVIE_GENERATED}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+          COMPONENT jeuvie)
+endforeach()
+
+# Each package's documentation folder holds its copyright and changelog.
+foreach(component jeuvie dev)
+  if(component STREQUAL "jeuvie")
+    set(doc ${CMAKE_INSTALL_DATADIR}/doc/jeuvie)
+    install(FILES README.md LICENSE docs/jeu.png docs/galerie.png DESTINATION ${doc}
+            COMPONENT ${component})
+  else()
+    set(doc ${CMAKE_INSTALL_DATADIR}/doc/libjeuvie-dev)
+  endif()
+  install(FILES packaging/copyright ${JEUVIE_GENERATED}/changelog.gz DESTINATION ${doc}
+          COMPONENT ${component})
+endforeach()
+
+# --- for programmers: the toolkit ----------------------------------------------------
+set(JEUVIE_INCLUDE ${CMAKE_INSTALL_INCLUDEDIR}/jeuvie)
+install(FILES src/platform/graphics.h src/platform/console.h src/platform/dos.h
+              src/platform/testing.h
+        DESTINATION ${JEUVIE_INCLUDE}/platform COMPONENT dev)
+install(FILES src/perso/gui_v2.h src/perso/mouse_v2.h src/perso/chaine.h
+        DESTINATION ${JEUVIE_INCLUDE}/perso COMPONENT dev)
+install(DIRECTORY src/perso/gui_v2/ DESTINATION ${JEUVIE_INCLUDE}/perso/gui_v2
+        COMPONENT dev FILES_MATCHING PATTERN "*.h")
+
+set(JEUVIE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/jeuvie)
+install(TARGETS platform perso EXPORT jeuvie_targets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(EXPORT jeuvie_targets NAMESPACE jeuvie:: FILE jeuvie-targets.cmake
+        DESTINATION ${JEUVIE_CMAKE_DIR} COMPONENT dev)
+set(JEUVIE_CONFIG_SDL2 ${SDL2_FOUND})
+configure_package_config_file(cmake/jeuvie-config.cmake.in
+                              ${JEUVIE_GENERATED}/jeuvie-config.cmake
+                              INSTALL_DESTINATION ${JEUVIE_CMAKE_DIR})
+write_basic_package_version_file(${JEUVIE_GENERATED}/jeuvie-config-version.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${JEUVIE_GENERATED}/jeuvie-config.cmake
+              ${JEUVIE_GENERATED}/jeuvie-config-version.cmake
+        DESTINATION ${JEUVIE_CMAKE_DIR} COMPONENT dev)
+
+# pkg-config: the prefix is found from the file's own place, so the tree works
+# wherever it is put (a DESTDIR, a copied folder).
+set(JEUVIE_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH JEUVIE_PC_TO_PREFIX ${CMAKE_INSTALL_PREFIX}/${JEUVIE_PC_DIR}
+     ${CMAKE_INSTALL_PREFIX})
+set(JEUVIE_PC_REQUIRES "libpng libgif")
+if(SDL2_FOUND)
+  string(APPEND JEUVIE_PC_REQUIRES " sdl2")
+endif()
+configure_file(cmake/jeuvie.pc.in ${JEUVIE_GENERATED}/jeuvie.pc @ONLY)
+install(FILES ${JEUVIE_GENERATED}/jeuvie.pc DESTINATION ${JEUVIE_PC_DIR} COMPONENT dev)

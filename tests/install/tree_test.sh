@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# tree_test: the build installed into a DESTDIR holds what a player and a
+# programmer need, and each file passes its own format's checker: the
+# programs answer --version and --help, the desktop entries pass
+# desktop-file-validate, the metainfo appstreamcli validate, the man pages
+# render with man -l without a warning and are compressed without a name or a
+# time stamp, every icon is a PNG of its size.
+# Usage: tree_test.sh <cmake> <build-dir> <version> <terminal true|false>
+# Exit 77 (skipped) when a checker is missing.
+set -u
+cmake=${1:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
+build_dir=${2:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
+version=${3:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
+terminal=${4:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib/tree.sh"
+tree_skip_without desktop-file-validate appstreamcli man od gzip
+tree_begin
+root="$tree_work/root"
+tree_install "$cmake" "$build_dir" "$root"
+usr="$root/usr"
+
+# --- every file in its place --------------------------------------------------------
+libdir=$(cd "$usr" && ls -d lib/*/pkgconfig lib/pkgconfig 2>/dev/null | head -1)
+libdir=${libdir%/pkgconfig}
+[ -n "$libdir" ] || fail "no pkgconfig folder under usr/lib"
+sizes="16 24 32 48 64 128 256"
+expected="bin/jeuvie bin/jeuvie-galerie
+share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop
+share/man/man6/jeuvie.6.gz share/man/man6/jeuvie-galerie.6.gz
+share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
+share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
+share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
+include/jeuvie/perso/gui_v2.h include/jeuvie/perso/mouse_v2.h include/jeuvie/perso/chaine.h
+include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
+$libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/pkgconfig/jeuvie.pc
+$libdir/cmake/jeuvie/jeuvie-config.cmake $libdir/cmake/jeuvie/jeuvie-config-version.cmake"
+for size in $sizes; do expected="$expected share/icons/hicolor/${size}x${size}/apps/jeuvie.png"; done
+for file in $expected; do
+    [ -f "$usr/$file" ] || fail "missing $file"
+done
+for program in jeuvie jeuvie-galerie; do
+    [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
+done
+metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml 2>/dev/null)
+[ "$(echo "$metainfo" | wc -w)" = 1 ] || fail "want one metainfo file, found: $metainfo"
+
+# --- the programs answer ---------------------------------------------------------------
+for program in jeuvie jeuvie-galerie; do
+    answer=$("$usr/bin/$program" --version </dev/null 2>&1) || fail "$program --version failed"
+    [ "$(echo "$answer" | head -1)" = "$program $version" ] ||
+        fail "$program --version says '$answer', want '$program $version' first"
+    "$usr/bin/$program" --help </dev/null | head -1 | grep -qx "Usage : $program \[--help | --version\]" ||
+        fail "$program --help does not begin with its usage line"
+done
+
+# --- desktop entries -----------------------------------------------------------------------
+for entry in "$usr"/share/applications/*.desktop; do
+    name=$(basename "$entry")
+    out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $name: $out"
+    [ -z "$out" ] || fail "desktop-file-validate $name says: $out"
+    program=$(sed -n 's/^Exec=//p' "$entry")
+    [ -x "$usr/bin/$program" ] || fail "$name starts '$program', not an installed program"
+    grep -qx "Icon=jeuvie" "$entry" || fail "$name does not name the icon jeuvie"
+    grep -qx "Terminal=$terminal" "$entry" || fail "$name: want Terminal=$terminal"
+done
+
+# --- AppStream ---------------------------------------------------------------------------------
+if [ -n "$metainfo" ]; then
+    out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+    id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+    [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
+    grep -q '<launchable type="desktop-id">jeuvie.desktop</launchable>' "$metainfo" ||
+        fail "the metainfo does not launch jeuvie.desktop"
+    grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no MIT licence"
+    for picture in jeu.png galerie.png; do
+        grep -q "<image>[^<]*/docs/$picture</image>" "$metainfo" || fail "no screenshot docs/$picture"
+    done
+fi
+
+# --- man pages -------------------------------------------------------------------------------------
+# gzip's header: byte 3 holds the flags (8: a file name follows), bytes 4-7 the time.
+for page in jeuvie jeuvie-galerie; do
+    gz="$usr/share/man/man6/$page.6.gz"
+    [ -f "$gz" ] || continue
+    header=$(od -An -tu1 -N8 "$gz" | tr -s ' ')
+    set -- $header
+    [ $(($4 & 8)) = 0 ] || fail "$page.6.gz keeps a file name (gzip without -n)"
+    [ "$5$6$7$8" = "0000" ] || fail "$page.6.gz keeps a time stamp (gzip without -n)"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$gz" 2>"$tree_work/man.err") ||
+        fail "man -l $page.6.gz failed"
+    [ ! -s "$tree_work/man.err" ] || fail "man -l $page.6.gz warns: $(cat "$tree_work/man.err")"
+    echo "$text" | grep -q "^NOM" || fail "$page(6) has no NOM section"
+    echo "$text" | grep -q -- "--version" || fail "$page(6) does not tell of --version"
+    echo "$text" | tail -1 | grep -q "$page" -i || fail "$page(6): its footer does not name it"
+    echo "$text" | grep -q "jeuvie $version" || fail "$page(6) does not show version $version"
+done
+for changelog in "$usr"/share/doc/*/changelog.gz; do
+    gzip -t "$changelog" || fail "$changelog is not gzip"
+done
+
+# --- icons: PNGs of their sizes (the IHDR's width and height, bytes 16-23) ----------------------------
+for size in $sizes; do
+    icon="$usr/share/icons/hicolor/${size}x${size}/apps/jeuvie.png"
+    [ -f "$icon" ] || continue
+    [ "$(od -An -c -N4 -j1 "$icon" | tr -d ' ')" = "PNG\r" ] || fail "$icon is not a PNG"
+    set -- $(od -An -tu1 -N8 -j16 "$icon")
+    width=$(($1 << 24 | $2 << 16 | $3 << 8 | $4)) height=$(($5 << 24 | $6 << 16 | $7 << 8 | $8))
+    [ "${width}x${height}" = "${size}x${size}" ] || fail "icon of ${size}x${size} is ${width}x${height}"
+done
+
+grep -q "MIT License" "$usr/share/doc/jeuvie/LICENSE" || fail "LICENSE is not the MIT licence"
+grep -q "the jeuvie authors" "$usr/share/doc/jeuvie/LICENSE" || fail "LICENSE names no jeuvie authors"
+tree_end
