@@ -53,9 +53,8 @@ if(TARGET galerie)
   install(TARGETS galerie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
 endif()
 
-# The window lives in the terminal's place once the console is drawn in it;
-# until then the desktop starts the programs in a terminal.
-set(JEUVIE_DESKTOP_TERMINAL true)
+# The console is drawn in the window, so the desktop needs no terminal.
+set(JEUVIE_DESKTOP_TERMINAL false)
 foreach(entry jeuvie jeuvie-galerie)
   configure_file(${JEUVIE_DATA}/${entry}.desktop.in ${JEUVIE_GENERATED}/${entry}.desktop @ONLY)
   install(FILES ${JEUVIE_GENERATED}/${entry}.desktop

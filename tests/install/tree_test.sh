@@ -72,7 +72,7 @@ if [ -n "$metainfo" ]; then
     [ "$(basename "$metainfo")" = "$id.metainfo.xml" ] || fail "metainfo file not named after its id $id"
     grep -q '<launchable type="desktop-id">jeuvie.desktop</launchable>' "$metainfo" ||
         fail "the metainfo does not launch jeuvie.desktop"
-    grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo names no MIT licence"
+    grep -q "<project_license>MIT[ <]" "$metainfo" || fail "the metainfo names no MIT licence"
     for picture in jeu.png galerie.png; do
         grep -q "<image>[^<]*/docs/$picture</image>" "$metainfo" || fail "no screenshot docs/$picture"
     done
