@@ -3,7 +3,10 @@
 # (setsid, standard input /dev/null, no terminal) on a private Xvfb server:
 # the window shows the menu in text mode; 2 Enter shows the About screen and
 # Enter brings the menu back; 0 Enter plays a game in the same window, whose
-# save offer is answered in the window; 9 Enter ends with status 0. The text
+# save offer is answered in the window, and what was typed during the game
+# never reaches it; 9 Enter ends with status 0. Pause puts "Pause" in the
+# title and takes it away again; a window made smaller than 640 x 480 shows
+# the whole picture scaled down. The text
 # screens are checked pixel by pixel against the font table
 # (text_screen_pixels), the cursor's cell left out since it blinks; the
 # window id is the same before, during and after the game.
@@ -101,6 +104,23 @@ xvfb_window || fail "the game opened no window of 640 x 480 or more"
 echo "window $window ${WIDTH}x${HEIGHT}, scale $scale"
 
 menu_lines "" | check menu 10 14
+# Pause: the title says so, and the menu still waits.
+xdotool key --window "$window" Pause
+paused=
+for _ in $(seq 1 30); do
+    paused=$(xdotool search --onlyvisible --name '^Jeu de la vie - Pause$' 2>/dev/null | head -n 1)
+    [ -n "$paused" ] && break
+    sleep 0.1
+done
+[ "$paused" = "$window" ] || fail "Pause did not show in the window's title"
+xdotool key --window "$window" Pause
+for _ in $(seq 1 30); do
+    [ "$(xdotool getwindowname "$window")" = "Jeu de la vie" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowname "$window")" = "Jeu de la vie" ] || fail "the title kept its Pause"
+echo "Pause shows in the title"
+
 keys 2
 about_lines | check about 12 42
 keys ""
@@ -118,6 +138,25 @@ done
 [ "$grid" = 255 ] || fail "no grid was drawn after 0 Enter"
 same_window "during the game"
 echo "the game is drawn in the same window"
+keys 9  # typed during the game: never read
+
+# Made smaller than the picture, the window shows all of it scaled down:
+# the grid's top line (y = 7 of 480) near the top of a window 240 high, and
+# its bottom line (y = 471) near its bottom.
+xdotool windowsize "$window" 320 240
+sleep 0.5
+xvfb_shot "$shots/small.png"
+row_white() {  # y: white pixels of that row of the small window
+    convert "$shots/small.png" -crop "320x1+0+$1" -colorspace gray -depth 8 gray:- |
+        od -An -v -tu1 | tr -s ' ' '\n' | grep -c '^255$'
+}
+top_line=$(($(row_white 3) + $(row_white 4)))
+bottom_line=$(($(row_white 235) + $(row_white 236)))
+[ "$top_line" -ge 250 ] && [ "$bottom_line" -ge 250 ] ||
+    fail "the small window does not show the whole grid ($top_line and $bottom_line white pixels on its edges)"
+echo "the small window shows the whole picture"
+xdotool windowsize "$window" 640 480
+sleep 0.5
 
 question_lines() {
     printf '\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte.\n'
@@ -133,7 +172,7 @@ echo "saved: $(cat "$work/motif")"
 { question_lines o; printf '\nDonnez le nom du fichier a sauvegarder : motif\n'; menu_lines ""; } |
     check menu_after_game 16 14
 
-keys 9
+keys 9 2>/dev/null  # the window may be gone before xdotool is done
 for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
 wait "$xvfb_program"
 status=$?
