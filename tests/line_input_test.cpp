@@ -14,7 +14,10 @@
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "platform/video/display.h"
+#include "platform/video/input.h"
+#include "support/files.h"
 #include "support/picture.h"
+#include "support/program.h"
 #include "support/text_picture.h"
 
 namespace {
@@ -204,6 +207,26 @@ TEST_F(WindowConsole, OtherFilesAreReadAsTheyAre) {
     EXPECT_EQ(platform::console_getc(f), 'm');
     EXPECT_TRUE(platform::key_waiting()) << "the keyboard is left alone";
     std::fclose(f);
+}
+
+// Closing the window at a line read: status 0, and the recording is whole.
+TEST(WindowClosed, EndsTheProgramWithStatus0) {
+    TempFolder folder("jeuvie-closed-");
+    ASSERT_FALSE(folder.path().empty());
+    ChildRun run = run_child(folder.path(), "", [&folder]() -> int {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        setenv("JEUVIE_RECORD", (folder / "session.gif").c_str(), 1);
+        platform::display_close();  // the one this process may have opened before the fork
+        platform::console_set_window(true);
+        platform::console_write("Votre choix : ");
+        platform::input_window_closed();
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "");
+    std::string gif = read_file(folder / "session.gif");
+    ASSERT_GT(gif.size(), 6u);
+    EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    EXPECT_EQ(gif.back(), ';') << "the GIF's trailer";
 }
 
 }  // namespace

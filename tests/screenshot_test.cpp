@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,11 @@
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/graphics/palette.h"
+#include "platform/console.h"
+#include "platform/console/console_choice.h"
 #include "support/files.h"
+#include "support/program.h"
+#include "support/text_picture.h"
 
 namespace {
 
@@ -190,6 +195,24 @@ TEST_F(Screenshot, TakenInTheCurrentFolderAndAnnounced) {
     expect_pixels(dir + "/jeuvie-19700101-000000.png", *picture);
     picture->pixels[10][10] = 4;
     expect_pixels(dir + "/jeuvie-19700101-000000-2.png", *picture);
+}
+
+// F12 while the window console shows text: the text screen, its cursor shown.
+TEST_F(Screenshot, TakesTheTextScreenInTextMode) {
+    ChildRun run = run_child(dir, "", [] {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        setenv("JEUVIE_CLOCK", "0", 1);
+        setenv("TZ", "UTC", 1);
+        tzset();
+        platform::console_set_window(true);
+        platform::console_write("Votre choix : ");
+        platform::screenshot_take();
+        return 0;
+    });
+    ASSERT_EQ(run.status, 0);
+    std::vector<uint8_t> want = text_picture({{"Votre choix : "}, 0, 14});
+    std::memcpy(picture->pixels, want.data(), sizeof picture->pixels);
+    expect_pixels(dir + "/jeuvie-19700101-000000.png", *picture);
 }
 
 }  // namespace
