@@ -1,7 +1,8 @@
 // console: the text console and runtime services of the old PC.
 //
-// In graphics mode kbhit and getch read the window's keyboard as DOS key codes
-// (extended keys as 0 and then the scan code). The console is the window's
+// In graphics mode (and in text mode with the window console) kbhit and getch
+// read the window's keyboard as DOS key codes (extended keys as 0 and then
+// the scan code). The console is the window's
 // text screen or standard input and output (JEUVIE_CONSOLE, console_choice.h):
 // console_write puts code page 437 bytes on the text screen as they are, or
 // on standard output turned into UTF-8 on a UTF-8 locale; console_getc reads

@@ -1,9 +1,10 @@
 // keyboard: the queue of DOS key codes behind kbhit and getch.
 //
-// In graphics mode the window fills the queue (input.h) and the simulation
-// seam may add to it. Outside graphics mode getch reads standard input one
-// byte at a time, so the program can still be scripted; a line feed reads
-// as Enter (13) and the end of input ends the program with status 0.
+// While the display is open (graphics mode, and all along with the window
+// console) the window fills the queue (input.h) and the simulation seam may
+// add to it. With the display closed getch reads standard input one byte at
+// a time, so the program can still be scripted; a line feed reads as Enter
+// (13) and the end of input ends the program with status 0.
 #include <unistd.h>
 
 #include <chrono>
