@@ -46,10 +46,15 @@ TextScreen& text_screen() {
     return state().screen;
 }
 
+// With no window after all the console is standard input and output, and a
+// backend opened instead (the terminal) waits for initgraph.
 bool text_console_ready() {
     if (!console_in_window()) return false;
-    if (display_is_open() || display_open()) return true;
-    console_set_window(false);  // no window after all: standard input and output
+    if (display_is_open()) return true;
+    bool opened = display_open();
+    if (opened && console_in_window()) return true;
+    if (opened) display_close();
+    console_set_window(false);
     return false;
 }
 

@@ -61,6 +61,9 @@ bool display_open() {
     d.backend = std::move(backend);
     d.name = name;
     d.dirty = true;
+    // A window that failed after all leaves the terminal, whose text screen
+    // is the terminal itself: the console is standard input and output.
+    if (console_in_window() && std::strcmp(name, "terminal") == 0) console_set_window(false);
     d.text = console_in_window();
     recorder_open();
     static bool closes_at_exit = false;
