@@ -12,14 +12,10 @@
 tree_work=    # the run's private folder
 tree_failures=0
 
+# The tools' check is the window scripts' own.
+source "$(dirname "${BASH_SOURCE[0]}")/../../system/lib/xvfb.sh"
 tree_skip_without() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "skipped: $tool is not installed"
-            exit 77
-        fi
-    done
+    xvfb_skip_without "$@"
 }
 
 tree_begin() {
