@@ -30,7 +30,18 @@ endforeach()
 # Debian wants man pages and changelogs compressed with gzip -n (no name, no
 # time stamp), so that two builds give the same bytes.
 find_program(JEUVIE_GZIP gzip REQUIRED)
-set(JEUVIE_MAN_PAGES jeuvie.6 jeuvie-galerie.6)
+# The programs installed, by their installed names, and their man pages
+# (a game's in section 6, a tool's in section 1).
+set(JEUVIE_PROGRAMS jeuvie)
+set(JEUVIE_MAN_PAGES jeuvie.6)
+if(TARGET galerie)
+  list(APPEND JEUVIE_PROGRAMS jeuvie-galerie)
+  list(APPEND JEUVIE_MAN_PAGES jeuvie-galerie.6)
+endif()
+if(TARGET jeuvie-motif)
+  list(APPEND JEUVIE_PROGRAMS jeuvie-motif)
+  list(APPEND JEUVIE_MAN_PAGES jeuvie-motif.1)
+endif()
 set(JEUVIE_COMPRESSED)
 foreach(source ${JEUVIE_MAN_PAGES} changelog)
   if(source STREQUAL "changelog")
@@ -48,10 +59,11 @@ endforeach()
 add_custom_target(jeuvie_install_data ALL DEPENDS ${JEUVIE_ICONS} ${JEUVIE_COMPRESSED})
 
 # --- for players -------------------------------------------------------------------
-install(TARGETS jeuvie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
-if(TARGET galerie)
-  install(TARGETS galerie RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
-endif()
+foreach(program jeuvie galerie jeuvie-motif)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
+  endif()
+endforeach()
 
 # The console is drawn in the window, so the desktop needs no terminal.
 set(JEUVIE_DESKTOP_TERMINAL false)
@@ -73,11 +85,16 @@ set(JEUVIE_WEB_URL "https://jeuvie.example.org" CACHE STRING
 set(JEUVIE_APP_ID "org.example.jeuvie" CACHE STRING
     "AppStream identifier: the web address reversed, then jeuvie")
 set(JEUVIE_METAINFO ${JEUVIE_GENERATED}/${JEUVIE_APP_ID}.metainfo.xml)
+set(JEUVIE_METAINFO_BINARIES)
+foreach(program ${JEUVIE_PROGRAMS})
+  string(APPEND JEUVIE_METAINFO_BINARIES "\n    <binary>${program}</binary>")
+endforeach()
 configure_file(${JEUVIE_DATA}/jeuvie.metainfo.xml.in ${JEUVIE_METAINFO} @ONLY)
 install(FILES ${JEUVIE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT jeuvie)
 
 foreach(page ${JEUVIE_MAN_PAGES})
-  install(FILES ${JEUVIE_GENERATED}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
+  string(REGEX REPLACE "^.*\\." "" section ${page})
+  install(FILES ${JEUVIE_GENERATED}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section}
           COMPONENT jeuvie)
 endforeach()
 

@@ -6,12 +6,17 @@
 # render with man -l without a warning and are compressed without a name or a
 # time stamp, every icon is a PNG of its size.
 # Usage: tree_test.sh <cmake> <build-dir> <version> <terminal true|false>
+#                     <programs> <man pages>   (lists, ";" or blank between items)
 # Exit 77 (skipped) when a checker is missing.
 set -u
 cmake=${1:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
 build_dir=${2:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
 version=${3:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
 terminal=${4:?usage: tree_test.sh <cmake> <build-dir> <version> <terminal>}
+programs=${5:?usage: tree_test.sh ... <programs> <man pages>}
+pages=${6:?usage: tree_test.sh ... <programs> <man pages>}
+programs=${programs//;/ }
+pages=${pages//;/ }
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tree.sh"
 tree_skip_without desktop-file-validate appstreamcli man od gzip
@@ -25,9 +30,7 @@ libdir=$(cd "$usr" && ls -d lib/*/pkgconfig lib/pkgconfig 2>/dev/null | head -1)
 libdir=${libdir%/pkgconfig}
 [ -n "$libdir" ] || fail "no pkgconfig folder under usr/lib"
 sizes="16 24 32 48 64 128 256"
-expected="bin/jeuvie bin/jeuvie-galerie
-share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop
-share/man/man6/jeuvie.6.gz share/man/man6/jeuvie-galerie.6.gz
+expected="share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop
 share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
 share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
@@ -36,21 +39,24 @@ include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
 $libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/pkgconfig/jeuvie.pc
 $libdir/cmake/jeuvie/jeuvie-config.cmake $libdir/cmake/jeuvie/jeuvie-config-version.cmake"
 for size in $sizes; do expected="$expected share/icons/hicolor/${size}x${size}/apps/jeuvie.png"; done
+for program in $programs; do expected="$expected bin/$program"; done
+for page in $pages; do expected="$expected share/man/man${page##*.}/$page.gz"; done
+case " $programs " in *" jeuvie "*) ;; *) fail "the programs to check do not name jeuvie: $programs" ;; esac
 for file in $expected; do
     [ -f "$usr/$file" ] || fail "missing $file"
 done
-for program in jeuvie jeuvie-galerie; do
+for program in $programs; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
 done
 metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ "$(echo "$metainfo" | wc -w)" = 1 ] || fail "want one metainfo file, found: $metainfo"
 
 # --- the programs answer ---------------------------------------------------------------
-for program in jeuvie jeuvie-galerie; do
+for program in $programs; do
     answer=$("$usr/bin/$program" --version </dev/null 2>&1) || fail "$program --version failed"
     [ "$(echo "$answer" | head -1)" = "$program $version" ] ||
         fail "$program --version says '$answer', want '$program $version' first"
-    "$usr/bin/$program" --help </dev/null | head -1 | grep -qx "Usage : $program \[--help | --version\]" ||
+    "$usr/bin/$program" --help </dev/null | head -1 | grep -q "^Usage : $program " ||
         fail "$program --help does not begin with its usage line"
 done
 
@@ -80,20 +86,21 @@ fi
 
 # --- man pages -------------------------------------------------------------------------------------
 # gzip's header: byte 3 holds the flags (8: a file name follows), bytes 4-7 the time.
-for page in jeuvie jeuvie-galerie; do
-    gz="$usr/share/man/man6/$page.6.gz"
+for page in $pages; do
+    gz="$usr/share/man/man${page##*.}/$page.gz"
+    page=${page%.*}
     [ -f "$gz" ] || continue
     header=$(od -An -tu1 -N8 "$gz" | tr -s ' ')
     set -- $header
-    [ $(($4 & 8)) = 0 ] || fail "$page.6.gz keeps a file name (gzip without -n)"
-    [ "$5$6$7$8" = "0000" ] || fail "$page.6.gz keeps a time stamp (gzip without -n)"
+    [ $(($4 & 8)) = 0 ] || fail "$gz keeps a file name (gzip without -n)"
+    [ "$5$6$7$8" = "0000" ] || fail "$gz keeps a time stamp (gzip without -n)"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$gz" 2>"$tree_work/man.err") ||
-        fail "man -l $page.6.gz failed"
-    [ ! -s "$tree_work/man.err" ] || fail "man -l $page.6.gz warns: $(cat "$tree_work/man.err")"
-    echo "$text" | grep -q "^NOM" || fail "$page(6) has no NOM section"
-    echo "$text" | grep -q -- "--version" || fail "$page(6) does not tell of --version"
-    echo "$text" | tail -1 | grep -q "$page" -i || fail "$page(6): its footer does not name it"
-    echo "$text" | grep -q "jeuvie $version" || fail "$page(6) does not show version $version"
+        fail "man -l $gz failed"
+    [ ! -s "$tree_work/man.err" ] || fail "man -l $gz warns: $(cat "$tree_work/man.err")"
+    echo "$text" | grep -q "^NOM" || fail "$page has no NOM section"
+    echo "$text" | grep -q -- "--version" || fail "$page does not tell of --version"
+    echo "$text" | tail -1 | grep -q "$page" -i || fail "$page: its footer does not name it"
+    echo "$text" | grep -q "jeuvie $version" || fail "$page does not show version $version"
 done
 for changelog in "$usr"/share/doc/*/changelog.gz; do
     gzip -t "$changelog" || fail "$changelog is not gzip"
