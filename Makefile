@@ -2,7 +2,7 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery package pictures clean
+.PHONY: all build configure run test asan-test bench run-gallery package pictures web serve-web clean
 
 all: build
 
@@ -36,6 +36,15 @@ run-gallery: configure
 # The Debian packages jeuvie and libjeuvie-dev, in build/default.
 package: build
 	cd build/default && cpack -G DEB
+
+# The game and the gallery as a static web site in build/web (emscripten).
+web:
+	cmake --preset web >/dev/null
+	cmake --build --preset web -j $(JOBS)
+
+WEB_PORT ?= 8080
+serve-web: web
+	node web/serve.mjs build/web $(WEB_PORT)
 
 pictures: build
 	bash tools/pictures.sh build/default

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "platform/console.h"
@@ -97,15 +96,6 @@ bool png_write_indexed(const char* path, int width, int height, const uint8_t* p
 
 bool screenshot_write(const FrameBuffer& picture, const char* path) {
     return png_write_indexed(path, kScreenWidth, kScreenHeight, &picture.pixels[0][0]);
-}
-
-void screenshot_name(long seconds, char* name, size_t size) {
-    std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char stamp[32];
-    if (std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local) == 0) stamp[0] = '\0';
-    std::snprintf(name, size, "jeuvie-%s.png", stamp);
 }
 
 void screenshot_take() {

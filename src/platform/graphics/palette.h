@@ -13,4 +13,11 @@ constexpr uint32_t kPalette[16] = {
 
 constexpr uint32_t palette_rgb(int colour) { return kPalette[colour & 15]; }  // 0xRRGGBB of 0..15
 
+// The colour as the bytes R, G, B, 255 in memory on a little-endian machine:
+// the pixel layout of a web canvas's image data.
+constexpr uint32_t palette_rgba_bytes(int colour) {
+    uint32_t rgb = palette_rgb(colour);
+    return 0xFF000000u | (rgb & 0xFFu) << 16 | (rgb & 0xFF00u) | (rgb >> 16 & 0xFFu);
+}
+
 }  // namespace platform

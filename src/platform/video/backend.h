@@ -3,10 +3,12 @@
 //   sdl       a real window (SDL2), scaled by a whole factor and letterboxed
 //   terminal  Unicode half blocks in the 16 ANSI colours
 //   none      no input and no output: the frame buffer only
+//   canvas    the web page's canvas (the web build only)
 //
 // JEUVIE_VIDEO chooses; unset, sdl when it was built and a window opens on
 // the display present (never one of SDL's stand-ins that show nothing), else
-// terminal when standard output is a terminal, else none.
+// terminal when standard output is a terminal, else none. The web build
+// always shows the canvas unless JEUVIE_VIDEO is none.
 #pragma once
 
 #include <memory>
@@ -36,6 +38,7 @@ std::unique_ptr<Backend> make_none();
 std::unique_ptr<Backend> make_sdl();       // nullptr when built without SDL2
 std::unique_ptr<Backend> make_terminal();  // nullptr until the terminal backend exists
 bool sdl_can_show();                       // SDL's video starts on a driver that shows a window
+std::unique_ptr<Backend> make_canvas();    // the web page's canvas (web build only)
 const char* video_choice();                // the backend JEUVIE_VIDEO and the environment choose
 std::unique_ptr<Backend> make_backend(const char*& name);  // the chosen one (sdl comes open), its name
 

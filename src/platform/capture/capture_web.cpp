@@ -1,0 +1,33 @@
+// capture_web: pictures and recordings in the web build. F12 hands the page
+// the current picture, which downloads it as PNG (the browser's own encoder)
+// under the desktop's name. Recordings are a desktop feature: JEUVIE_RECORD
+// records nothing here, and the page says so.
+#include <cstdint>
+#include <vector>
+
+#include "platform/capture/recorder.h"
+#include "platform/capture/screenshot.h"
+#include "platform/console.h"
+#include "platform/graphics/palette.h"
+
+extern "C" void jeuvie_download_png(const uint32_t* rgba, const char* name);  // web/library.js
+
+namespace platform {
+
+void screenshot_take() {
+    const FrameBuffer& screen = framebuffer();
+    std::vector<uint32_t> rgba(kScreenWidth * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            rgba[y * kScreenWidth + x] = palette_rgba_bytes(screen.pixels[y][x]);
+    char name[64];
+    screenshot_name(calendar_time(), name, sizeof name);
+    jeuvie_download_png(rgba.data(), name);
+}
+
+void recorder_open() {}
+void recorder_present(const FrameBuffer&) {}
+void recorder_delay(double) {}
+void recorder_close() {}
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+// canvas: the web page's backend. The page's canvas is the PC's monitor: each
+// presented picture goes to it as RGBA pixels with the driver's pointer drawn
+// over a copy; the page queues what the user does and pump takes it.
+//
+// Keys come as DOS codes (the page maps the named keys), characters as Unicode
+// code points that become code page 437 bytes here, as in the window. F12
+// downloads the picture, Pause and Ctrl+P hold the program; F11 and the full
+// screen button are the page's own. Limitations: one canvas; a closed tab
+// ends the program without any exit handler.
+#include <array>
+#include <cstdint>
+
+#include "platform/capture/screenshot.h"
+#include "platform/console/cp437.h"
+#include "platform/console/pause.h"
+#include "platform/graphics/palette.h"
+#include "platform/mouse/pointer.h"
+#include "platform/video/backend.h"
+#include "platform/video/input.h"
+
+// The page's side, in web/library.js.
+extern "C" {
+void jeuvie_canvas_open();
+void jeuvie_canvas_present(const uint32_t* rgba);
+void jeuvie_canvas_close();
+int jeuvie_event_next(int* fields);  // an event's kind (0: none left) and its two fields
+void jeuvie_event_wait(int ms);      // yields to the page until an event comes or ms pass
+}
+
+namespace platform::video {
+
+namespace {
+
+// The kinds of event the page queues, as web/library.js numbers them.
+enum EventKind : int {
+    kNoEvent = 0,
+    kMouseMove = 1,   // x, y in screen pixels
+    kMouseButtons = 2,  // bit 0 left, bit 1 right, bit 2 middle
+    kKey = 3,         // a plain DOS key code
+    kExtendedKey = 4,  // the scan code that follows 0
+    kCharacter = 5,   // a Unicode code point
+    kPause = 6,
+    kScreenshot = 7,
+};
+
+void deliver_character(int code) {
+    if (code >= 32 && code <= 126) {
+        input_key(code);
+        return;
+    }
+    int byte = code >= 0x80 ? cp437_from_unicode(char32_t(code)) : -1;
+    if (byte >= 0x80) input_key(byte);
+}
+
+int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
+
+// One event to the sinks of input.h; false when the queue was empty.
+bool deliver(int kind, const int* f) {
+    switch (kind) {
+        case kNoEvent: return false;
+        case kMouseMove:
+            input_mouse_position(clamp(f[0], 0, kScreenWidth - 1), clamp(f[1], 0, kScreenHeight - 1));
+            break;
+        case kMouseButtons: input_mouse_buttons(uint16_t(f[0] & 7)); break;
+        case kKey: input_key(f[0]); break;
+        case kExtendedKey: input_extended_key(f[0]); break;
+        case kCharacter: deliver_character(f[0]); break;
+        case kPause: pause_toggle(); break;
+        case kScreenshot: screenshot_take(); break;
+        default: break;
+    }
+    return true;
+}
+
+// Every event queued so far; true when there was one.
+bool drain() {
+    bool any = false;
+    int fields[2];
+    while (deliver(jeuvie_event_next(fields), fields)) any = true;
+    return any;
+}
+
+class CanvasBackend final : public Backend {
+public:
+    bool open() override {
+        jeuvie_canvas_open();
+        return true;
+    }
+
+    void present(const Frame& frame) override {
+        picture_ = frame.screen;
+        if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (int x = 0; x < kScreenWidth; ++x)
+                rgba_[y * kScreenWidth + x] = palette_rgba_bytes(picture_.pixels[y][x]);
+        jeuvie_canvas_present(rgba_.data());
+    }
+
+    void pump(int wait_ms) override {
+        if (drain() || wait_ms <= 0) return;
+        jeuvie_event_wait(wait_ms);
+        drain();
+    }
+
+    void close() override { jeuvie_canvas_close(); }
+
+private:
+    FrameBuffer picture_{};
+    std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_canvas() { return std::make_unique<CanvasBackend>(); }
+
+}  // namespace platform::video

@@ -1,0 +1,229 @@
+// pre.js: the page's side of the platform, built into each web program
+// (emscripten --pre-js). The page (page.js) hands over its elements and
+// callbacks in Module.jeuvie before the program loads.
+//
+// - Settings: every JEUVIE_* parameter of the address becomes an environment
+//   variable of the program (?JEUVIE_DELAY_SCALE=0&JEUVIE_CLOCK=5).
+// - Files: the program's folder /jeuvie is kept in the browser (IDBFS); it is
+//   loaded before main starts and written back whenever the program waits for
+//   the user and a file has changed since the last write.
+// - Screen: the canvas shows each presented picture; the key and mouse events
+//   of the page wait in a queue for the backend's pump.
+// - Standard input: typed lines, echoed by the page while no graphics are
+//   shown (the console of the old PC echoed them too).
+// - The end: main runs as an asynchronous call, whose promise says when the
+//   program returned or exited, and with which status.
+var JeuvieIO = (function () {
+  var W = 640, H = 480;
+  var FOLDER = '/jeuvie';
+  var page = Module['jeuvie'] || {};
+  var call = function (name) {
+    var f = page[name];
+    if (typeof f === 'function') f.apply(null, Array.prototype.slice.call(arguments, 1));
+  };
+
+  var io = {
+    events: [],          // [kind, field, field], as canvas.cpp numbers the kinds
+    wake: null,          // the wake-up of a wait for an event
+    input: new Uint8Array(0),  // typed bytes the program has not read
+    reader: null,        // a read waiting for a line
+    graphics: false,     // the canvas shows the program's picture
+    filesChanged: false,
+    syncing: false,
+  };
+
+  // --- files -------------------------------------------------------------------
+  io.markFiles = function () { io.filesChanged = true; };
+
+  io.listFiles = function () {
+    var names = [];
+    try {
+      FS.readdir(FOLDER).forEach(function (name) {
+        var st = FS.stat(FOLDER + '/' + name);
+        if (FS.isFile(st.mode)) names.push(name);
+      });
+    } catch (e) { /* the folder is not there yet */ }
+    return names.sort();
+  };
+
+  io.readFile = function (name) { return FS.readFile(FOLDER + '/' + name); };
+
+  // A file from the user's disk into the program's folder. Only a plain name
+  // is taken, so that nothing outside the folder can be written.
+  io.writeFile = function (name, bytes) {
+    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,28}$/.test(name)) return false;
+    FS.writeFile(FOLDER + '/' + name, bytes);
+    io.markFiles();
+    io.idle();
+    return true;
+  };
+
+  // Writes the folder back to the browser's store when a file changed.
+  io.idle = function () {
+    if (!io.filesChanged || io.syncing) return;
+    io.filesChanged = false;
+    io.syncing = true;
+    FS.syncfs(false, function (err) {
+      io.syncing = false;
+      if (err) call('onError', 'Fichiers non enregistrés dans le navigateur : ' + err);
+      call('onFiles', io.listFiles());
+      if (io.filesChanged) io.idle();
+    });
+  };
+
+  function trackWrites() {
+    ['close', 'rename', 'unlink'].forEach(function (name) {
+      var original = FS[name];
+      FS[name] = function (stream) {
+        if (name !== 'close' || (stream.flags & 3) !== 0) io.markFiles();
+        return original.apply(FS, arguments);
+      };
+    });
+  }
+
+  // --- screen ------------------------------------------------------------------
+  io.canvasOpen = function () {
+    io.graphics = true;
+    call('onScreen', true);
+  };
+
+  io.canvasClose = function () {
+    io.graphics = false;
+    call('onScreen', false);
+  };
+
+  io.present = function (rgba) {
+    var canvas = page.canvas;
+    if (!canvas) return;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, W * H * 4);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, W, H), 0, 0);
+  };
+
+  io.downloadPng = function (rgba, name) {
+    var shot = document.createElement('canvas');
+    shot.width = W;
+    shot.height = H;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, W * H * 4);
+    shot.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(pixels), W, H), 0, 0);
+    shot.toBlob(function (blob) { call('onDownload', blob, name); }, 'image/png');
+  };
+
+  // --- events ------------------------------------------------------------------
+  io.pushEvent = function (kind, a, b) {
+    io.events.push([kind, a | 0, b | 0]);
+    var wake = io.wake;
+    if (wake) {
+      io.wake = null;
+      wake();
+    }
+  };
+
+  io.nextEvent = function (fields) {
+    var e = io.events.shift();
+    if (!e) return 0;
+    HEAP32[fields >> 2] = e[1];
+    HEAP32[(fields >> 2) + 1] = e[2];
+    return e[0];
+  };
+
+  io.waitEvent = function (ms, wakeUp) {
+    if (io.events.length) {
+      wakeUp();
+      return;
+    }
+    io.idle();
+    var timer = setTimeout(function () {
+      io.wake = null;
+      wakeUp();
+    }, ms);
+    io.wake = function () {
+      clearTimeout(timer);
+      wakeUp();
+    };
+  };
+
+  // --- standard input ----------------------------------------------------------
+  io.typeLine = function (bytes) {
+    var joined = new Uint8Array(io.input.length + bytes.length);
+    joined.set(io.input);
+    joined.set(bytes, io.input.length);
+    io.input = joined;
+    var reader = io.reader;
+    if (reader) {
+      io.reader = null;
+      reader();
+    }
+  };
+
+  // take(bytes) copies what it can and answers how many it took; then wakeUp.
+  io.readInput = function (take, wakeUp) {
+    var serve = function () {
+      var n = take(io.input);
+      io.input = io.input.slice(n);
+      wakeUp(0);
+    };
+    if (io.input.length) {
+      serve();
+      return;
+    }
+    io.idle();
+    call('onPrompt');
+    io.reader = serve;
+  };
+
+  io.waitingForLine = function () { return io.reader !== null; };
+
+  // --- start and end -----------------------------------------------------------
+  function settings() {
+    new URLSearchParams(location.search).forEach(function (value, key) {
+      if (/^JEUVIE_[A-Z_]+$/.test(key)) ENV[key] = value;
+    });
+  }
+
+  function output(stream) {
+    var decoder = new TextDecoder('utf-8');
+    return function (byte) {
+      if (byte === null) return;
+      call('onOutput', decoder.decode(Uint8Array.of(byte), {stream: true}), stream);
+    };
+  }
+
+  function mountFolder() {
+    FS.mkdir(FOLDER);
+    FS.mount(IDBFS, {}, FOLDER);
+    FS.chdir(FOLDER);
+    addRunDependency('jeuvie-files');
+    FS.syncfs(true, function (err) {
+      if (err) call('onError', 'Fichiers du navigateur illisibles : ' + err);
+      call('onFiles', io.listFiles());
+      removeRunDependency('jeuvie-files');
+    });
+  }
+
+  function statusOf(e) {
+    if (e instanceof ExitStatus) return e.status;
+    call('onError', 'Le programme s\'est arrêté sur une erreur : ' + e);
+    return -1;
+  }
+
+  io.start = function () {
+    var ended = function (status) { call('onEnd', status); };
+    call('onStart');
+    try {
+      var done = Module['ccall']('main', 'number', ['number', 'number'], [0, 0], {async: true});
+      done.then(ended, function (e) { ended(statusOf(e)); });
+    } catch (e) {
+      ended(statusOf(e));
+    }
+  };
+
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    settings();
+    FS.init(null, output(1), output(2));
+    trackWrites();
+    mountFolder();
+  });
+  Module['onRuntimeInitialized'] = function () { io.start(); };
+  return io;
+})();
+Module['jeuvieIO'] = JeuvieIO;

@@ -1,0 +1,47 @@
+// serve.mjs: a static web server for the site folder, on 127.0.0.1 only.
+//   node web/serve.mjs FOLDER [PORT]     (port 0: any free port, printed)
+// Also imported by the browser tests (serve(folder, port) -> the server).
+// Only files inside the folder are served: a path is resolved and refused
+// unless it stays in it.
+import {createServer} from 'node:http';
+import {readFile} from 'node:fs/promises';
+import {extname, resolve, sep} from 'node:path';
+import {pathToFileURL} from 'node:url';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+export function serve(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer(async (request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = resolve(root, '.' + (path.endsWith('/') ? path + 'index.html' : path));
+    if (file !== root && !file.startsWith(root + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, {
+        'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [folder = 'build/web', port = '8080'] = process.argv.slice(2);
+  const server = await serve(folder, Number(port));
+  console.log(`jeuvie: http://127.0.0.1:${server.address().port}/ serves ${resolve(folder)}`);
+}

@@ -1,0 +1,202 @@
+// page.js: the page around the program. It sizes the screen (640 x 480 times
+// the largest whole factor that fits), turns the page's keys and mouse into
+// the program's events, shows the console's text while no graphics are shown,
+// brings pattern files in and lets the saved ones be downloaded, and says
+// when the program has ended. The program's side is pre.js (JeuvieIO).
+(function () {
+  'use strict';
+  var W = 640, H = 480;
+  var ecran = document.getElementById('ecran');
+  var canvas = document.getElementById('canvas');
+  var texte = document.getElementById('texte');
+  var etat = document.getElementById('etat');
+  var liste = document.getElementById('liste');
+  var ended = false;
+
+  // Event kinds, as canvas.cpp numbers them.
+  var MOVE = 1, BUTTONS = 2, KEY = 3, EXTENDED = 4, CHARACTER = 5, PAUSE = 6, SCREENSHOT = 7;
+  var PLAIN_KEYS = {Enter: 13, Backspace: 8, Tab: 9, Escape: 27};
+  var EXTENDED_KEYS = {
+    ArrowLeft: 75, ArrowRight: 77, ArrowUp: 72, ArrowDown: 80, Home: 71, End: 79,
+    PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
+    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
+  };
+  var TEXT_LINES = 25;
+
+  function io() { return window.Module && Module.jeuvieIO; }
+  function push(kind, a, b) { if (io() && !ended) io().pushEvent(kind, a, b); }
+  function say(message, final) {
+    etat.textContent = message;
+    etat.classList.toggle('fin', !!final);
+  }
+
+  // --- size and full screen ------------------------------------------------------
+  function fit() {
+    var full = document.fullscreenElement === ecran;
+    var width = full ? window.innerWidth : document.documentElement.clientWidth - 32;
+    var height = full ? window.innerHeight : window.innerHeight - 170;
+    var scale = Math.max(1, Math.floor(Math.min(width / W, height / H)));
+    [canvas, texte].forEach(function (el) {
+      el.style.width = W * scale + 'px';
+      el.style.height = H * scale + 'px';
+    });
+    texte.style.fontSize = 16 * scale * 0.9 + 'px';
+    texte.style.lineHeight = (H * scale) / TEXT_LINES + 'px';
+  }
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (ecran.requestFullscreen) ecran.requestFullscreen().catch(function () {});
+  }
+
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  document.getElementById('plein-ecran').addEventListener('click', toggleFullScreen);
+  document.getElementById('pause').addEventListener('click', function () { push(PAUSE); });
+
+  // --- the console's text ----------------------------------------------------------
+  var shown = '';
+  var line = '';
+
+  function showText(more) {
+    shown += more;
+    var clear = shown.lastIndexOf('\x1b[2J');
+    if (clear >= 0) shown = shown.slice(clear + 4);
+    shown = shown.replace(/\x1b\[H/g, '');
+    var lines = shown.split('\n');
+    if (lines.length > 200) shown = lines.slice(-200).join('\n');
+    texte.textContent = shown;
+    texte.scrollTop = texte.scrollHeight;
+  }
+
+  function editLine(event) {
+    if (!io() || ended) return;
+    if (event.key === 'Enter') {
+      showText('\n');
+      io().typeLine(new TextEncoder().encode(line + '\n'));
+      line = '';
+    } else if (event.key === 'Backspace') {
+      if (!line) return;
+      var last = Array.from(line).pop();
+      line = line.slice(0, line.length - last.length);
+      shown = shown.slice(0, shown.length - last.length);
+      showText('');
+    } else if (Array.from(event.key).length === 1) {
+      line += event.key;
+      showText(event.key);
+    }
+  }
+
+  // --- keys and mouse ----------------------------------------------------------------
+  function programKey(event) {
+    var key = event.key;
+    if (key === 'F12') return push(SCREENSHOT);
+    if (key === 'Pause' || (event.ctrlKey && (key === 'p' || key === 'P'))) return push(PAUSE);
+    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    if (key in PLAIN_KEYS) return push(KEY, PLAIN_KEYS[key]);
+    if (key in EXTENDED_KEYS) return push(EXTENDED, EXTENDED_KEYS[key]);
+    if (Array.from(key).length === 1) return push(CHARACTER, key.codePointAt(0));
+    return false;
+  }
+
+  document.addEventListener('keydown', function (event) {
+    if (event.target instanceof HTMLInputElement || event.target instanceof HTMLButtonElement) {
+      if (event.key !== 'F11') return;
+    }
+    if (event.key === 'F11') {
+      toggleFullScreen();
+    } else if (ecran.classList.contains('graphique')) {
+      if (programKey(event) === false) return;
+    } else if (event.key === 'F12' || event.ctrlKey || event.altKey || event.metaKey) {
+      return;
+    } else {
+      editLine(event);
+    }
+    event.preventDefault();
+  });
+
+  function mouseAt(event) {
+    var box = canvas.getBoundingClientRect();
+    var x = Math.floor(((event.clientX - box.left) * W) / box.width);
+    var y = Math.floor(((event.clientY - box.top) * H) / box.height);
+    push(MOVE, Math.min(Math.max(x, 0), W - 1), Math.min(Math.max(y, 0), H - 1));
+  }
+
+  canvas.addEventListener('mousemove', mouseAt);
+  ['mousedown', 'mouseup'].forEach(function (type) {
+    canvas.addEventListener(type, function (event) {
+      mouseAt(event);
+      push(BUTTONS, event.buttons & 7);
+      canvas.focus();
+      event.preventDefault();
+    });
+  });
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
+  // --- files ---------------------------------------------------------------------------
+  function download(blob, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  function listFiles(names) {
+    if (!liste) return;
+    liste.textContent = '';
+    names.forEach(function (name) {
+      var item = document.createElement('li');
+      var link = document.createElement('a');
+      link.textContent = name;
+      link.addEventListener('click', function () {
+        download(new Blob([io().readFile(name)], {type: 'text/plain'}), name);
+      });
+      item.appendChild(link);
+      liste.appendChild(item);
+    });
+  }
+
+  var ouvrir = document.getElementById('ouvrir');
+  if (ouvrir) {
+    ouvrir.addEventListener('change', function () {
+      var file = ouvrir.files[0];
+      if (!file || !io()) return;
+      file.arrayBuffer().then(function (buffer) {
+        if (io().writeFile(file.name, new Uint8Array(buffer)))
+          say('Fichier « ' + file.name + ' » copié dans le dossier du programme.');
+        else
+          say('Nom refusé : lettres, chiffres, « . », « _ » et « - » seulement, 29 au plus.');
+        ouvrir.value = '';
+      });
+    });
+  }
+
+  // --- the program ---------------------------------------------------------------------
+  window.Module = {
+    jeuvie: {
+      canvas: canvas,
+      onScreen: function (graphics) {
+        ecran.classList.toggle('graphique', graphics);
+        (graphics ? canvas : texte).focus();
+      },
+      onOutput: function (text) { showText(text); },
+      onPrompt: function () { if (!ended) say('Le programme attend votre réponse.'); },
+      onFiles: listFiles,
+      onDownload: download,
+      onError: function (message) { say(message); },
+      onEnd: function (status) {
+        ended = true;
+        say('Le programme est terminé (code ' + status + '). Rechargez la page pour le relancer.', true);
+      },
+    },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    onRuntimeInitialized: null,
+  };
+  Module.jeuvie.onStart = function () { say('Le programme tourne.'); };
+  fit();
+  texte.focus();
+})();
