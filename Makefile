@@ -23,7 +23,7 @@ test: build
 asan-test:
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	bash tools/test-report.sh build/asan asan -j $(JOBS) -E '^system\.'
+	bash tools/test-report.sh build/asan asan -j $(JOBS) -E '^(system|web)\.'
 
 bench: build
 	for b in build/default/bench/*_bench; do $$b; done

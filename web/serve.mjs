@@ -40,7 +40,7 @@ export function serve(folder, port = 0) {
   return new Promise((done) => server.listen(port, '127.0.0.1', () => done(server)));
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [folder = 'build/web', port = '8080'] = process.argv.slice(2);
   const server = await serve(folder, Number(port));
   console.log(`jeuvie: http://127.0.0.1:${server.address().port}/ serves ${resolve(folder)}`);
