@@ -210,7 +210,10 @@ var JeuvieIO = (function () {
     var ended = function (status) { call('onEnd', status); };
     call('onStart');
     try {
-      var done = Module['ccall']('main', 'number', ['number', 'number'], [0, 0], {async: true});
+      var argv = _malloc(8);
+      HEAP32[argv >> 2] = allocateUTF8(page.program || 'jeuvie');
+      HEAP32[(argv >> 2) + 1] = 0;
+      var done = Module['ccall']('main', 'number', ['number', 'number'], [1, argv], {async: true});
       done.then(ended, function (e) { ended(statusOf(e)); });
     } catch (e) {
       ended(statusOf(e));

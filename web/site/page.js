@@ -177,6 +177,7 @@
   // --- the program ---------------------------------------------------------------------
   window.Module = {
     jeuvie: {
+      program: document.body.dataset.program,
       canvas: canvas,
       onScreen: function (graphics) {
         ecran.classList.toggle('graphique', graphics);

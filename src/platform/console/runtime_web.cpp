@@ -14,7 +14,9 @@
 
 namespace {
 
-[[gnu::constructor]] void usual_umask() { umask(022); }
+[[gnu::constructor]] void usual_umask() {
+    umask(022);
+}
 
 }  // namespace
 

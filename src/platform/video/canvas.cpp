@@ -34,11 +34,11 @@ namespace {
 // The kinds of event the page queues, as web/library.js numbers them.
 enum EventKind : int {
     kNoEvent = 0,
-    kMouseMove = 1,   // x, y in screen pixels
+    kMouseMove = 1,     // x, y in screen pixels
     kMouseButtons = 2,  // bit 0 left, bit 1 right, bit 2 middle
-    kKey = 3,         // a plain DOS key code
-    kExtendedKey = 4,  // the scan code that follows 0
-    kCharacter = 5,   // a Unicode code point
+    kKey = 3,           // a plain DOS key code
+    kExtendedKey = 4,   // the scan code that follows 0
+    kCharacter = 5,     // a Unicode code point
     kPause = 6,
     kScreenshot = 7,
 };
@@ -52,22 +52,39 @@ void deliver_character(int code) {
     if (byte >= 0x80) input_key(byte);
 }
 
-int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
+int clamp(int v, int low, int high) {
+    return v < low ? low : v > high ? high : v;
+}
 
 // One event to the sinks of input.h; false when the queue was empty.
 bool deliver(int kind, const int* f) {
     switch (kind) {
-        case kNoEvent: return false;
+        case kNoEvent:
+            return false;
         case kMouseMove:
-            input_mouse_position(clamp(f[0], 0, kScreenWidth - 1), clamp(f[1], 0, kScreenHeight - 1));
+            input_mouse_position(clamp(f[0], 0, kScreenWidth - 1),
+                                 clamp(f[1], 0, kScreenHeight - 1));
             break;
-        case kMouseButtons: input_mouse_buttons(uint16_t(f[0] & 7)); break;
-        case kKey: input_key(f[0]); break;
-        case kExtendedKey: input_extended_key(f[0]); break;
-        case kCharacter: deliver_character(f[0]); break;
-        case kPause: pause_toggle(); break;
-        case kScreenshot: screenshot_take(); break;
-        default: break;
+        case kMouseButtons:
+            input_mouse_buttons(uint16_t(f[0] & 7));
+            break;
+        case kKey:
+            input_key(f[0]);
+            break;
+        case kExtendedKey:
+            input_extended_key(f[0]);
+            break;
+        case kCharacter:
+            deliver_character(f[0]);
+            break;
+        case kPause:
+            pause_toggle();
+            break;
+        case kScreenshot:
+            screenshot_take();
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -81,7 +98,7 @@ bool drain() {
 }
 
 class CanvasBackend final : public Backend {
-public:
+  public:
     bool open() override {
         jeuvie_canvas_open();
         return true;
@@ -104,13 +121,15 @@ public:
 
     void close() override { jeuvie_canvas_close(); }
 
-private:
+  private:
     FrameBuffer picture_{};
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> make_canvas() { return std::make_unique<CanvasBackend>(); }
+std::unique_ptr<Backend> make_canvas() {
+    return std::make_unique<CanvasBackend>();
+}
 
 }  // namespace platform::video
