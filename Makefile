@@ -2,7 +2,7 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery package pictures web serve-web clean
+.PHONY: all build configure run test asan-test bench run-gallery package pictures web serve-web bench-web web-picture clean
 
 all: build
 
@@ -45,6 +45,13 @@ web:
 WEB_PORT ?= 8080
 serve-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
+
+# The web page's size, load time and idle CPU in headless Chromium.
+bench-web: web
+	node bench/web_bench.mjs
+
+web-picture: web
+	node tools/web_picture.mjs
 
 pictures: build
 	bash tools/pictures.sh build/default

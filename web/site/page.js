@@ -181,6 +181,7 @@
       canvas: canvas,
       onScreen: function (graphics) {
         ecran.classList.toggle('graphique', graphics);
+        if (graphics && !ended) say('Le programme tourne.');
         (graphics ? canvas : texte).focus();
       },
       onOutput: function (text) { showText(text); },

@@ -1,0 +1,55 @@
+// web_bench: the web page's figures, measured in the system's headless
+// Chromium on the built site (make web first; run with make bench-web).
+//   - the game's download: wasm + JavaScript, gzipped       goal <= 250 KB
+//   - page load to the menu, from navigation to the prompt  goal <= 1 s
+//   - the tab's CPU at the idle menu, over 5 s               goal <= 1 % of a core
+//   - the same for the idle gallery (a polling loop of kbhit and the mouse)
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import {openSite, waitForText} from '../web/test/support.mjs';
+
+const site = process.env.JEUVIE_SITE || 'build/web';
+const gzipped = (name) => gzipSync(readFileSync(join(site, name)), {level: 9}).length;
+const kb = (bytes) => (bytes / 1024).toFixed(1);
+
+const wasm = gzipped('jeuvie.wasm'), js = gzipped('jeuvie.js');
+console.log(`download: jeuvie.wasm ${kb(wasm)} KB + jeuvie.js ${kb(js)} KB = ${kb(wasm + js)} KB gzipped (goal <= 250 KB)`);
+
+const browser = await openSite();
+const loads = [];
+for (let i = 0; i < 5; i++) {
+  const page = await browser.newPage();
+  const start = Date.now();
+  await page.goto(browser.url('jeu.html'));
+  await waitForText(page, '#texte', 'Votre choix : ');
+  loads.push(Date.now() - start);
+  if (i < 4) await page.close();
+}
+loads.sort((a, b) => a - b);
+console.log(`load to the menu: median ${loads[2]} ms, worst ${loads[4]} ms of 5 (goal <= 1000 ms)`);
+
+// Main-thread busy time of the tab over 5 s, as a share of one core.
+async function idleShare(page) {
+  await page.waitForTimeout(1000);
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busy = async () =>
+    (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const before = await busy(), t0 = Date.now();
+  await page.waitForTimeout(5000);
+  return (((await busy()) - before) / ((Date.now() - t0) / 1000)) * 100;
+}
+
+const game = await browser.newPage();
+await game.goto(browser.url('jeu.html'));
+await waitForText(game, '#texte', 'Votre choix : ');
+console.log(`CPU at the idle menu: ${(await idleShare(game)).toFixed(2)} % of a core (goal <= 1 %)`);
+
+const gallery = await browser.newPage();
+await gallery.goto(browser.url('galerie.html'));
+await gallery.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+await gallery.waitForTimeout(300);
+await gallery.keyboard.press('Enter');
+console.log(`CPU at the idle gallery: ${(await idleShare(gallery)).toFixed(2)} % of a core`);
+await browser.close();
