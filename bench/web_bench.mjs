@@ -1,13 +1,13 @@
 // web_bench: the web page's figures, measured in the system's headless
 // Chromium on the built site (make web first; run with make bench-web).
 //   - the game's download: wasm + JavaScript, gzipped       goal <= 250 KB
-//   - page load to the menu, from navigation to the prompt  goal <= 1 s
+//   - page load to the menu, from navigation to the prompt on the canvas  goal <= 1 s
 //   - the tab's CPU at the idle menu, over 5 s               goal <= 1 % of a core
 //   - the same for the idle gallery (a polling loop of kbhit and the mouse)
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
-import {openSite, waitForText} from '../web/test/support.mjs';
+import {font8x16, openSite, waitForRow} from '../web/test/support.mjs';
 
 const site = process.env.JEUVIE_SITE || 'build/web';
 const gzipped = (name) => gzipSync(readFileSync(join(site, name)), {level: 9}).length;
@@ -17,12 +17,15 @@ const wasm = gzipped('jeuvie.wasm'), js = gzipped('jeuvie.js');
 console.log(`download: jeuvie.wasm ${kb(wasm)} KB + jeuvie.js ${kb(js)} KB = ${kb(wasm + js)} KB gzipped (goal <= 250 KB)`);
 
 const browser = await openSite();
+const font = font8x16();
+// The menu's prompt on the canvas's text screen, row 10.
+const menuShown = (page) => waitForRow(page, font, 10, 'Votre choix :');
 const loads = [];
 for (let i = 0; i < 5; i++) {
   const page = await browser.newPage();
   const start = Date.now();
   await page.goto(browser.url('jeu.html'));
-  await waitForText(page, '#texte', 'Votre choix : ');
+  await menuShown(page);
   loads.push(Date.now() - start);
   if (i < 4) await page.close();
 }
@@ -43,7 +46,7 @@ async function idleShare(page) {
 
 const game = await browser.newPage();
 await game.goto(browser.url('jeu.html'));
-await waitForText(game, '#texte', 'Votre choix : ');
+await menuShown(game);
 console.log(`CPU at the idle menu: ${(await idleShare(game)).toFixed(2)} % of a core (goal <= 1 %)`);
 
 const gallery = await browser.newPage();

@@ -11,8 +11,8 @@ mergeInto(LibraryManager.library, {
     JeuvieIO.canvasOpen();
   },
 
-  jeuvie_canvas_present: function (rgba) {
-    JeuvieIO.present(rgba);
+  jeuvie_canvas_present: function (rgba, left, top, width, height) {
+    JeuvieIO.present(rgba, left, top, width, height);
   },
 
   jeuvie_canvas_close: function () {

@@ -92,11 +92,12 @@ var JeuvieIO = (function () {
     call('onScreen', false);
   };
 
-  io.present = function (rgba) {
+  // The whole picture is in rgba; only the rectangle given changed.
+  io.present = function (rgba, left, top, width, height) {
     var canvas = page.canvas;
     if (!canvas) return;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, W * H * 4);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, W, H), 0, 0);
+    canvas.getContext('2d').putImageData(new ImageData(pixels, W, H), 0, 0, left, top, width, height);
   };
 
   io.downloadPng = function (rgba, name) {

@@ -3,21 +3,38 @@
 // across a reload, opened from the disk and downloaded, F12's picture.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {PALETTE, differences, openSite, programFile, screen, waitForText} from './support.mjs';
+import {
+  PALETTE, differences, font8x16, openSite, programFile, readTextScreen, screen, teletype,
+  textScreenPicture, waitForScreen, waitForText,
+} from './support.mjs';
 
 const MENU =
   '\n\nBienvenue dans le jeu de la vie ! \n\n Que voulez-vous faire ? \n0 - Lancer le jeu' +
   '\n1 - Charger\n2 - A Propos \n9 - Quitter\n\nVotre choix : ';
-const PROMPT = 'Votre choix : ';
+const ABOUT =
+  '\n\n                      A PROPOS DU JEU DE LA VIE\n\n' +
+  'Le jeu se joue sur une grille de 39 colonnes et 29 lignes.\n' +
+  'A chaque generation, toutes les cellules changent en meme temps :\n\n' +
+  '1 - Une cellule vivante survit si elle a exactement deux voisines.\n' +
+  '2 - Une cellule vivante qui a moins ou plus de deux voisines meurt.\n' +
+  '3 - Une case vide qui a trois voisines ou plus donne naissance a     une cellule.\n\n' +
+  'Appuyez sur Entree pour revenir au menu...';
+const font = font8x16();
 
 let site;
 before(async () => { site = await openSite(); });
 after(async () => { await site.close(); });
 
+// The menu alone on a cleared screen, as at the start and after About or a game.
+const shown = (rows) => rows.join('\n').replace(/ +(?=\n|$)/g, '').replace(/\n+$/, '');
+const menuAlone = (rows) => shown(rows) === shown(teletype(MENU).rows);
+const waitForMenu = (page) => waitForScreen(page, font, menuAlone, 'the menu alone');
+const shows = (text) => (rows) => rows.join('\n').includes(text);
+
 async function openGame(settings) {
   const page = await site.newPage();
   await page.goto(site.url('jeu.html?' + settings));
-  await waitForText(page, '#texte', PROMPT);
+  await waitForMenu(page);
   return page;
 }
 
@@ -26,18 +43,17 @@ async function answer(page, line) {
   await page.keyboard.press('Enter');
 }
 
-const consoleText = (page) => page.textContent('#texte');
-const count = (text, part) => text.split(part).length - 1;
-
-async function waitForPrompts(page, n, timeout = 15000) {
-  await page.waitForFunction(
-    ([p, k]) => document.getElementById('texte').textContent.split(p).length - 1 >= k,
-    [PROMPT, n], {timeout});
-}
-
 async function traceLines(page, name) {
   const text = await programFile(page, name);
   return text === null ? [] : text.split('\n').filter((l) => l !== '');
+}
+
+// The whole canvas against the text screen that a text written on a cleared
+// screen must leave.
+async function expectText(page, text) {
+  const {rows, cursor} = teletype(text);
+  const wrong = differences(await screen(page), textScreenPicture(font, rows, cursor));
+  assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
 }
 
 // The grid and its marks as the game draws them: white grid lines, a white
@@ -58,16 +74,16 @@ function gridPicture(live) {
   };
 }
 
-test('the page shows the menu, and the About screen until Enter', async () => {
+test('the canvas shows the menu, and the About screen until Enter', async () => {
   const page = await openGame('');
-  assert.equal(await consoleText(page), MENU);
+  await expectText(page, MENU);
   await answer(page, '2');
-  await waitForText(page, '#texte', 'Appuyez sur Entree pour revenir au menu...');
-  assert.match(await consoleText(page), /A PROPOS DU JEU DE LA VIE[^]*donne naissance a {5}une cellule\./);
-  assert.equal(count(await consoleText(page), PROMPT), 1, 'About waits for Enter');
+  await waitForScreen(page, font, shows('Appuyez sur Entree pour revenir au menu...'), 'About');
+  await page.waitForTimeout(200);
+  await expectText(page, ABOUT);
   await page.keyboard.press('Enter');
-  await waitForPrompts(page, 2);
-  assert.ok((await consoleText(page)).endsWith(MENU));
+  await waitForMenu(page);
+  await expectText(page, MENU);
 });
 
 test('a known game is drawn where the window draws it; Pause holds it; F12 downloads it', async () => {
@@ -110,7 +126,7 @@ test('a known game is drawn where the window draws it; Pause holds it; F12 downl
   assert.deepEqual(shotDiff.slice(0, 10), [], 'the PNG is the screen');
 
   await page.keyboard.press('Pause');
-  await waitForPrompts(page, 2);
+  await waitForMenu(page);
   const lines = await traceLines(page, 'trace.txt');
   assert.ok(lines.length > held.length && lines.length <= 21, `${lines.length} pictures`);
   assert.ok(lines[0].split(' ').includes('565'), 'the random start holds the centre');
@@ -126,29 +142,42 @@ test('9 ends the program and the page says so', async () => {
 test('a saved pattern stays after a reload, is listed, downloads and loads with 1', async () => {
   const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_CLOCK=47');
   await answer(page, '0');
-  await waitForText(page, '#texte', 'Voulez-vous le faire (o/n) : ');
+  await waitForScreen(page, font, shows('Voulez-vous le faire (o/n) :'), 'the save offer');
   await answer(page, 'o');
-  await waitForText(page, '#texte', 'Donnez le nom du fichier a sauvegarder : ');
+  await waitForScreen(page, font, shows('Donnez le nom du fichier a sauvegarder :'), 'the name asked');
   await answer(page, 'motif.txt');
-  await waitForPrompts(page, 2);
+  await waitForScreen(page, font, (rows) => rows.filter((r) => r).pop() === 'Votre choix :', 'the menu');
   const saved = await programFile(page, 'motif.txt');
   assert.match(saved, /^(\d+ )+$/);
   assert.ok(saved.split(' ').includes('565'));
 
   await page.goto(site.url('jeu.html?JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace2.txt'));
-  await waitForText(page, '#texte', PROMPT);
+  await waitForMenu(page);
   await waitForText(page, '#liste', 'motif.txt');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#liste a')]);
   assert.equal(download.suggestedFilename(), 'motif.txt');
   assert.equal(Buffer.concat(await (await download.createReadStream()).toArray()).toString(), saved);
 
   await answer(page, '1');
-  await waitForText(page, '#texte', 'Donnez le nom du fichier a charger : ');
+  await waitForScreen(page, font, shows('Donnez le nom du fichier a charger :'), 'the name asked');
   await answer(page, 'motif.txt');
-  await waitForPrompts(page, 2);
+  await waitForMenu(page);
   const lines = await traceLines(page, 'trace2.txt');
   assert.equal(lines[0], saved, 'the loaded game starts from the saved pattern');
-  assert.ok(!(await consoleText(page)).includes('(o/n)'), 'no save offer after a loaded game');
+  await page.waitForTimeout(300);
+  assert.ok(menuAlone(readTextScreen(font, await screen(page))), 'no save offer after a loaded game');
+});
+
+test('with the stdio console the page shows the dialogue as text and echoes the line typed', async () => {
+  const page = await site.newPage();
+  await page.goto(site.url('jeu.html?JEUVIE_CONSOLE=stdio'));
+  await waitForText(page, '#texte', 'Votre choix : ');
+  assert.equal(await page.textContent('#texte'), MENU);
+  await answer(page, 'x');
+  await waitForText(page, '#texte', 'Erreur de frappe');
+  assert.equal(await page.textContent('#texte'), MENU + 'x\n\n\nErreur de frappe ! \n' + MENU);
+  await answer(page, '9');
+  await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
 });
 
 const OPENED = [
@@ -166,6 +195,6 @@ test('a pattern file opened from the disk goes into the program\'s folder, plain
   }
   await answer(page, '1');
   await answer(page, 'croix.txt');
-  await waitForPrompts(page, 2);
+  await waitForMenu(page);
   assert.equal((await traceLines(page, 'trace3.txt'))[0], '526 564 565 566 604 ');
 });

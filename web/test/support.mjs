@@ -98,3 +98,120 @@ export function textPixel(glyphs, text, ox, oy, x, y) {
   const rows = glyphs.get(text.charCodeAt(i));
   return !!rows && rows[y - oy][(x - ox) % 8];
 }
+
+// --- the text screen: 80 x 25 cells of 8 x 16 pixels from y = 40, black above
+// and below, light grey (7) on black; the cursor an underline on rows 13 and
+// 14 of its cell, shown or not as the blink has it.
+export const TEXT_TOP = 40, COLUMNS = 80, ROWS = 25;
+const CURSOR_ROWS = [13, 14];
+
+// The 8 x 16 font's glyphs, read from its source: 256 arrays of 16 row bytes.
+export function font8x16() {
+  const source = readFileSync(join(here, '../../src/platform/console/font8x16.cpp'), 'utf8');
+  const glyphs = [...source.matchAll(/\{((?:\s*0x[0-9A-Fa-f]{2},?){16})\s*\},\s*\/\/ 0x([0-9a-f]{2})/g)]
+    .map((m) => [parseInt(m[2], 16), [...m[1].matchAll(/0x([0-9A-Fa-f]{2})/g)].map((b) => parseInt(b[1], 16))]);
+  const font = new Array(256);
+  for (const [code, rows] of glyphs) font[code] = rows;
+  return font;
+}
+
+// What the text screen must show for these rows of text (code page 437 as
+// char codes below 256): the colour of (x, y), or undefined on the cursor's
+// rows of its cell, which blink.
+export function textScreenPicture(font, rows, cursor) {
+  return (x, y) => {
+    if (y < TEXT_TOP || y >= TEXT_TOP + ROWS * 16) return 0;
+    const row = Math.floor((y - TEXT_TOP) / 16), column = Math.floor(x / 8), line = (y - TEXT_TOP) % 16;
+    if (cursor && cursor[0] === row && cursor[1] === column && CURSOR_ROWS.includes(line)) return undefined;
+    const text = rows[row] || '';
+    const code = column < text.length ? text.charCodeAt(column) : 0x20;
+    return font[code][line] & (0x80 >> (x % 8)) ? 7 : 0;
+  };
+}
+
+// The text the screen shows, read cell by cell: each cell must be exactly one
+// glyph in light grey on black (its cursor rows may be lit); a cell that is
+// not shows as '\ufffd'. Rows come without their trailing blanks.
+export function readTextScreen(font, pixels) {
+  const byBitmap = new Map();
+  const order = [...Array(95).keys()].map((i) => i + 0x20).concat([...Array(256).keys()]);
+  for (const code of order) {
+    const key = font[code].join(',');
+    if (!byBitmap.has(key)) byBitmap.set(key, code);
+  }
+  const rows = [];
+  for (let row = 0; row < ROWS; row++) {
+    let text = '';
+    for (let column = 0; column < COLUMNS; column++) {
+      const bits = [];
+      let clean = true, cursorLit = true;
+      for (let line = 0; line < 16; line++) {
+        let byte = 0;
+        for (let x = 0; x < 8; x++) {
+          const colour = pixels[(TEXT_TOP + row * 16 + line) * W + column * 8 + x];
+          if (colour === 7) byte |= 0x80 >> x;
+          else if (colour !== 0) clean = false;
+        }
+        if (CURSOR_ROWS.includes(line) && byte !== 0xff) cursorLit = false;
+        bits.push(byte);
+      }
+      let code = clean ? byBitmap.get(bits.join(',')) : undefined;
+      if (code === undefined && clean && cursorLit) {
+        // Under the cursor: any glyph whose other rows match.
+        const other = (b, i) => CURSOR_ROWS.includes(i) || b === bits[i];
+        code = order.find((c) => font[c].every(other));
+      }
+      text += code === undefined ? '\ufffd' : String.fromCharCode(code);
+    }
+    rows.push(text.replace(/ +$/, ''));
+  }
+  return rows;
+}
+
+// Waits until the screen's row shows exactly this text at its start, checked
+// in the page on every frame against the font's pixels.
+export async function waitForRow(page, font, row, text, timeout = 15000) {
+  const glyphs = [...text].map((c) => font[c.charCodeAt(0)]);
+  await page.waitForFunction(([top, glyphs]) => {
+    const canvas = document.getElementById('canvas');
+    if (!document.getElementById('ecran').classList.contains('graphique')) return false;
+    const data = canvas.getContext('2d').getImageData(0, top, glyphs.length * 8, 16).data;
+    for (let i = 0; i < glyphs.length; i++)
+      for (let line = 0; line < 13; line++)
+        for (let x = 0; x < 8; x++) {
+          const lit = (glyphs[i][line] & (0x80 >> x)) !== 0;
+          const p = 4 * (line * glyphs.length * 8 + i * 8 + x);
+          if ((data[p] === 0xaa) !== lit || data[p + 1] !== data[p]) return false;
+        }
+    return true;
+  }, [TEXT_TOP + row * 16, glyphs], {timeout, polling: 'raf'});
+}
+
+// The rows a text written from the top of a cleared screen leaves, as the
+// PC's teletype output lays it out ('\n' a new line, a full row goes on to the
+// next), and where the cursor ends.
+export function teletype(text) {
+  const rows = [''];
+  for (const c of text) {
+    if (c === '\n') rows.push('');
+    else {
+      if (rows[rows.length - 1].length === COLUMNS) rows.push('');
+      rows[rows.length - 1] += c;
+    }
+  }
+  let row = rows.length - 1, column = rows[row].length;
+  if (column === COLUMNS) [row, column] = [row + 1, 0];
+  return {rows, cursor: [row, column]};
+}
+
+// Reads the screen until test(rows) holds; fails with what the screen shows.
+export async function waitForScreen(page, font, test, what, timeout = 15000) {
+  const end = Date.now() + timeout;
+  let rows = [];
+  for (;;) {
+    rows = readTextScreen(font, await screen(page));
+    if (test(rows)) return rows;
+    if (Date.now() > end) throw new Error(`the screen never showed ${what}:\n${rows.join('\n')}`);
+    await page.waitForTimeout(100);
+  }
+}

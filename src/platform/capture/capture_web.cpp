@@ -1,5 +1,6 @@
 // capture_web: pictures and recordings in the web build. F12 hands the page
-// the current picture, which downloads it as PNG (the browser's own encoder)
+// the picture shown now (graphics or the text screen, without cursor or
+// pointer), which downloads it as PNG (the browser's own encoder)
 // under the desktop's name. Recordings are a desktop feature: JEUVIE_RECORD
 // records nothing here, and the page says so.
 #include <cstdint>
@@ -9,13 +10,14 @@
 #include "platform/capture/screenshot.h"
 #include "platform/console.h"
 #include "platform/graphics/palette.h"
+#include "platform/video/display.h"
 
 extern "C" void jeuvie_download_png(const uint32_t* rgba, const char* name);  // web/library.js
 
 namespace platform {
 
 void screenshot_take() {
-    const FrameBuffer& screen = framebuffer();
+    const FrameBuffer& screen = display_picture();
     std::vector<uint32_t> rgba(kScreenWidth * kScreenHeight);
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)

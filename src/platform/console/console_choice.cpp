@@ -32,7 +32,8 @@ ConsoleKind console_rule(const char* wanted, const char* video, bool input_scrip
     if (is(video, "terminal")) return ConsoleKind::stdio;
     if (is(wanted, "window")) return ConsoleKind::window;
     if (is(wanted, "stdio")) return ConsoleKind::stdio;
-    return is(video, "sdl") && !input_scripted ? ConsoleKind::window : ConsoleKind::stdio;
+    bool monitor = is(video, "sdl") || is(video, "canvas");  // a window, or the web page's canvas
+    return monitor && !input_scripted ? ConsoleKind::window : ConsoleKind::stdio;
 }
 
 bool standard_input_scripted() {

@@ -5,9 +5,9 @@
 //   stdio   standard input and output, as a terminal or a script sees them
 //
 // JEUVIE_CONSOLE=window or stdio chooses. Unset (or any other value): window
-// when the video is sdl and standard input is not scripted (a pipe, a
-// socket or a regular file), so a terminal, /dev/null or no input at all;
-// stdio otherwise. The terminal backend's text screen is the terminal
+// when the video is sdl (or the web page's canvas) and standard input is not
+// scripted (a pipe, a socket or a regular file), so a terminal, /dev/null or
+// no input at all; stdio otherwise. The terminal backend's text screen is the terminal
 // itself, so it is always stdio there.
 #pragma once
 

@@ -7,8 +7,10 @@
 // downloads the picture, Pause and Ctrl+P hold the program; F11 and the full
 // screen button are the page's own. Limitations: one canvas; a closed tab
 // ends the program without any exit handler.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/capture/screenshot.h"
 #include "platform/console/cp437.h"
@@ -21,7 +23,7 @@
 // The page's side, in web/library.js.
 extern "C" {
 void jeuvie_canvas_open();
-void jeuvie_canvas_present(const uint32_t* rgba);
+void jeuvie_canvas_present(const uint32_t* rgba, int left, int top, int width, int height);
 void jeuvie_canvas_close();
 int jeuvie_event_next(int* fields);  // an event's kind (0: none left) and its two fields
 void jeuvie_event_wait(int ms);      // yields to the page until an event comes or ms pass
@@ -97,6 +99,23 @@ bool drain() {
     return any;
 }
 
+struct Box {
+    int left, top, right, bottom;  // edges included; left > right when nothing changed
+};
+
+// The smallest rectangle holding every pixel where a and b differ.
+Box changed(const FrameBuffer& a, const FrameBuffer& b) {
+    Box box{kScreenWidth, kScreenHeight, -1, -1};
+    for (int y = 0; y < kScreenHeight; ++y) {
+        if (std::memcmp(a.pixels[y], b.pixels[y], kScreenWidth) == 0) continue;
+        int left = 0, right = kScreenWidth - 1;
+        while (a.pixels[y][left] == b.pixels[y][left]) ++left;
+        while (a.pixels[y][right] == b.pixels[y][right]) --right;
+        box = Box{std::min(box.left, left), std::min(box.top, y), std::max(box.right, right), y};
+    }
+    return box;
+}
+
 class CanvasBackend final : public Backend {
   public:
     bool open() override {
@@ -104,13 +123,21 @@ class CanvasBackend final : public Backend {
         return true;
     }
 
+    // Only the rectangle that changed since the last picture is converted and
+    // handed over: the idle text screen's blink changes the cursor's cell alone.
     void present(const Frame& frame) override {
-        picture_ = frame.screen;
-        if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
-        for (int y = 0; y < kScreenHeight; ++y)
-            for (int x = 0; x < kScreenWidth; ++x)
-                rgba_[y * kScreenWidth + x] = palette_rgba_bytes(picture_.pixels[y][x]);
-        jeuvie_canvas_present(rgba_.data());
+        next_ = frame.screen;
+        if (frame.pointer.visible) draw_pointer(next_, frame.pointer.x, frame.pointer.y);
+        Box box =
+            shown_once_ ? changed(shown_, next_) : Box{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+        if (box.left > box.right) return;
+        for (int y = box.top; y <= box.bottom; ++y)
+            for (int x = box.left; x <= box.right; ++x)
+                rgba_[y * kScreenWidth + x] = palette_rgba_bytes(next_.pixels[y][x]);
+        jeuvie_canvas_present(rgba_.data(), box.left, box.top, box.right - box.left + 1,
+                              box.bottom - box.top + 1);
+        shown_ = next_;
+        shown_once_ = true;
     }
 
     void pump(int wait_ms) override {
@@ -119,10 +146,14 @@ class CanvasBackend final : public Backend {
         drain();
     }
 
-    void close() override { jeuvie_canvas_close(); }
+    void close() override {
+        jeuvie_canvas_close();
+        shown_once_ = false;
+    }
 
   private:
-    FrameBuffer picture_{};
+    FrameBuffer shown_{}, next_{};
+    bool shown_once_ = false;
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};
 };
 

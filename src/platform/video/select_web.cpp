@@ -7,14 +7,14 @@
 
 namespace platform::video {
 
-std::unique_ptr<Backend> make_backend(const char*& name) {
+const char* video_choice() {
     const char* wanted = std::getenv("JEUVIE_VIDEO");
-    if (wanted && std::strcmp(wanted, "none") == 0) {
-        name = "none";
-        return make_none();
-    }
-    name = "canvas";
-    return make_canvas();
+    return wanted && std::strcmp(wanted, "none") == 0 ? "none" : "canvas";
+}
+
+std::unique_ptr<Backend> make_backend(const char*& name) {
+    name = video_choice();
+    return std::strcmp(name, "none") == 0 ? make_none() : make_canvas();
 }
 
 }  // namespace platform::video
