@@ -81,7 +81,7 @@ void key_clear() { queue().clear(); }
 bool input_available() {
     if (!display_is_open()) return true;
     const char* name = display_backend_name();
-    if (std::strcmp(name, "sdl") == 0) return true;
+    if (std::strcmp(name, "sdl") == 0 || std::strcmp(name, "canvas") == 0) return true;
     return std::strcmp(name, "terminal") == 0 && isatty(STDIN_FILENO);
 }
 
