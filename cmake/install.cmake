@@ -102,7 +102,7 @@ endforeach()
 foreach(component jeuvie dev)
   if(component STREQUAL "jeuvie")
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/jeuvie)
-    install(FILES README.md LICENSE docs/jeu.png docs/galerie.png DESTINATION ${doc}
+    install(FILES README.md LICENSE LICENSE.font docs/jeu.png docs/galerie.png DESTINATION ${doc}
             COMPONENT ${component})
   else()
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/libjeuvie-dev)

@@ -1,72 +1,105 @@
 #!/usr/bin/env python3
 """font8x16: writes src/platform/console/font8x16.cpp, the text screen's
-8 x 16 font, from the console font default8x16.psf.gz of Debian's
-console-data package (GNU GPL 2.0; see /usr/share/doc/console-data/copyright).
+8 x 16 font, from Terminus Font's code page 437 face, ter-u16b_ibm437.pcf.gz
+of Debian's xfonts-terminus-dos package (SIL Open Font License 1.1; see
+/usr/share/doc/xfonts-terminus-dos/copyright). pcf2bdf (Debian's pcf2bdf)
+turns it into text first.
 
-The font is in code page 437 order; its Unicode table is checked to hold
-code page 437's character for every byte from 0x20 on before anything is written.
-Usage: tools/font8x16.py [font.psf.gz] > src/platform/console/font8x16.cpp
+The face has every byte of code page 437 but 0x07 (the bullet) and 0x0E (the
+double note): the bullet is drawn as the inverse of 0x08, as on the PC, and the
+double note is drawn below.
+Usage: tools/font8x16.py [font.pcf.gz] > src/platform/console/font8x16.cpp
 """
 import gzip
+import subprocess
 import sys
 
-DEFAULT = "/usr/share/consolefonts/default8x16.psf.gz"
-HEIGHT = 16
+DEFAULT = "/usr/share/fonts/X11/misc/ter-u16b_ibm437.pcf.gz"
+WIDTH, HEIGHT = 8, 16
+
+DOUBLE_NOTE = """
+........
+........
+..######
+..#....#
+..######
+..#....#
+..#....#
+..#....#
+..#....#
+..#....#
+.##...##
+###..###
+.#....#.
+........
+........
+........
+"""
 
 
-def read_psf1(path):
-    data = gzip.open(path).read() if path.endswith(".gz") else open(path, "rb").read()
-    if data[:2] != b"\x36\x04":
-        sys.exit(f"font8x16: {path} is not a PSF1 font")
-    mode, height = data[2], data[3]
-    if height != HEIGHT:
-        sys.exit(f"font8x16: {path} has cells {height} rows high, not {HEIGHT}")
-    count = 512 if mode & 1 else 256
-    glyphs = data[4:4 + count * height]
-    table = data[4 + count * height:] if mode & 2 else b""
-    return glyphs, table
+def read_bdf(path):
+    pcf = gzip.open(path).read() if path.endswith(".gz") else open(path, "rb").read()
+    bdf = subprocess.run(["pcf2bdf"], input=pcf, capture_output=True, check=True).stdout
+    return bdf.decode("ascii").splitlines()
 
 
-def entries(table):
-    """The Unicode code points of each glyph's entry in a PSF1 table."""
-    codes = []
-    i = 0
-    while i + 1 < len(table) and len(codes) < 256:
-        entry = []
-        while i + 1 < len(table):
-            value = table[i] | table[i + 1] << 8
-            i += 2
-            if value == 0xFFFF:
-                break
-            entry.append(value)
-        codes.append(entry)
-    return codes
-
-
-def check_cp437(table):
-    codes = entries(table)
-    for byte in range(0x20, 0x100):
-        if byte == 0x7F:
+def glyphs_of(lines):
+    """Rows of every encoded glyph, placed in the 16-row cell by its box."""
+    ascent = next(int(l.split()[1]) for l in lines if l.startswith("FONT_ASCENT "))
+    glyphs = {}
+    code = box = None
+    rows = None
+    for line in lines:
+        word = line.split()
+        if not word:
             continue
-        want = ord(bytes([byte]).decode("cp437"))
-        if byte >= len(codes) or want not in codes[byte]:
-            sys.exit(f"font8x16: glyph {byte:#04x} is not code page 437's U+{want:04X}")
+        if word[0] == "ENCODING":
+            code = int(word[1])
+        elif word[0] == "BBX":
+            box = [int(v) for v in word[1:]]
+        elif word[0] == "BITMAP":
+            rows = []
+        elif word[0] == "ENDCHAR":
+            width, height, x_off, y_off = box
+            if width > WIDTH or x_off < 0:
+                sys.exit(f"font8x16: glyph {code:#04x} is wider than {WIDTH} pixels")
+            top = ascent - (y_off + height)
+            cell = [0] * HEIGHT
+            for i, bits in enumerate(rows):
+                if 0 <= top + i < HEIGHT:
+                    cell[top + i] = bits >> x_off
+            glyphs[code] = cell
+            rows = None
+        elif rows is not None:
+            rows.append(int(word[0][:2], 16))  # one byte a row: the face is 8 wide
+    return glyphs
+
+
+def picture(text):
+    rows = text.strip("\n").splitlines()
+    assert len(rows) == HEIGHT and all(len(r) == WIDTH for r in rows)
+    return [int(r.replace("#", "1").replace(".", "0"), 2) for r in rows]
 
 
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT
-    glyphs, table = read_psf1(path)
-    if table:
-        check_cp437(table)
+    glyphs = glyphs_of(read_bdf(path))
+    if 0x08 in glyphs and 0x07 not in glyphs:
+        glyphs[0x07] = [~row & 0xFF for row in glyphs[0x08]]
+    glyphs.setdefault(0x0E, picture(DOUBLE_NOTE))
+    missing = [code for code in range(1, 256) if code not in glyphs and code != 0x20]
+    if missing:
+        sys.exit("font8x16: no glyph for " + ", ".join(f"{c:#04x}" for c in missing))
     out = sys.stdout
     out.write("// font8x16: the text screen's 8 x 16 font, all 256 characters of code page\n")
-    out.write("// 437. Generated by tools/font8x16.py from default8x16.psf.gz of Debian's\n")
-    out.write("// console-data package (GNU GPL 2.0); do not edit by hand.\n")
+    out.write("// 437. Generated by tools/font8x16.py from Terminus Font's code page 437 face\n")
+    out.write("// (Copyright (c) 2010-2014 Dimitar Toshkov Zhekov, SIL Open Font License 1.1,\n")
+    out.write("// see LICENSE.font), with 0x07 and 0x0E drawn here; do not edit by hand.\n")
     out.write('#include "platform/console/font8x16.h"\n\n')
     out.write("namespace platform {\n\n")
     out.write("const uint8_t kFont8x16[256][kCellHeight] = {\n")
     for code in range(256):
-        rows = glyphs[code * HEIGHT:(code + 1) * HEIGHT]
+        rows = glyphs.get(code, [0] * HEIGHT)
         hexes = ", ".join(f"0x{b:02X}" for b in rows)
         out.write(f"    {{{hexes}}},  // {code:#04x}\n")
     out.write("};\n\n}  // namespace platform\n")

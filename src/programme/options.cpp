@@ -69,7 +69,7 @@ void AfficherUsage(std::FILE* sortie, const Programme& p) {
 void AfficherVersion(std::FILE* sortie, const Programme& p) {
     std::fprintf(sortie,
                  "%s %s\nCopyright (c) les auteurs de jeuvie, licence MIT ; la police 8 × 16 de "
-                 "l'écran\ntexte, de console-data : licence GNU GPL 2.0.\n",
+                 "l'écran\ntexte, tirée de Terminus Font : licence SIL OFL 1.1.\n",
                  p.nom, VersionJeuvie());
     std::fflush(sortie);
 }
