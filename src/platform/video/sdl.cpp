@@ -26,8 +26,8 @@
 #include "platform/mouse/pointer.h"
 #include "platform/video/backend.h"
 #include "platform/video/display.h"
-#include "platform/video/input.h"
 #include "platform/video/icon.h"
+#include "platform/video/input.h"
 
 namespace platform::video {
 namespace {
@@ -52,7 +52,8 @@ void show_icon(SDL_Window* window) {
                                                        SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
     for (int y = 0; y < kIconWindowSize; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(icon->pixels) + y * icon->pitch);
         for (int x = 0; x < kIconWindowSize; ++x)
             row[x] = 0xFF000000 | palette_rgb(pixels[static_cast<size_t>(y) * kIconWindowSize + x]);
     }
