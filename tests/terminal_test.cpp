@@ -263,10 +263,17 @@ class GamePicture : public GraphicsFixture {
         TracerVie(table);
     }
 
+    // The whole terminal's half cells: the picture's, and the band black.
     HalfCells shrink(int columns, int rows) {
         layout = fit_layout(columns, rows, 0, 0);
-        HalfCells cells{columns, 2 * rows, {}};
-        shrink_picture(framebuffer(), layout, cells.colour);
+        std::vector<uint8_t> picture;
+        shrink_picture(framebuffer(), layout, picture);
+        EXPECT_EQ(picture.size(), size_t(layout.width) * 2 * layout.cell_rows());
+        HalfCells cells{columns, 2 * rows, std::vector<uint8_t>(size_t(columns) * 2 * rows, BLACK)};
+        for (int j = 0; j < 2 * layout.cell_rows(); ++j)
+            for (int i = 0; i < layout.width; ++i)
+                cells.colour[size_t(2 * layout.first_row() + j) * columns + layout.left + i] =
+                    picture[size_t(j) * layout.width + i];
         return cells;
     }
 
@@ -438,7 +445,7 @@ TEST(Shrink, KeepsSmallAndThinFeatures) {
         while (i * 640 / l.width > c.x) --i;
         while ((j + 1) * 480 / l.height <= c.y) ++j;
         while (j * 480 / l.height > c.y) --j;
-        EXPECT_EQ(cells[static_cast<size_t>(l.top + j) * 80 + l.left + i], c.expected) << c.name;
+        EXPECT_EQ(cells[static_cast<size_t>(l.half_offset() + j) * l.width + i], c.expected) << c.name;
         closegraph();
     }
 }

@@ -97,7 +97,8 @@ pane_shows "Votre choix" 10 || fail "picture: no menu"
 T send-keys -t t 0 Enter
 if wait_for "$work/picture/trace" . 10; then
     sleep 1
-    T capture-pane -t t -e -p > "$work/picture/capture"
+    # -N: with the trailing blanks, which the band right of the picture leaves as cleared
+    T capture-pane -t t -e -p -N > "$work/picture/capture"
     [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: captured too late"
     [ "$(flag alternate_on)" = 1 ] || fail "picture: the game is not on the alternate screen"
     [ "$(flag cursor_flag)" = 0 ] || fail "picture: the cursor shows during the game"
@@ -108,7 +109,7 @@ if wait_for "$work/picture/trace" . 10; then
     # A larger terminal: everything drawn again, to its size.
     T resize-window -t t -x 120 -y 40
     sleep 1
-    T capture-pane -t t -e -p > "$work/picture/capture120"
+    T capture-pane -t t -e -p -N > "$work/picture/capture120"
     [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: resized too late"
     JEUVIE_CAPTURE="$work/picture/capture120" JEUVIE_CAPTURE_TRACE="$work/picture/trace" \
         JEUVIE_CAPTURE_SIZE=120x40 "$driver" --gtest_filter='GamePicture.TmuxCapture*' \

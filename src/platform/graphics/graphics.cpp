@@ -13,6 +13,7 @@
 #include "platform/console/text_mode.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/video/display.h"
+#include "platform/graphics/drawn_text.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver*/) {
     state() = GraphicsState{};
     platform::fb_clear(BLACK);
     platform::display_show_text(false);
+    platform::drawn_text_clear();
     drawn();
 }
 
@@ -190,6 +192,7 @@ void floodfill(int x, int y, int border) {
 
 void outtextxy(int x, int y, const char* textstring) {
     platform::raster_text(x, y, textstring, state().colour);
+    platform::drawn_text_add(x, y, state().colour, textstring);
     drawn();
 }
 

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -23,9 +24,14 @@
 #include "platform/mouse/pointer.h"
 #include "platform/capture/screenshot.h"
 #include "platform/video/backend.h"
+#include "platform/graphics/drawn_text.h"
+#include "platform/video/kitty.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_input.h"
+#include "platform/video/terminal_pixels.h"
+#include "platform/video/terminal_probe.h"
 #include "platform/video/terminal_scale.h"
+#include "platform/video/terminal_text.h"
 #include "platform/video/terminal_signals.h"
 
 namespace platform::video {
@@ -37,12 +43,19 @@ constexpr int kDrainMs = 20;         // mouse reports still on their way at clos
 
 constexpr int kDrainReads = 64;
 
-TermLayout current_layout() {
+// The terminal's size in cells and, when it tells, in pixels.
+struct TermSize {
+    int columns = 80, rows = 25;
+    int cell_width = 0, cell_height = 0;
+};
+
+TermSize current_size() {
     winsize size{};
-    if (ioctl(kOut, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0)
-        return fit_layout(80, 25, 0, 0);
-    int cell_w = size.ws_xpixel / size.ws_col, cell_h = size.ws_ypixel / size.ws_row;
-    return fit_layout(size.ws_col, size.ws_row, cell_w, cell_h);
+    TermSize t;
+    if (ioctl(kOut, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return t;
+    t.columns = size.ws_col, t.rows = size.ws_row;
+    t.cell_width = size.ws_xpixel / size.ws_col, t.cell_height = size.ws_ypixel / size.ws_row;
+    return t;
 }
 
 // Waits up to wait_ms for fd to be readable (fd -1: just waits).
@@ -54,6 +67,10 @@ bool wait_readable(int fd, int wait_ms) {
 
 // --- the backend ------------------------------------------------------------------
 
+constexpr char kPixelMouseOn[] = "\x1b[?1016h";
+constexpr char kPixelMouseOff[] = "\x1b[?1016l";
+constexpr char kClear[] = "\x1b[0m\x1b[40m\x1b[2J";
+
 class TerminalBackend final : public Backend {
   public:
     bool open() override;
@@ -62,16 +79,27 @@ class TerminalBackend final : public Backend {
     void close() override;
 
   private:
+    void choose_mode();
     void read_input(int wait_ms);
     void deliver(const TermEvent& event);
     void deliver_mouse(const TermEvent& event);
     void redraw_all();
+    void present_blocks(const Frame& frame);
+    void present_pixels();
+    void fail();
 
     int in_ = -1;  // standard input when it is a terminal, else -1
+    TermEnvironment env_{};
+    TermAbilities abilities_{};
+    TermMode mode_ = TermMode::blocks;
+    bool pixel_mouse_ = false;  // mouse reports in pixels are on
+    bool laid_out_ = false;     // layout_ (or pixels_) matches the terminal
     TermLayout layout_{};
-    FrameBuffer picture_{};  // the last picture shrunk, pointer included
+    PixelPicture pixels_;
+    FrameBuffer picture_{};  // the last picture shown, pointer included
     bool have_picture_ = false;
     std::vector<uint8_t> half_cells_, sent_;
+    std::vector<TextCell> text_, sent_text_;
     std::string out_;
     std::vector<unsigned char> pending_;  // input bytes not parsed yet
     uint16_t buttons_ = 0;
@@ -79,34 +107,101 @@ class TerminalBackend final : public Backend {
 
 bool TerminalBackend::open() {
     int in = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
+    if (!isatty(kOut)) return false;
+    env_ = read_environment();
+    if (!env_.bad_value.empty())
+        std::fprintf(stderr, "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
+                     env_.bad_value.c_str());
     if (!terminal_enter(in >= 0)) return false;
     in_ = in;
     have_picture_ = false;
     buttons_ = 0;
     pending_.clear();
+    try {
+        abilities_ = TermAbilities{};
+        if (in_ >= 0 && should_probe(env_)) abilities_ = probe_terminal(in_, kOut, pending_);
+        redraw_all();  // a report that comes before the first picture maps already
+    } catch (...) {
+        fail();
+        throw;
+    }
     return true;
+}
+
+// Half blocks when images cannot be shown at this size (cells unknown, or
+// the terminal too small for the picture reduced).
+void TerminalBackend::choose_mode() {
+    TermSize size = current_size();
+    layout_ = fit_layout(size.columns, size.rows, size.cell_width, size.cell_height);
+    int cell_width = size.cell_width ? size.cell_width : abilities_.cell_width;
+    int cell_height = size.cell_height ? size.cell_height : abilities_.cell_height;
+    mode_ = platform::video::choose_mode(env_, abilities_);
+    PixelLayout pixels;
+    int spare_rows = mode_ == TermMode::sixel ? 1 : 0;
+    if (mode_ != TermMode::blocks &&
+        !fit_pixels(size.columns, size.rows, cell_width, cell_height, spare_rows, pixels))
+        mode_ = TermMode::blocks;
+    if (mode_ != TermMode::blocks)
+        pixels_.restart(pixels, mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
+    drawn_text_track(mode_ == TermMode::blocks);
+    bool pixel_mouse = mode_ != TermMode::blocks && abilities_.pixel_mouse && in_ >= 0;
+    if (pixel_mouse) terminal_write(kPixelMouseOn, sizeof kPixelMouseOn - 1);
+    else if (pixel_mouse_) terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
+    pixel_mouse_ = pixel_mouse;
 }
 
 void TerminalBackend::redraw_all() {
     terminal_clear_resized();
-    layout_ = current_layout();
+    choose_mode();
+    laid_out_ = true;
+    terminal_write(kClear, sizeof kClear - 1);
     sent_.clear();
+    sent_text_.clear();
     have_picture_ = false;
+}
+
+// Whatever failed (no memory, say), the terminal is put back first.
+void TerminalBackend::fail() {
+    terminal_leave();
+    drawn_text_track(false);
 }
 
 void TerminalBackend::present(const Frame& frame) {
     if (!terminal_shown()) return;
-    if (terminal_resized()) redraw_all();
-    static FrameBuffer shown;
-    shown = frame.screen;
-    if (frame.pointer.visible) draw_pointer(shown, frame.pointer.x, frame.pointer.y);
-    if (have_picture_ && std::memcmp(&shown, &picture_, sizeof shown) == 0) return;
-    picture_ = shown;
-    have_picture_ = true;
+    try {
+        if (terminal_resized()) redraw_all();
+        static FrameBuffer shown;
+        shown = frame.screen;
+        if (frame.pointer.visible) draw_pointer(shown, frame.pointer.x, frame.pointer.y);
+        if (have_picture_ && std::memcmp(&shown, &picture_, sizeof shown) == 0) return;
+        picture_ = shown;
+        have_picture_ = true;
+        out_.clear();
+        if (mode_ == TermMode::blocks)
+            present_blocks(frame);
+        else
+            pixels_.update(picture_, out_);
+        terminal_write(out_.data(), out_.size());
+    } catch (...) {
+        fail();
+        throw;
+    }
+}
+
+// The picture shrunk into half cells, its texts as characters (tested on
+// the screen without the pointer, which shows over them in reverse).
+void TerminalBackend::present_blocks(const Frame& frame) {
     shrink_picture(picture_, layout_, half_cells_);
-    out_.clear();
-    encode_cells(half_cells_, layout_.columns, layout_.rows, sent_, out_);
-    terminal_write(out_.data(), out_.size());
+    place_text(frame.screen, layout_, half_cells_, text_);
+    if (frame.pointer.visible) {
+        int column = frame.pointer.x * layout_.width / kScreenWidth;
+        int half = frame.pointer.y * layout_.height / kScreenHeight + layout_.half_offset();
+        std::size_t cell = static_cast<std::size_t>(half / 2) * static_cast<std::size_t>(layout_.width) +
+                           static_cast<std::size_t>(column);
+        if (cell < text_.size() && text_[cell].code) std::swap(text_[cell].fg, text_[cell].bg);
+    }
+    CellOrigin origin{layout_.left, layout_.first_row()};
+    encode_cells(half_cells_, text_, layout_.width, layout_.cell_rows(), sent_, sent_text_, out_, origin);
 }
 
 void TerminalBackend::pump(int wait_ms) {
@@ -120,19 +215,22 @@ void TerminalBackend::read_input(int wait_ms) {
         wait_readable(-1, wait_ms);
         return;
     }
-    if (!wait_readable(in_, wait_ms)) return;
+    if (pending_.empty() && !wait_readable(in_, wait_ms)) return;
     unsigned char bytes[512];
-    ssize_t n = ::read(in_, bytes, sizeof bytes);
-    if (n <= 0) {
-        if (n == 0 || (errno != EINTR && errno != EAGAIN)) in_ = -1;  // the terminal is gone
-        return;
+    if (wait_readable(in_, 0)) {
+        ssize_t n = ::read(in_, bytes, sizeof bytes);
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN)) in_ = -1;  // the terminal is gone
+            if (in_ < 0) pending_.clear();
+            return;
+        }
+        pending_.insert(pending_.end(), bytes, bytes + n);
     }
-    pending_.insert(pending_.end(), bytes, bytes + n);
     while (!pending_.empty()) {
         TermEvent event;
         size_t used = parse_terminal_input(pending_.data(), pending_.size(), false, event);
         if (used == 0 && wait_readable(in_, kSequenceWaitMs)) {
-            n = ::read(in_, bytes, sizeof bytes);
+            ssize_t n = ::read(in_, bytes, sizeof bytes);
             if (n > 0) {
                 pending_.insert(pending_.end(), bytes, bytes + n);
                 continue;
@@ -163,15 +261,21 @@ void TerminalBackend::deliver(const TermEvent& event) {
             terminal_mark_resized();  // its message went over the picture
             display_mark_dirty();
             break;
-        case TermEventKind::fullscreen:
-        case TermEventKind::none:
+        default:  // F11, late answers to the start's questions, dropped bytes
             break;
     }
 }
 
 // Report buttons: 0 left, 1 middle, 2 right, 3 none; +32 motion, +64 wheel.
 void TerminalBackend::deliver_mouse(const TermEvent& event) {
-    ScreenPoint at = cell_to_screen(layout_, event.column, event.row);
+    if (!laid_out_) return;  // nowhere to map it yet
+    ScreenPoint at;
+    if (mode_ == TermMode::blocks)
+        at = cell_to_screen(layout_, event.column, event.row);
+    else if (pixel_mouse_)
+        at = pixel_to_screen(pixels_.layout(), event.column - 1, event.row - 1);
+    else
+        at = pixel_cell_to_screen(pixels_.layout(), event.column, event.row);
     input_mouse_position(at.x, at.y);
     if (event.button & 64) return;
     static constexpr uint16_t kBit[4] = {1, 4, 2, 0};
@@ -187,6 +291,11 @@ void TerminalBackend::deliver_mouse(const TermEvent& event) {
 }
 
 void TerminalBackend::close() {
+    if (terminal_shown()) {
+        if (mode_ == TermMode::kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
+        if (pixel_mouse_) terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
+    }
+    pixel_mouse_ = false;
     if (terminal_shown() && in_ >= 0) {
         // Turn the reports off first, then drop those already on their way.
         terminal_mouse_off();
@@ -195,6 +304,8 @@ void TerminalBackend::close() {
             if (::read(in_, bytes, sizeof bytes) <= 0) break;
     }
     terminal_leave();
+    drawn_text_track(false);
+    laid_out_ = false;
     if (buttons_) input_mouse_buttons(0);
     buttons_ = 0;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+
 namespace platform::video {
 namespace {
 
@@ -48,9 +49,26 @@ void set_colours(Pen& pen, int fg, int bg, std::string& out) {
     pen.bg = bg;
 }
 
-void write_cell(Pen& pen, int column, int row, int top, int bottom, int columns, std::string& out) {
+void append_utf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | ((code >> 12) & 0x0F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+void write_cell(Pen& pen, int column, int row, int top, int bottom, const TextCell& text,
+                int end_column, std::string& out) {
     if (pen.row != row || pen.column != column) move_to(out, row, column);
-    if (top == bottom) {
+    if (text.code >= 0x20 && text.code < 0x10000) {
+        set_colours(pen, text.code == ' ' ? -1 : text.fg, text.bg, out);
+        append_utf8(out, text.code);
+    } else if (top == bottom) {
         set_colours(pen, -1, bottom, out);
         out += ' ';
     } else {
@@ -59,7 +77,7 @@ void write_cell(Pen& pen, int column, int row, int top, int bottom, int columns,
     }
     pen.row = row;
     pen.column =
-        column + 1 < columns ? column + 1 : -1;  // no wrap: the last column holds the cursor
+        column + 1 < end_column ? column + 1 : -1;  // no wrap: the last column holds the cursor
 }
 
 }  // namespace
@@ -74,17 +92,33 @@ int ansi_background(int colour) {
 }
 
 void encode_cells(const std::vector<uint8_t>& now, int columns, int rows,
-                  std::vector<uint8_t>& sent, std::string& out) {
-    bool all = sent.size() != now.size();
+                  std::vector<uint8_t>& sent, std::string& out, CellOrigin origin) {
+    std::vector<TextCell> none, sent_none;
+    encode_cells(now, none, columns, rows, sent, sent_none, out, origin);
+}
+
+void encode_cells(const std::vector<uint8_t>& now, const std::vector<TextCell>& text, int columns,
+                  int rows, std::vector<uint8_t>& sent, std::vector<TextCell>& sent_text,
+                  std::string& out, CellOrigin origin) {
+    const std::size_t across = static_cast<std::size_t>(columns);
+    const bool has_text = text.size() == across * static_cast<std::size_t>(rows);
+    const TextCell plain{};
+    bool all = sent.size() != now.size() || sent_text.size() != text.size();
     Pen pen;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            size_t upper = static_cast<size_t>(2 * row) * columns + column;
-            size_t lower = upper + columns;
-            if (!all && sent[upper] == now[upper] && sent[lower] == now[lower]) continue;
-            write_cell(pen, column, row, now[upper], now[lower], columns, out);
+            std::size_t cell = static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column);
+            std::size_t upper = static_cast<std::size_t>(2 * row) * across + static_cast<std::size_t>(column);
+            std::size_t lower = upper + across;
+            const TextCell& now_text = has_text ? text[cell] : plain;
+            bool same = !all && sent[upper] == now[upper] && sent[lower] == now[lower] &&
+                        (!has_text || sent_text[cell] == now_text);
+            if (same) continue;
+            write_cell(pen, origin.column + column, origin.row + row, now[upper], now[lower], now_text,
+                       origin.column + columns, out);
         }
     sent = now;
+    sent_text = text;
 }
 
 }  // namespace platform::video

@@ -1,15 +1,18 @@
 // terminal_input: the escape-sequence parser of the terminal backend.
 //
 // Limitations: modifiers of cursor and function keys are ignored (Ctrl+Left
-// is Left); Alt+key arrives as Escape and then the key; characters beyond
-// ASCII are dropped; a sequence longer than 32 bytes is dropped whole.
+// is Left); Alt+key arrives as Escape and then the key (but for Alt+P, Alt+]
+// and Alt+_, which start strings, unless nothing follows in time); characters
+// beyond ASCII are dropped; a sequence longer than 64 bytes, or a string
+// longer than 4096, is dropped whole.
 #include "platform/video/terminal_input.h"
 
 namespace platform::video {
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
-constexpr size_t kLongestSequence = 32;
+constexpr size_t kLongestSequence = 64;
+constexpr size_t kLongestString = 4096;
 
 // Scan codes of the extended keys.
 constexpr int kUp = 72, kDown = 80, kLeft = 75, kRight = 77;
@@ -144,6 +147,65 @@ size_t emit_tilde(TermEvent& event, const Params& p, size_t used) {
     return emit_extended(event, scan, used);
 }
 
+// ESC [ ? ... c (device attributes) or ESC [ ? mode ; state $ y (a mode's
+// state); the body is what lies between '[' and the final byte.
+size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t length,
+                           unsigned char final, size_t used) {
+    event = TermEvent{};
+    int values[2] = {0, 0}, index = 0, value = 0;
+    bool sixel = false;
+    for (size_t i = 1; i <= length; ++i) {
+        unsigned char c = i < length ? body[i] : ';';
+        if (c >= '0' && c <= '9') {
+            if (value < 100000) value = value * 10 + (c - '0');
+            continue;
+        }
+        if (c != ';' && c != '$') continue;
+        sixel = sixel || value == 4;
+        if (index < 2) values[index] = value;
+        ++index, value = 0;
+    }
+    if (final == 'c') {
+        event.kind = TermEventKind::attributes;
+        event.code = sixel ? 1 : 0;
+    } else if (final == 'y' && length > 0 && body[length - 1] == '$') {
+        event.kind = TermEventKind::mode_state;
+        event.code = values[0];
+        event.button = values[1];
+    }
+    return used;
+}
+
+// ESC [ 6 ; height ; width t
+size_t emit_cell_size(TermEvent& event, const Params& p, size_t used) {
+    event = TermEvent{};
+    event.kind = TermEventKind::cell_size;
+    event.row = p.value[1];
+    event.column = p.value[2];
+    return used;
+}
+
+// A string (ESC P, ESC ], ESC _) up to ST (ESC \) or, for ESC ], BEL. An
+// APC that starts with G is a kitty graphics reply.
+size_t parse_string(const unsigned char* bytes, size_t n, bool complete, TermEvent& event) {
+    for (size_t i = 2; i < n && i < kLongestString; ++i) {
+        size_t end = 0;
+        if (bytes[i] == 0x07 && bytes[1] == ']') end = i + 1;
+        if (bytes[i] == kEsc && i + 1 < n && bytes[i + 1] == '\\') end = i + 2;
+        if (bytes[i] == kEsc && i + 1 == n && !complete) return 0;
+        if (end == 0) continue;
+        event = TermEvent{};
+        if (bytes[1] == '_' && bytes[2] == 'G') {
+            event.kind = TermEventKind::kitty_reply;
+            for (size_t k = 3; k + 2 < i; ++k)
+                if (bytes[k] == ';' && bytes[k + 1] == 'O' && bytes[k + 2] == 'K') event.code = 1;
+        }
+        return end;
+    }
+    if (n >= kLongestString) return emit(event, TermEventKind::none, 0, kLongestString);
+    return complete ? emit(event, TermEventKind::key, 27, 1) : 0;
+}
+
 // ESC [ ... : bytes[0] is ESC, bytes[1] is '['.
 size_t parse_csi(const unsigned char* bytes, size_t n, bool complete, TermEvent& event) {
     if (n >= 3 && bytes[2] == '[') {  // the Linux console's F1..F5: ESC [ [ A..E
@@ -157,6 +219,8 @@ size_t parse_csi(const unsigned char* bytes, size_t n, bool complete, TermEvent&
         if (c >= 0x40 && c <= 0x7E) {
             Params p = read_params(bytes + 2, i - 2);
             size_t used = i + 1;
+            if (bytes[2] == '?') return emit_private_answer(event, bytes + 2, i - 2, c, used);
+            if (c == 't' && p.count == 3 && p.value[0] == 6) return emit_cell_size(event, p, used);
             if (p.private_marker) return emit_mouse(event, p, c == 'm', used);
             if (c == '~') return emit_tilde(event, p, used);
             return emit_extended(event, letter_scan(c), used);
@@ -170,6 +234,8 @@ size_t parse_csi(const unsigned char* bytes, size_t n, bool complete, TermEvent&
 size_t parse_escape(const unsigned char* bytes, size_t n, bool complete, TermEvent& event) {
     if (n < 2) return complete ? emit(event, TermEventKind::key, 27, 1) : 0;
     if (bytes[1] == '[') return parse_csi(bytes, n, complete, event);
+    if (bytes[1] == 'P' || bytes[1] == ']' || bytes[1] == '_')
+        return parse_string(bytes, n, complete, event);
     if (bytes[1] == 'O') {
         if (n < 3) return complete ? emit(event, TermEventKind::key, 27, 1) : 0;
         if (bytes[2] == 'M') return emit(event, TermEventKind::key, 13, 3);  // keypad Enter

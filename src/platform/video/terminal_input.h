@@ -2,8 +2,11 @@
 // codes, mouse reports and the keys the platform keeps for itself.
 //
 // Understands the usual xterm and VT sequences (CSI and SS3, with or without
-// modifiers, which are ignored) and SGR mouse reports. Bytes of other UTF-8
-// characters and unknown sequences are dropped. Pure functions, no state.
+// modifiers, which are ignored), SGR mouse reports, and the terminal's
+// answers to what the backend asks at start (device attributes, a mode's
+// state, a cell's pixel size, the kitty graphics reply). Bytes of other
+// UTF-8 characters, other strings (DCS, OSC, APC) and unknown sequences are
+// dropped. Pure functions, no state.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +21,10 @@ enum class TermEventKind {
     screenshot,  // F12
     pause,       // Ctrl+P
     fullscreen,  // F11, which the terminal cannot honour
+    attributes,  // primary device attributes: `code` 1 when they include sixel graphics (4)
+    mode_state,  // a private mode's state (DECRPM): the mode in `code`, its state in `button`
+    cell_size,   // a cell's size in pixels: `column` wide, `row` high
+    kitty_reply, // an answer to a kitty graphics command: `code` 1 when OK
 };
 
 struct TermEvent {

@@ -120,7 +120,10 @@ int most_frequent(const std::array<int, 16>& count) {
 struct Canvas {
     const TermLayout& layout;
     std::vector<uint8_t>& cells;
-    uint8_t& at(int i, int j) { return cells[(layout.top + j) * layout.columns + layout.left + i]; }
+    uint8_t& at(int i, int j) {
+        return cells[static_cast<size_t>(layout.half_offset() + j) * static_cast<size_t>(layout.width) +
+                     static_cast<size_t>(i)];
+    }
 };
 
 void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, int dim_steps,
@@ -267,7 +270,7 @@ ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
 
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells) {
-    half_cells.assign(static_cast<size_t>(layout.columns) * 2 * layout.rows, 0);
+    half_cells.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
     Work& w = work();
     classify_all(picture, w);
     map_blocks(layout, w);

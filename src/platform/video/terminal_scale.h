@@ -21,6 +21,12 @@ struct TermLayout {
     int columns = 0, rows = 0;  // the terminal, in cells
     int width = 0, height = 0;  // the picture, in half cells
     int left = 0, top = 0;      // where the picture starts, in half cells (letterbox)
+
+    // The cells the picture touches: columns left to left + width, rows
+    // first_row() to first_row() + cell_rows(); what shrink_picture fills.
+    int first_row() const { return top / 2; }
+    int cell_rows() const { return (top + height + 1) / 2 - top / 2; }
+    int half_offset() const { return top % 2; }  // half rows of band above the picture in them
 };
 
 struct ScreenPoint {
@@ -36,8 +42,9 @@ TermLayout fit_layout(int columns, int rows, int cell_width, int cell_height);
 // clamped to the screen.
 ScreenPoint cell_to_screen(const TermLayout& layout, int column, int row);
 
-// The colour (0..15) of every half cell of the terminal, row by row:
-// columns x (2 x rows) values, the letterbox black.
+// The colour (0..15) of every half cell of the cells the picture touches,
+// row by row: width x (2 x cell_rows()) values, the band black. Sized to the
+// picture, whatever the terminal's size.
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells);
 
