@@ -77,22 +77,44 @@ void PixelPicture::restart(const PixelLayout& layout, ImageProtocol protocol) {
     dirty_.assign(cells, 0);
 }
 
-// A reduced block's colour: the rarest of those in it, so that a thin line
-// or a glyph on a plain area still shows.
+// A reduced block's colour: of those in it, the rarest in the block and
+// half a block around it, so that a one-pixel line or a glyph on a plain
+// area still shows (a line fills half a block at most; around it the area
+// wins).
 uint8_t PixelPicture::colour_at(const FrameBuffer& now, int x, int y) const {
     const PixelLayout& l = layout_;
     int px = x - l.left, py = y - l.top;
     if (px < 0 || py < 0 || px >= l.width || py >= l.height) return 0;
     if (l.divisor == 1) return now.pixels[py / l.scale][px / l.scale];
-    std::array<uint16_t, 16> count{};
-    for (int sy = py * l.divisor; sy < (py + 1) * l.divisor && sy < H; ++sy)
-        for (int sx = px * l.divisor; sx < (px + 1) * l.divisor && sx < W; ++sx)
-            ++count[now.pixels[sy][sx] & 15];
+    const int d = l.divisor, margin = (d + 1) / 2;
+    std::array<bool, 16> in_block{};
+    for (int sy = py * d; sy < (py + 1) * d && sy < H; ++sy)
+        for (int sx = px * d; sx < (px + 1) * d && sx < W; ++sx) in_block[now.pixels[sy][sx] & 15] = true;
+    std::array<uint16_t, 16> around{};
+    for (int sy = std::max(py * d - margin, 0); sy < std::min((py + 1) * d + margin, H); ++sy)
+        for (int sx = std::max(px * d - margin, 0); sx < std::min((px + 1) * d + margin, W); ++sx)
+            ++around[now.pixels[sy][sx] & 15];
     int best = -1;
     for (int c = 0; c < 16; ++c)
-        if (count[c] && (best < 0 || count[c] < count[best])) best = c;
+        if (in_block[c] && (best < 0 || around[c] < around[best])) best = c;
     return static_cast<uint8_t>(std::max(best, 0));
 }
+
+namespace {
+
+// The terminal pixels, one axis, whose colour screen pixel s takes part in:
+// its own when enlarged; reduced, the blocks whose surroundings hold it.
+void spread(const PixelLayout& l, int s, int limit, int64_t& first, int64_t& last) {
+    if (l.divisor == 1) {
+        first = int64_t{s} * l.scale, last = (int64_t{s} + 1) * l.scale - 1;
+        return;
+    }
+    int margin = (l.divisor + 1) / 2;
+    first = std::max(s - margin, 0) / l.divisor;
+    last = std::min(s + margin, limit - 1) / l.divisor;
+}
+
+}  // namespace
 
 // Every cell that shows a screen pixel that changed since the last update.
 void PixelPicture::mark_changes(const FrameBuffer& now) {
@@ -100,14 +122,18 @@ void PixelPicture::mark_changes(const FrameBuffer& now) {
     std::size_t across = static_cast<std::size_t>(l.end_column - l.first_column);
     for (int y = 0; y < H; ++y) {
         if (std::memcmp(now.pixels[y], sent_.pixels[y], W) == 0) continue;
-        int64_t ty0 = l.top + (l.divisor > 1 ? y / l.divisor : int64_t{y} * l.scale);
-        int64_t ty1 = l.top + (l.divisor > 1 ? y / l.divisor : (int64_t{y} + 1) * l.scale - 1);
+        int64_t ty0, ty1;
+        spread(l, y, H, ty0, ty1);
+        int64_t r0 = std::max<int64_t>((l.top + ty0) / l.cell_height, l.first_row);
+        int64_t r1 = std::min<int64_t>((l.top + ty1) / l.cell_height, l.end_row - 1);
         for (int x = 0; x < W; ++x) {
             if (now.pixels[y][x] == sent_.pixels[y][x]) continue;
-            int64_t tx0 = l.left + (l.divisor > 1 ? x / l.divisor : int64_t{x} * l.scale);
-            int64_t tx1 = l.left + (l.divisor > 1 ? x / l.divisor : (int64_t{x} + 1) * l.scale - 1);
-            for (int64_t r = ty0 / l.cell_height; r <= ty1 / l.cell_height && r < l.end_row; ++r)
-                for (int64_t c = tx0 / l.cell_width; c <= tx1 / l.cell_width && c < l.end_column; ++c)
+            int64_t tx0, tx1;
+            spread(l, x, W, tx0, tx1);
+            int64_t c0 = std::max<int64_t>((l.left + tx0) / l.cell_width, l.first_column);
+            int64_t c1 = std::min<int64_t>((l.left + tx1) / l.cell_width, l.end_column - 1);
+            for (int64_t r = r0; r <= r1; ++r)
+                for (int64_t c = c0; c <= c1; ++c)
                     dirty_[static_cast<std::size_t>(r - l.first_row) * across +
                            static_cast<std::size_t>(c - l.first_column)] = 1;
         }

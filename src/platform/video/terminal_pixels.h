@@ -3,8 +3,9 @@
 // the few pieces that bring the terminal from what it shows to a new frame.
 //
 // The picture is enlarged by the largest whole factor that fits, or reduced
-// by the smallest whole divisor (a reduced block takes its rarest colour, so
-// one-pixel lines and text survive), and centred to the pixel. Pieces are
+// by the smallest whole divisor (a reduced block takes the colour of its own
+// that is rarest around it, so one-pixel lines and text survive), and
+// centred to the pixel. Pieces are
 // runs of cells along a cell row (sixel), or fixed tiles of a cell row that
 // keep their image numbers (kitty, where sending a number again replaces the
 // image). Only cells whose screen pixels changed are sent. Limitations: cells
