@@ -155,6 +155,57 @@ TEST(Parser, ReadsSgrMouseReports) {
     }
 }
 
+// The terminal's answers to what the backend asks at open.
+struct AnswerCase {
+    const char* name;
+    std::string bytes;
+    TermEventKind kind;
+    int code, button, column, row;
+};
+
+TEST(Parser, ReadsTheTerminalsAnswers) {
+    constexpr auto A = TermEventKind::attributes;
+    const AnswerCase cases[] = {
+        {"xterm_vt340", "\x1b[?63;1;2;4;6;9;15;16;22;28c", A, 1, 0, 0, 0},
+        {"no_sixel", "\x1b[?62;22c", A, 0, 0, 0, 0},
+        {"vt100", "\x1b[?1;2c", A, 0, 0, 0, 0},
+        {"sixel_last", "\x1b[?65;1;9;4c", A, 1, 0, 0, 0},
+        {"long_attributes", "\x1b[?65;1;2;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;4c", A, 1, 0, 0, 0},
+        {"pixel_mouse_reset", "\x1b[?1016;2$y", TermEventKind::mode_state, 1016, 2, 0, 0},
+        {"pixel_mouse_unknown", "\x1b[?1016;0$y", TermEventKind::mode_state, 1016, 0, 0, 0},
+        {"cell_size", "\x1b[6;13;6t", TermEventKind::cell_size, 0, 0, 6, 13},
+        {"kitty_ok", "\x1b_Gi=31;OK\x1b\\", TermEventKind::kitty_reply, 1, 0, 0, 0},
+        {"kitty_refused", "\x1b_Gi=31;EINVAL:unknown\x1b\\", TermEventKind::kitty_reply, 0, 0, 0, 0},
+        {"other_dcs", "\x1bP1$r0m\x1b\\", TermEventKind::none, 0, 0, 0, 0},
+        {"osc_with_bel", "\x1b]11;rgb:0000/0000/0000\x07", TermEventKind::none, 0, 0, 0, 0},
+    };
+    for (const AnswerCase& c : cases) {
+        TermEvent event;
+        size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes.data()),
+                                           c.bytes.size(), false, event);
+        EXPECT_EQ(used, c.bytes.size()) << c.name;
+        EXPECT_EQ(event.kind, c.kind) << c.name;
+        EXPECT_EQ(event.code, c.code) << c.name;
+        EXPECT_EQ(event.button, c.button) << c.name;
+        EXPECT_EQ(event.column, c.column) << c.name;
+        EXPECT_EQ(event.row, c.row) << c.name;
+    }
+}
+
+TEST(Parser, WaitsForTheEndOfAStringAndDropsAnOverlongOne) {
+    const std::string cut = "\x1b_Gi=31;O";
+    TermEvent event;
+    auto* b = reinterpret_cast<const unsigned char*>(cut.data());
+    EXPECT_EQ(parse_terminal_input(b, cut.size(), false, event), 0u);
+    EXPECT_EQ(parse_terminal_input(b, cut.size(), true, event), 1u) << "then it was Escape";
+    EXPECT_EQ(event.code, 27);
+    std::string endless = "\x1bP" + std::string(5000, 'x');
+    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(endless.data()),
+                                       endless.size(), false, event);
+    EXPECT_GT(used, 2u);
+    EXPECT_EQ(event.kind, TermEventKind::none);
+}
+
 // --- fitting -----------------------------------------------------------------------
 
 struct FitCase {
@@ -575,6 +626,33 @@ TEST(Cells, ANewSizeWritesEverythingAgain) {
     term.run(out);
     EXPECT_TRUE(term.shows(now));
     EXPECT_EQ(term.cells_written, 30 * 8);
+}
+
+TEST(Cells, TextCellsGoAsCharactersInTheirColoursAtTheOrigin) {
+    std::vector<uint8_t> half(10 * 2 * 2, BLUE), sent;
+    std::vector<TextCell> text(10 * 2), sent_text;
+    text[10 + 3] = TextCell{U'O', BLACK, LIGHTGRAY};
+    text[10 + 4] = TextCell{U'\u00E9', BLACK, LIGHTGRAY};
+    std::string out;
+    encode_cells(half, text, 10, 2, sent, sent_text, out, CellOrigin{7, 3});
+    // The cells start at row 4, column 8 of the terminal (1-based); their
+    // row 1, column 3 is the terminal's row 5, column 11.
+    EXPECT_EQ(out.rfind("\x1b[4;8H", 0), 0u) << out;
+    EXPECT_NE(out.find("\x1b[5;8H   \x1b[30;47mO\xC3\xA9\x1b[44m     "), std::string::npos) << out;
+    out.clear();
+    encode_cells(half, text, 10, 2, sent, sent_text, out, CellOrigin{7, 3});
+    EXPECT_TRUE(out.empty());
+
+    text[10 + 3].code = U'N';
+    encode_cells(half, text, 10, 2, sent, sent_text, out, CellOrigin{7, 3});
+    EXPECT_EQ(out.find("\x1b[5;11H"), 0u) << out;
+    EXPECT_NE(out.find('N'), std::string::npos);
+    EXPECT_EQ(out.find("\xC3\xA9"), std::string::npos) << "only the cell that changed";
+
+    out.clear();
+    text[10 + 3] = TextCell{};  // the half cells show again
+    encode_cells(half, text, 10, 2, sent, sent_text, out, CellOrigin{7, 3});
+    EXPECT_EQ(out, "\x1b[5;11H\x1b[44m ");
 }
 
 // --- the backend -------------------------------------------------------------------------

@@ -61,10 +61,14 @@ bool text_char_visible(const FrameBuffer& screen, const DrawnText& entry, std::s
     int x, y;
     if (i >= kDrawnTextLength || !entry.text[i] || !cell_corner(entry, i, x, y)) return false;
     const uint8_t* rows = glyph8x8(static_cast<unsigned char>(entry.text[i]));
+    bool any = false;
     for (int r = 0; r < kGlyphSize; ++r)
-        for (int c = 0; c < kGlyphSize; ++c)
-            if (glyph_bit(rows, r, c) && screen.pixels[y + r][x + c] != entry.colour) return false;
-    return text_char_background(screen, entry, i) != entry.colour;
+        for (int c = 0; c < kGlyphSize; ++c) {
+            if (!glyph_bit(rows, r, c)) continue;
+            if (screen.pixels[y + r][x + c] != entry.colour) return false;
+            any = true;
+        }
+    return any && text_char_background(screen, entry, i) != entry.colour;
 }
 
 uint8_t text_char_background(const FrameBuffer& screen, const DrawnText& entry, std::size_t i) {

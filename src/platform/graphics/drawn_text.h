@@ -35,7 +35,8 @@ const std::vector<DrawnText>& drawn_text_log();  // oldest first
 // its glyph in the entry's colour, and most other pixels of its 8 x 8 cell
 // in another (so the glyph stands out from what it is on: text erased by
 // drawing it again in the colour beneath, or painted over in its own
-// colour, does not show). False for a cell not wholly on the screen.
+// colour, does not show). False for a blank (it has no pixels of its own),
+// and for a cell not wholly on the screen.
 bool text_char_visible(const FrameBuffer& screen, const DrawnText& entry, std::size_t i);
 
 // The colour most of the cell's non-glyph pixels have: what the text is on.

@@ -56,15 +56,27 @@ int choose_row(const Grid& g, const DrawnText& e, int first, int count, int self
     return row_taken(g, other, first, count, self) ? row : other;
 }
 
+// A blank shows where the characters on both sides of its run of blanks do.
+void show_blanks_between_words(const DrawnText& e, std::size_t length, bool* visible) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (e.text[i] != ' ' || i == 0 || !visible[i - 1]) continue;
+        std::size_t end = i;
+        while (end < length && e.text[end] == ' ') ++end;
+        if (end == length || !visible[end]) continue;
+        for (std::size_t k = i; k < end; ++k) visible[k] = true;
+    }
+}
+
 void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int self) {
     std::size_t length = strnlen(e.text, kDrawnTextLength);
     bool visible[kDrawnTextLength] = {};
     bool any = false;
     for (std::size_t i = 0; i < length; ++i) {
         visible[i] = text_char_visible(screen, e, i);
-        any = any || (visible[i] && e.text[i] != ' ');
+        any = any || visible[i];
     }
     if (!any) return;
+    show_blanks_between_words(e, length, visible);
     int first = g.column_of(e.x + kGlyphSize / 2);
     int row = choose_row(g, e, first, static_cast<int>(length), self);
     for (std::size_t i = 0; i < length; ++i) {

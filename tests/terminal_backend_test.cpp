@@ -1,0 +1,221 @@
+// terminal_backend_test: the terminal backend whole, in a child on a
+// pseudo-terminal of its own (support/terminal_child) that plays the
+// terminal: it answers the questions asked at open or stays silent, sends
+// mouse reports, and takes what the backend writes.
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "platform/video/terminal_pixels.h"
+#include "platform/video/terminal_scale.h"
+#include "support/terminal_child.h"
+
+namespace {
+
+using namespace platform::video;
+
+constexpr char kSixelImage[] = "\x1bP9;1;0q";
+constexpr char kKittyImage[] = "\x1b_Ga=T";
+constexpr char kUpperHalf[] = "\xE2\x96\x80";
+constexpr char kQuery[] = "\x1b[c";
+
+// The child's terminal: raw at once, so that what the parent types before
+// the backend opens is neither echoed nor held for a line; then a size.
+void take_terminal(int columns, int rows, int pixel_width, int pixel_height) {
+    termios modes{};
+    tcgetattr(STDIN_FILENO, &modes);
+    cfmakeraw(&modes);
+    modes.c_oflag |= OPOST | ONLCR;
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns), size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_xpixel = static_cast<unsigned short>(pixel_width);
+    size.ws_ypixel = static_cast<unsigned short>(pixel_height);
+    ioctl(STDOUT_FILENO, TIOCSWINSZ, &size);
+    unsetenv("TMUX");
+    unsetenv("STY");
+    setenv("TERM", "xterm-256color", 1);
+    setenv("JEUVIE_VIDEO", "terminal", 1);
+    usleep(300 * 1000);  // the parent types meanwhile
+}
+
+// Where the driver has the pointer now.
+ScreenPoint pointer_position() {
+    REGPACK r{};
+    r.r_ax = 3;
+    intr(0x33, &r);
+    return ScreenPoint{r.r_cx, r.r_dx};
+}
+
+// The child's status: 0 when the pointer is where expected, else 2 (and
+// where it is on standard error, which the parent reads with the rest).
+int report_position(ScreenPoint expected) {
+    ScreenPoint at = pointer_position();
+    closegraph();
+    if (at.x == expected.x && at.y == expected.y) return 0;
+    std::fprintf(stderr, "pointer at %d, %d\n", at.x, at.y);
+    return 2;
+}
+
+bool open_graphics() {
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    return graphresult() == grOk;
+}
+
+// --- the layout exists from open on ------------------------------------------------
+
+TEST(TerminalBackend, AMouseReportBeforeTheFirstPictureMapsToTheScreen) {
+    // Typed before the backend opens, so it is read before anything is shown.
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(80, 25, 0, 0);
+            setenv("JEUVIE_TERMINAL", "blocks", 1);
+            if (!open_graphics()) return 1;
+            return report_position(cell_to_screen(fit_layout(80, 25, 0, 0), 40, 12));
+        },
+        "\x1b[<35;40;12M", 50);
+    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 200 ? run.output.size() - 200 : 0);
+}
+
+// --- an absurd size ------------------------------------------------------------------
+
+struct AbsurdCase {
+    const char* name;
+    const char* mode;  // JEUVIE_TERMINAL
+    int pixels;        // ws_xpixel and ws_ypixel
+};
+
+class AbsurdSize : public ::testing::TestWithParam<AbsurdCase> {};
+
+TEST_P(AbsurdSize, ShowsThePictureWithoutGigabytesAndPutsTheTerminalBack) {
+    const AbsurdCase& c = GetParam();
+    TerminalRun run = run_in_terminal([&] {
+        take_terminal(65535, 65535, c.pixels, c.pixels);
+        setenv("JEUVIE_TERMINAL", c.mode, 1);
+        termios before{}, after{};
+        tcgetattr(STDOUT_FILENO, &before);
+        if (!open_graphics()) return 1;
+        setcolor(WHITE);
+        line(0, 0, 639, 479);
+        delay(0);  // presents
+        closegraph();
+        tcgetattr(STDOUT_FILENO, &after);
+        if (before.c_lflag != after.c_lflag || before.c_iflag != after.c_iflag) return 3;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss < 400 * 1024 ? 0 : 4;  // kilobytes
+    });
+    EXPECT_EQ(run.status, 0) << "1 no graphics, 3 modes not put back, 4 too much memory";
+    EXPECT_NE(run.output.find(kUpperHalf), std::string::npos) << "the picture was shown in half blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AbsurdSize,
+                         ::testing::Values(AbsurdCase{"half_blocks", "blocks", 0},
+                                           AbsurdCase{"sixel_without_pixels", "sixel", 0},
+                                           AbsurdCase{"sixel_one_pixel_cells", "sixel", 65535}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- what the terminal answers -----------------------------------------------------------
+
+struct AnswerCase {
+    const char* name;
+    const char* environment;  // NAME=value set in the child, or ""
+    const char* answers;      // typed by the terminal
+    bool asks;                // the backend asks the terminal
+    const char* shows;        // what its picture is made of
+};
+
+class TerminalAnswers : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(TerminalAnswers, ChooseHowThePictureIsShown) {
+    const AnswerCase& c = GetParam();
+    TerminalRun run = run_in_terminal(
+        [&] {
+            take_terminal(120, 40, 720, 520);
+            if (*c.environment) putenv(const_cast<char*>(c.environment));
+            if (!open_graphics()) return 1;
+            setcolor(WHITE);
+            rectangle(8, 7, 632, 471);
+            delay(0);
+            closegraph();
+            return 0;
+        },
+        c.answers, 50);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.find(kQuery) != std::string::npos, c.asks);
+    EXPECT_NE(run.output.find(c.shows), std::string::npos) << "expected " << c.name;
+    for (const char* other : {kSixelImage, kKittyImage}) {
+        if (std::string(other) == c.shows) continue;
+        EXPECT_EQ(run.output.find(other), std::string::npos) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TerminalAnswers,
+    ::testing::Values(
+        AnswerCase{"sixel", "", "\x1b[?63;1;2;4;6;9;15;22c", true, kSixelImage},
+        AnswerCase{"kitty", "", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", true, kKittyImage},
+        AnswerCase{"kitty_refused", "", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;22c", true, kUpperHalf},
+        AnswerCase{"no_graphics", "", "\x1b[?62;22c", true, kUpperHalf},
+        AnswerCase{"silent", "", "", true, kUpperHalf},
+        AnswerCase{"inside_tmux", "TMUX=/tmp/tmux-0/default,1,0", "\x1b[?63;4c", false, kUpperHalf},
+        AnswerCase{"inside_screen", "TERM=screen", "\x1b[?63;4c", false, kUpperHalf},
+        AnswerCase{"forced_blocks", "JEUVIE_TERMINAL=blocks", "\x1b[?63;4c", false, kUpperHalf},
+        AnswerCase{"forced_sixel", "JEUVIE_TERMINAL=sixel", "\x1b[?62c", true, kSixelImage},
+        AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true, kKittyImage}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(120, 40, 720, 520);
+            if (!open_graphics()) return 1;
+            int code = kbhit() ? getch() : -1;
+            closegraph();
+            return code == 'q' ? 0 : 2;
+        },
+        "q\x1b[?63;4c", 50);
+    EXPECT_EQ(run.status, 0);
+}
+
+// --- the mouse on the pixel picture ------------------------------------------------------
+
+TEST(TerminalPixelMouse, ReportsInPixelsMapToThePicture) {
+    PixelLayout layout;  // 120 x 40 cells of 6 x 13, sixel: picture at 40, 13
+    ASSERT_TRUE(fit_pixels(120, 40, 6, 13, 1, layout));
+    TerminalRun run = run_in_terminal(
+        [&] {
+            take_terminal(120, 40, 720, 520);
+            if (!open_graphics()) return 1;
+            return report_position(pixel_to_screen(layout, 340, 43));
+        },
+        "\x1b[?1016;2$y\x1b[?63;4c\x1b[<35;341;44M", 50);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.output.find("\x1b[?1016h"), std::string::npos) << "pixel reports asked for";
+    EXPECT_NE(run.output.find("\x1b[?1016l"), std::string::npos) << "and turned off at the end";
+}
+
+TEST(TerminalPixelMouse, CellReportsMapToTheCellsCentre) {
+    PixelLayout layout;
+    ASSERT_TRUE(fit_pixels(120, 40, 6, 13, 1, layout));
+    TerminalRun run = run_in_terminal(
+        [&] {
+            take_terminal(120, 40, 720, 520);
+            if (!open_graphics()) return 1;
+            return report_position(pixel_cell_to_screen(layout, 60, 20));
+        },
+        "\x1b[?63;4c\x1b[<35;60;20M", 50);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.find("\x1b[?1016h"), std::string::npos) << "the terminal has no pixel reports";
+}
+
+}  // namespace
