@@ -141,7 +141,7 @@ install(FILES ${JEUVIE_GENERATED}/jeuvie-config.cmake
 set(JEUVIE_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH JEUVIE_PC_TO_PREFIX ${CMAKE_INSTALL_PREFIX}/${JEUVIE_PC_DIR}
      ${CMAKE_INSTALL_PREFIX})
-set(JEUVIE_PC_REQUIRES "libpng libgif")
+set(JEUVIE_PC_REQUIRES "libpng libgif zlib")
 if(SDL2_FOUND)
   string(APPEND JEUVIE_PC_REQUIRES " sdl2")
 endif()

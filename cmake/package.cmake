@@ -36,7 +36,7 @@ the game carries.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libjeuvie-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgif-dev, libpng-dev")
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgif-dev, libpng-dev, zlib1g-dev")
 if(SDL2_FOUND)
   string(APPEND CPACK_DEBIAN_DEV_PACKAGE_DEPENDS ", libsdl2-dev")
 endif()
