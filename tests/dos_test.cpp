@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/video/input.h"
 #include "platform/testing.h"
+#include "support/mouse_clock.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(MouseDriver, ResetPutsEverythingBack) {
     EXPECT_TRUE(shown());
 }
 
-TEST_F(MouseDriver, ShowLevelNestsAndNeverRisesAboveZero) {
+TEST_F(MouseDriver, ShowLevelNestsWithNoBoundEitherWay) {
     struct Step {
         uint16_t service;
         int level;
@@ -83,7 +84,8 @@ TEST_F(MouseDriver, ShowLevelNestsAndNeverRisesAboveZero) {
     };
     const std::vector<Step> steps = {
         {0x01, 0, true},    // the one show after reset
-        {0x01, 0, true},    // a show at 0 stays 0
+        {0x01, 1, false},   // a show at 0 raises the level: shown only at 0
+        {0x02, 0, true},    // one hide brings it back
         {0x02, -1, false},  // toolkit hides around its drawing...
         {0x02, -2, false},  // ...and a nested drawing hides again
         {0x01, -1, false},  // the inner show must not make it visible
@@ -190,7 +192,9 @@ TEST_F(MouseDriver, ExclusionAreaHidesThePointerUntilTheNextShow) {
         EXPECT_EQ(shown(), p.visible) << p.x << "," << p.y;
     }
     EXPECT_EQ(sim_mouse_show_level(), 0);
-    call(0x01);  // the show request drops the area
+    call(0x02);
+    EXPECT_FALSE(shown());
+    call(0x01);  // the show request back to level 0 drops the area
     EXPECT_TRUE(shown());
     EXPECT_EQ(sim_mouse_show_level(), 0);
 }
@@ -286,6 +290,67 @@ TEST_F(MouseDriver, CountsPositionQueriesOnly) {
     call(0x00);
     call(0x03);
     EXPECT_EQ(sim_mouse_queries() - start, 3);
+}
+
+// --- quick clicks in program time ------------------------------------------------
+
+// One step of the device or the program: the device brings a button word,
+// the program queries, or program time moves on.
+struct Step {
+    enum Kind { device, query, wait } kind;
+    int value;  // the word brought, the word the query must report, or ms
+};
+
+Step D(int word) { return {Step::device, word}; }
+Step Q(int word) { return {Step::query, word}; }
+Step W(int ms) { return {Step::wait, ms}; }
+
+struct ClickCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+// A press and its release that both came before a query are reported as a
+// press of 50 ms from the first query that sees it, then the release; a
+// slow press is reported as it happens.
+TEST_F(MouseDriver, QuickClicksAreStretchedInProgramTime) {
+    const ClickCase cases[] = {
+        {"a quick click, read by several queries", {D(1), D(0), Q(1), Q(1), Q(1), W(49), Q(1), W(1), Q(0), Q(0)}},
+        {"stretched from the first query, not from the press", {D(1), D(0), W(30), Q(1), W(49), Q(1), W(1), Q(0)}},
+        {"two quick clicks stay two", {D(1), D(0), D(1), D(0), Q(1), W(50), Q(0), Q(0), W(50), Q(1), W(50), Q(0)}},
+        {"a release and a new press in one go", {D(1), Q(1), W(100), D(0), D(1), Q(0), W(50), Q(1), W(50), Q(1)}},
+        {"a press seen briefly is held its time", {D(1), Q(1), W(10), D(0), Q(1), W(40), Q(0)}},
+        {"a slow press and release as they happen", {D(1), Q(1), W(100), D(0), Q(0), W(100), D(2), Q(2), W(60), D(0), Q(0)}},
+        {"a slow press nobody queried is lost as before", {D(1), W(100), D(0), Q(0)}},
+        {"a click nobody queried in time is not played back", {D(1), D(0), D(1), D(0), W(600), Q(0), W(100), Q(0)}},
+        {"the word of both buttons", {D(1), D(3), D(0), Q(1), W(50), Q(3), W(50), Q(0)}},
+    };
+    for (const ClickCase& c : cases) {
+        SetUp();
+        MouseClock clock;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            if (s.kind == Step::device) platform::input_mouse_buttons(uint16_t(s.value));
+            if (s.kind == Step::wait) MouseClock::advance(s.value);
+            if (s.kind == Step::query) {
+                EXPECT_EQ(buttons(), s.value) << c.name << ", step " << i;
+            }
+        }
+    }
+}
+
+TEST_F(MouseDriver, TheSeamAndAResetReportTheButtonsAtOnce) {
+    MouseClock clock;
+    platform::input_mouse_buttons(1);
+    platform::input_mouse_buttons(0);
+    call(0x00);  // a reset takes the device's word as it is now
+    EXPECT_EQ(buttons(), 0);
+    platform::input_mouse_buttons(1);
+    platform::input_mouse_buttons(0);
+    sim_mouse(5, 5, 2);
+    EXPECT_EQ(buttons(), 2);
+    sim_mouse(5, 5, 0);
+    EXPECT_EQ(buttons(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "platform/video/input.h"
 #include "support/files.h"
+#include "support/mouse_clock.h"
 #include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
@@ -535,6 +538,98 @@ TEST_F(GalerieTest, GreetingWaitsForOneKeyAndLeavesTheScreenAsItWas) {
     f.hide();
     f.effacer();  // releases the saved areas: the window has no destructor
     f.maj();
+}
+
+// --- quick clicks from the device ---------------------------------------------------
+
+// A click as the window delivers it, pressed and released before the gallery
+// reads the mouse again (xdotool click, a touchpad tap), or held for turns.
+class GalerieClicTest : public GalerieTest {
+  protected:
+    void clic(d::Point p, bool rapide) {
+        platform::input_mouse_position(p.x, p.y);
+        platform::input_mouse_buttons(1);
+        if (!rapide) tours(10, 20);
+        platform::input_mouse_buttons(0);
+        tours(40, 5);
+    }
+    // turns of the loop, program time moving on by ms before each
+    void tours(int n, int ms) {
+        for (int i = 0; i < n; ++i) {
+            MouseClock::advance(ms);
+            galerie_pas(g);
+        }
+    }
+    MouseClock horloge_;
+};
+
+struct CasClic {
+    const char* nom;
+    d::Point (*ou)();                      // where the click goes
+    std::function<int(const Galerie&)> etat;  // what it changes
+    const char* touches;                   // typed into a text field the click edits
+};
+
+const CasClic kClics[] = {
+    {"check_box", [] { return case_centre(0); }, [](const Galerie& g) { return int(g.cases[0].obtenir_actif()); }, ""},
+    {"radio_button", [] { return d::Point{d::radios_x[2], d::radios_y[2]}; },
+     [](const Galerie& g) { return int(g.vitesses.obtenir_eltcourant()); }, ""},
+    {"push_button", [] { return centre(bouton_rect(d::compter, textes::compter)); },
+     [](const Galerie& g) { return int(g.compteur); }, ""},
+    {"text_field", [] { return centre(champ_rect(d::lettres, d::masque_lettres)); },
+     [](const Galerie& g) { return int(std::strcmp(g.lettres.txt, "le jeu") == 0); }, "le jeu"},
+    {"combo_list", [] { return d::Point{int16_t(liste_rect().x1 + 20), int16_t(liste_rect().y1 + 8)}; },
+     [](const Galerie& g) { return int(g.jours.obtenir_actif()); }, ""},
+};
+
+void PrintTo(const CasClic& c, std::ostream* os) { *os << c.nom; }
+
+class GalerieClic : public GalerieClicTest, public ::testing::WithParamInterface<CasClic> {};
+
+// The quick click leaves the widget and the whole screen exactly as the slow
+// one does, and the slow one changes something.
+TEST_P(GalerieClic, AQuickClickActsAsASlowOne) {
+    const CasClic& c = GetParam();
+    int avant = c.etat(g);
+    Screen depart = screen();
+    taper(c.touches);
+    clic(c.ou(), false);
+    int lent = c.etat(g);
+    Screen apres_lent = screen();
+    EXPECT_NE(lent, avant) << "the slow click must act";
+
+    galerie_liberer(g);  // the same start again, for the quick click
+    closegraph();
+    g = Galerie{};
+    GalerieTest::SetUp();
+    ASSERT_TRUE(screen_equals(depart));
+    taper(c.touches);
+    clic(c.ou(), true);
+    EXPECT_EQ(c.etat(g), lent);
+    EXPECT_TRUE(screen_equals(apres_lent)) << "the quick click's screen differs from the slow one's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, GalerieClic, ::testing::ValuesIn(kClics),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(GalerieClicTest, SeveralQuickClicksStayThatMany) {
+    d::Point compter = centre(bouton_rect(d::compter, textes::compter));
+    platform::input_mouse_position(compter.x, compter.y);
+    for (int i = 0; i < 3; ++i) {
+        platform::input_mouse_buttons(1);
+        platform::input_mouse_buttons(0);
+    }
+    tours(80, 5);
+    EXPECT_EQ(g.compteur, 3);
+    int depart = g.cases[1].obtenir_actif();
+    platform::input_mouse_position(case_centre(1).x, case_centre(1).y);
+    for (int i = 0; i < 2; ++i) {
+        platform::input_mouse_buttons(1);
+        platform::input_mouse_buttons(0);
+    }
+    tours(80, 5);
+    EXPECT_EQ(g.cases[1].obtenir_actif(), depart) << "two flips";
+    aller(kRepos);
 }
 
 // --- the built gallery ----------------------------------------------------------

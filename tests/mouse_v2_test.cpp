@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 
+#include "platform/dos.h"
 #include "platform/testing.h"
 
 namespace {
@@ -166,25 +168,30 @@ TEST_F(Mouse, PositionMouseStoresTheRequestedPlaceAndTheDriverClampsIt) {
 
 // --- show counter -----------------------------------------------------------------------
 
-TEST_F(Mouse, TheCounterFollowsEveryRequestAndTheDriverNests) {
+// The driver's level rises with every show request, as the counter does, so
+// the two always agree and AfficheMouseAll always brings the pointer back.
+TEST_F(Mouse, TheCounterAndTheDriversLevelAlwaysAgree) {
+    struct Step {
+        const char* name;
+        void (*call)();
+        int16_t counter;
+    };
+    const Step steps[] = {
+        {"InitMouse", InitMouse, -1},           {"AfficheMouse", AfficheMouse, 0},
+        {"AfficheMouse", AfficheMouse, 1},      {"CacheMouseAll", CacheMouseAll, -1},
+        {"AfficheMouseAll", AfficheMouseAll, 0}, {"AfficheMouse", AfficheMouse, 1},
+        {"AfficheMouse", AfficheMouse, 2},      {"CacheMouse", CacheMouse, 1},
+        {"CacheMouseAll", CacheMouseAll, -1},   {"CacheMouse", CacheMouse, -2},
+        {"AfficheMouseAll", AfficheMouseAll, 0},
+    };
     CACHE_MOUSE = 5;
-    InitMouse();
-    EXPECT_EQ(CACHE_MOUSE, -1);
-    EXPECT_EQ(sim_mouse_show_level(), -1);
-    AfficheMouse();
-    EXPECT_EQ(CACHE_MOUSE, 0);
-    EXPECT_EQ(sim_mouse_show_level(), 0);
-    AfficheMouse();
-    EXPECT_EQ(CACHE_MOUSE, 1);
-    CacheMouseAll();
-    EXPECT_EQ(CACHE_MOUSE, -1);
-    EXPECT_EQ(sim_mouse_show_level(), -2) << "two hide requests from the driver's 0";
-    CacheMouse();
-    EXPECT_EQ(CACHE_MOUSE, -2);
-    EXPECT_EQ(sim_mouse_show_level(), -3);
-    AfficheMouseAll();
-    EXPECT_EQ(CACHE_MOUSE, 0);
-    EXPECT_EQ(sim_mouse_show_level(), -1) << "two show requests";
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].call();
+        EXPECT_EQ(CACHE_MOUSE, steps[i].counter) << "step " << i << ", " << steps[i].name;
+        EXPECT_EQ(sim_mouse_show_level(), steps[i].counter) << "step " << i << ", " << steps[i].name;
+        EXPECT_EQ(platform::mouse_driver_pointer().visible, steps[i].counter == 0)
+            << "step " << i << ", " << steps[i].name;
+    }
 }
 
 TEST_F(Mouse, ShowAndHideAllMakeNoCallWhenThereIsNothingToDo) {

@@ -170,6 +170,48 @@ expect_colour 08-counted 344 52 15 "Compter released: raised again"
 [ "$(region 08-counted 432 68 439 75)" != "$(region 06-letters 432 68 439 75)" ] ||
     fail "the counter's digit did not change on release"
 
+# --- quick clicks: press and release at once, as xdotool click and a touchpad
+# tap give them; each must act exactly as the slow clicks above -----------------
+quick() {
+    pointer "$1" "$2"
+    xdotool click 1
+    sleep 0.3
+}
+# "Grille" at (24, 60) starts set: a quick click clears it.
+expect_colour 08-counted 29 65 0 "Grille set at the start: the cross through its middle"
+quick 29 65
+shot 13-quick-box
+expect_colour 13-quick-box 29 65 15 "quick click on a set box: cleared"
+# "Rapide", centred at (29, 153), takes the dot from "Moyenne" at (29, 137).
+quick 29 153
+shot 14-quick-radio
+expect_colour 14-quick-radio 29 153 0 "quick click on Rapide: its dot"
+expect_colour 14-quick-radio 29 137 15 "quick click on Rapide: Moyenne's dot gone"
+# Compter counts on the release of a quick click too.
+quick 380 52
+shot 15-quick-counted
+expect_colour 15-quick-counted 344 52 15 "Compter after a quick click: raised"
+[ "$(region 15-quick-counted 432 68 439 75)" != "$(region 08-counted 432 68 439 75)" ] ||
+    fail "a quick click on Compter did not count"
+# The number field (96, 214): a quick click starts the edit, the keys go in.
+quick 120 222
+xdotool type --delay 80 -- "-77"
+sleep 0.2
+press_key Return
+shot 16-quick-field
+[ "$(region 16-quick-field 101 219 164 226)" != "$(region 15-quick-counted 101 219 164 226)" ] ||
+    fail "a quick click on the number field did not start its edit"
+expect_colour 16-quick-field 96 214 0 "number field after its edit: black outline"
+# The combo list opens on a quick click and a quick click on an entry closes it.
+quick 44 290
+shot 17-quick-combo-open
+expect_colour 17-quick-combo-open 24 300 0 "quick click on the combo: the box open"
+quick 84 314
+shot 18-quick-combo-chosen
+expect_colour 18-quick-combo-chosen 151 305 0 "quick click on an entry: the box closed"
+[ "$(region 18-quick-combo-chosen 26 286 120 293)" != "$(region 17-quick-combo-open 26 286 120 293)" ] ||
+    fail "a quick click on the second entry did not choose it"
+
 # --- Quitter, then Non: the dialog goes and the screen is as it was -------------
 # fenetre2 (210, 190)-(450, 270): Oui spans x 269 to 308, Non x 333 to 372, y 240 to 255.
 rest_x=352 rest_y=247

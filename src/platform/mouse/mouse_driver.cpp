@@ -2,13 +2,25 @@
 // 4, 7, 8, 0Fh and 10h).
 //
 // The position is absolute (the window reports pixels), so the mickey ratios
-// are kept for callers but change nothing. The show level never rises above
-// 0, as on the real driver. Whatever alters the pointer on screen marks the
-// display dirty; the presenter asks mouse_driver_pointer() where to draw it.
+// are kept for callers but change nothing. Service 1 raises the show level by
+// one with no cap, so the library's counter and the level always agree; the
+// pointer shows only at level 0. Whatever alters the pointer on screen marks
+// the display dirty; the presenter asks mouse_driver_pointer() where to draw it.
+//
+// A quick click (press and release both come in before the program queries)
+// would never be seen, and one click is read by several queries in a row. So
+// a button word the device brings stays reported for kHeldMs of program time
+// from the first query that reports it before the next one comes; words that
+// come meanwhile wait in turn, so several quick clicks stay that many. A word
+// no query reported within kStaleMs is skipped: clicks made while the program
+// was not looking at the mouse are not played back later. A slow press and
+// release is reported as it happens.
 #include "platform/mouse/mouse_driver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "platform/video/display.h"
@@ -16,6 +28,28 @@
 
 namespace platform {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kHeldMs = std::chrono::milliseconds(50);
+constexpr auto kStaleMs = std::chrono::milliseconds(500);
+constexpr std::size_t kMaxWaiting = 16;
+
+// One button word of the device, from when it came.
+struct Word {
+    uint16_t buttons;
+    Clock::time_point came;
+};
+
+// The word reported now, and those the device brought since, waiting.
+struct Buttons {
+    uint16_t word = 0;
+    Clock::time_point came{};             // when the device brought it
+    std::optional<Clock::time_point> seen;  // the first query that reported it
+    bool held = false;                      // brought by the device: it stays its time
+    std::deque<Word> waiting;
+};
+
+Clock::time_point (*g_now)() = Clock::now;
 
 struct Range {
     int16_t min, max;
@@ -29,7 +63,7 @@ struct Area {
 struct Driver {
     int show_level = -1;
     int x = kScreenWidth / 2, y = kScreenHeight / 2;
-    uint16_t buttons = 0;
+    Buttons buttons;
     Range range_x{0, kScreenWidth - 1}, range_y{0, kScreenHeight - 1};
     uint16_t mickey_x = 8, mickey_y = 16;
     Area exclusion{false, 0, 0, 0, 0};
@@ -66,6 +100,55 @@ void change(Change&& body) {
     if (!same(before, view_of(d))) display_mark_dirty();
 }
 
+// --- buttons in program time ----------------------------------------------------
+
+// Set straight away (the simulation seam, a reset): never held.
+void set_word(Buttons& b, uint16_t word) {
+    b = Buttons{};
+    b.word = word;
+}
+
+void take(Buttons& b, Word w) {
+    b.word = w.buttons;
+    b.came = w.came;
+    b.seen.reset();
+    b.held = true;
+}
+
+// A new word of the device must wait behind the one reported now.
+bool holds(const Buttons& b, Clock::time_point now) {
+    if (!b.held) return false;
+    return b.seen ? now - *b.seen < kHeldMs : now - b.came < kHeldMs;
+}
+
+// The word reported now may give way to the next one waiting.
+bool may_leave(const Buttons& b, Clock::time_point now) {
+    return b.seen ? now - *b.seen >= kHeldMs : now - b.came > kStaleMs;
+}
+
+void device_word(Buttons& b, uint16_t word) {
+    Clock::time_point now = g_now();
+    if (b.waiting.empty() && word == b.word) return;
+    if (b.waiting.empty() && !holds(b, now)) return take(b, Word{word, now});
+    if (b.waiting.size() == kMaxWaiting) b.waiting.pop_back();
+    b.waiting.push_back(Word{word, now});
+}
+
+uint16_t query_word(Buttons& b) {
+    Clock::time_point now = g_now();
+    while (!b.waiting.empty() && may_leave(b, now)) {
+        take(b, b.waiting.front());
+        b.waiting.pop_front();
+    }
+    if (!b.seen) b.seen = now;
+    return b.word;
+}
+
+// The device's own word now: the last one it brought.
+uint16_t latest_word(const Buttons& b) { return b.waiting.empty() ? b.word : b.waiting.back().buttons; }
+
+// --- services ----------------------------------------------------------------------
+
 int clamp_to(const Range& r, int v) { return std::clamp(v, int(r.min), int(r.max)); }
 
 void clamp_position(Driver& d) {
@@ -88,12 +171,13 @@ void reset(Driver& d, REGPACK& reg) {
     d.mickey_x = 8;
     d.mickey_y = 16;
     d.exclusion.active = false;
+    set_word(d.buttons, latest_word(d.buttons));  // a button held down stays down
     reg.r_ax = 0xFFFF;  // a driver is installed
     reg.r_bx = 3;       // with three buttons
 }
 
 void show(Driver& d) {
-    if (d.show_level < 0) ++d.show_level;
+    ++d.show_level;
     d.exclusion.active = false;
 }
 
@@ -105,10 +189,10 @@ void query(Driver& d, REGPACK& reg) {
         else d.queued.clear();
         d.x = next.x;
         d.y = next.y;
-        d.buttons = uint16_t(next.buttons);
+        set_word(d.buttons, uint16_t(next.buttons));
         clamp_position(d);
     }
-    reg.r_bx = d.buttons;
+    reg.r_bx = query_word(d.buttons);
     reg.r_cx = uint16_t(d.x);
     reg.r_dx = uint16_t(d.y);
 }
@@ -160,7 +244,11 @@ void mouse_driver_move(int x, int y) {
     });
 }
 
-void mouse_driver_buttons(uint16_t buttons) { driver().buttons = buttons; }
+void mouse_driver_buttons(uint16_t buttons) { set_word(driver().buttons, buttons); }
+
+void mouse_driver_device_buttons(uint16_t buttons) { device_word(driver().buttons, buttons); }
+
+void mouse_driver_clock(std::chrono::steady_clock::time_point (*now)()) { g_now = now ? now : Clock::now; }
 
 void mouse_driver_queue(const SimMouse* states, std::size_t count) {
     driver().queued.assign(states, states + count);

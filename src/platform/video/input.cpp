@@ -15,7 +15,7 @@ void input_mouse_position(int x, int y) {
 }
 
 void input_mouse_buttons(uint16_t buttons) {
-    mouse_driver_buttons(buttons);
+    mouse_driver_device_buttons(buttons);
     note_input();
 }
 
