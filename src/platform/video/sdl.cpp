@@ -381,13 +381,20 @@ private:
 
 std::unique_ptr<Backend> make_sdl() { return std::make_unique<SdlBackend>(); }
 
+// A video started here stays started for the window that follows: a display
+// server may reset once its last client leaves, and the window would then
+// find it gone. The backend's close ends it with everything else of SDL.
 bool sdl_can_show() {
     if (!display_present()) return false;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) {
+        const char* current = SDL_GetCurrentVideoDriver();
+        return current && !shows_nothing(current);
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::string why;
-    bool shows = start_video(why);
+    if (start_video(why)) return true;
     SDL_Quit();
-    return shows;
+    return false;
 }
 
 }  // namespace platform::video
