@@ -209,15 +209,22 @@ var JeuvieIO = (function () {
 
   io.start = function () {
     var ended = function (status) { call('onEnd', status); };
+    // However the program ends (main returns, or exit while the call is
+    // still running, which the runtime then leaves alive), its exit
+    // handlers run: the display presents its last picture.
+    var finish = function (status) {
+      if (!runtimeExited && !ABORT) exitRuntime();
+      ended(status);
+    };
     call('onStart');
     try {
       var argv = _malloc(8);
       HEAP32[argv >> 2] = allocateUTF8(page.program || 'jeuvie');
       HEAP32[(argv >> 2) + 1] = 0;
       var done = Module['ccall']('main', 'number', ['number', 'number'], [1, argv], {async: true});
-      done.then(ended, function (e) { ended(statusOf(e)); });
+      done.then(finish, function (e) { finish(statusOf(e)); });
     } catch (e) {
-      ended(statusOf(e));
+      finish(statusOf(e));
     }
   };
 

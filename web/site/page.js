@@ -92,7 +92,15 @@
     var key = event.key;
     if (key === 'F12') return push(SCREENSHOT);
     if (key === 'Pause' || (event.ctrlKey && (key === 'p' || key === 'P'))) return push(PAUSE);
-    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    // AltGr arrives with Ctrl and Alt down: its character is what counts.
+    var altGr = event.getModifierState && event.getModifierState('AltGraph');
+    // Ctrl and a letter is its control code, as on the PC (Ctrl+D and Ctrl+Z end
+    // the input); Ctrl+R stays the browser's reload.
+    if (!altGr && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-zA-Z]$/.test(key)) {
+      if (key === 'r' || key === 'R') return false;
+      return push(KEY, key.toLowerCase().charCodeAt(0) - 96);
+    }
+    if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return false;
     if (key in PLAIN_KEYS) return push(KEY, PLAIN_KEYS[key]);
     if (key in EXTENDED_KEYS) return push(EXTENDED, EXTENDED_KEYS[key]);
     if (Array.from(key).length === 1) return push(CHARACTER, key.codePointAt(0));
@@ -191,6 +199,9 @@
       onError: function (message) { say(message); },
       onEnd: function (status) {
         ended = true;
+        // The monitor keeps the program's last picture, unless the dialogue
+        // was the text console's.
+        if (!shown) ecran.classList.add('graphique');
         say('Le programme est terminé (code ' + status + '). Rechargez la page pour le relancer.', true);
       },
     },

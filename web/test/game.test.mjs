@@ -77,6 +77,8 @@ function gridPicture(live) {
 test('the canvas shows the menu, and the About screen until Enter', async () => {
   const page = await openGame('');
   await expectText(page, MENU);
+  await page.keyboard.type('7');
+  await page.keyboard.press('Backspace');  // the line is edited as on the PC
   await answer(page, '2');
   await waitForScreen(page, font, shows('Appuyez sur Entree pour revenir au menu...'), 'About');
   await page.waitForTimeout(200);
@@ -125,18 +127,47 @@ test('a known game is drawn where the window draws it; Pause holds it; F12 downl
   }
   assert.deepEqual(shotDiff.slice(0, 10), [], 'the PNG is the screen');
 
-  await page.keyboard.press('Pause');
+  await page.click('#pause');  // the page's button resumes as the key does
   await waitForMenu(page);
   const lines = await traceLines(page, 'trace.txt');
   assert.ok(lines.length > held.length && lines.length <= 21, `${lines.length} pictures`);
   assert.ok(lines[0].split(' ').includes('565'), 'the random start holds the centre');
 });
 
-test('9 ends the program and the page says so', async () => {
+const ENDS = [
+  {what: '9 at the menu', keys: ['9', 'Enter'], status: 0},
+  {what: 'Ctrl+D at the menu, the end of input', keys: ['Control+D'], status: 0},
+  {what: 'an index past the grid in a pattern file', file: ['trop.txt', '565 1131 '],
+   keys: ['1', 'Enter', ...'trop.txt', 'Enter'], status: 1, shows: 'Donnee non valide !'},
+];
+
+for (const {what, file, keys, status, shows: text} of ENDS) {
+  test(`the page says when the program ends: ${what}`, async () => {
+    const page = await openGame('');
+    if (file) {
+      await page.setInputFiles('#ouvrir', {name: file[0], mimeType: 'text/plain', buffer: Buffer.from(file[1])});
+      await waitForText(page, '#etat', 'copié');
+    }
+    for (const key of keys) await page.keyboard.press(key);
+    await waitForText(page, '#etat', `Le programme est terminé (code ${status})`);
+    if (text) await waitForScreen(page, font, shows(text), text, 2000);
+    assert.deepEqual(site.errors, []);
+  });
+}
+
+test('the button and F11 put the screen in full screen, scaled by a whole factor, and back', async () => {
   const page = await openGame('');
-  await answer(page, '9');
-  await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
-  assert.deepEqual(site.errors, []);
+  await page.click('#plein-ecran');
+  await page.waitForFunction(() => document.fullscreenElement === document.getElementById('ecran'));
+  const scaled = await page.evaluate(() => {
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return [box.width / 640, box.height / 480, innerWidth, innerHeight];
+  });
+  assert.equal(scaled[0], scaled[1]);
+  assert.equal(scaled[0], Math.max(1, Math.floor(Math.min(scaled[2] / 640, scaled[3] / 480))));
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await expectText(page, MENU);  // no key reached the program
 });
 
 test('a saved pattern stays after a reload, is listed, downloads and loads with 1', async () => {
