@@ -205,7 +205,7 @@ expect_colour 16-quick-field 96 214 0 "number field after its edit: black outlin
 # The combo list opens on a quick click and a quick click on an entry closes it.
 quick 44 290
 shot 17-quick-combo-open
-expect_colour 17-quick-combo-open 24 300 0 "quick click on the combo: the box open"
+expect_colour 17-quick-combo-open 151 305 15 "quick click on the combo: the box open, white inside"
 quick 84 314
 shot 18-quick-combo-chosen
 expect_colour 18-quick-combo-chosen 151 305 0 "quick click on an entry: the box closed"
