@@ -57,6 +57,7 @@
   // --- the console's text ----------------------------------------------------------
   var shown = '';
   var line = '';
+  var errorLine = '';
 
   function showText(more) {
     shown += more;
@@ -192,7 +193,19 @@
         if (graphics && !ended) say('Le programme tourne.');
         (graphics ? canvas : texte).focus();
       },
-      onOutput: function (text) { showText(text); },
+      // Standard error (a setting refused, say) shows on the status line too,
+      // since the console's text may be on the canvas.
+      onOutput: function (text, stream) {
+        showText(text);
+        if (stream !== 2) return;
+        errorLine += text;
+        var end = errorLine.lastIndexOf('\n');
+        if (end < 0) return;
+        var lines = errorLine.slice(0, end).split('\n');
+        errorLine = errorLine.slice(end + 1);
+        say(lines[lines.length - 1]);
+        lines.forEach(function (l) { console.warn(l); });
+      },
       onPrompt: function () { if (!ended) say('Le programme attend votre réponse.'); },
       onFiles: listFiles,
       onDownload: download,

@@ -211,6 +211,18 @@ test('with the stdio console the page shows the dialogue as text and echoes the 
   await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
 });
 
+test('the index links both pages, and a setting refused is said on the page', async () => {
+  const page = await site.newPage();
+  await page.goto(site.url('index.html'));
+  await Promise.all([page.waitForURL(/jeu\.html/), page.click('#lien-jeu')]);
+  await page.goBack();
+  await Promise.all([page.waitForURL(/galerie\.html/), page.click('#lien-galerie')]);
+  await page.goto(site.url('jeu.html?JEUVIE_DELAY_SCALE=vite'));
+  await waitForMenu(page);
+  await answer(page, '0');
+  await waitForText(page, '#etat', 'JEUVIE_DELAY_SCALE');
+});
+
 const OPENED = [
   {name: 'croix.txt', content: '565\n526\n604\n566\n564\n', taken: true},
   {name: 'deux mots.txt', content: '565\n', taken: false},

@@ -1,0 +1,54 @@
+// The site's local server: what it serves, with which type, and that it
+// never serves anything outside the site's folder.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtempSync, mkdirSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {request} from 'node:http';
+import {serve} from '../serve.mjs';
+
+let server, port;
+before(async () => {
+  const root = mkdtempSync(join(tmpdir(), 'jeuvie-serve-'));
+  mkdirSync(join(root, 'site'));
+  writeFileSync(join(root, 'site', 'index.html'), '<p>index</p>');
+  writeFileSync(join(root, 'site', 'jeuvie.wasm'), 'wasm');
+  writeFileSync(join(root, 'secret.txt'), 'outside');
+  server = await serve(join(root, 'site'));
+  port = server.address().port;
+});
+after(() => server.close());
+
+// A raw request: the path goes out exactly as written.
+function get(path) {
+  return new Promise((done, fail) => {
+    const r = request({host: '127.0.0.1', port, path}, (response) => {
+      let body = '';
+      response.on('data', (c) => (body += c));
+      response.on('end', () => done({status: response.statusCode, type: response.headers['content-type'], body}));
+    });
+    r.on('error', fail);
+    r.end();
+  });
+}
+
+const CASES = [
+  {path: '/', status: 200, type: 'text/html; charset=utf-8', body: '<p>index</p>'},
+  {path: '/jeuvie.wasm', status: 200, type: 'application/wasm', body: 'wasm'},
+  {path: '/absent.html', status: 404},
+  {path: '/..%2fsecret.txt', status: 403},
+  {path: '/%2e%2e%2fsecret.txt', status: 403},
+  {path: '/../secret.txt', status: 404},  // the URL itself drops the ..
+  {path: '/%E0', status: 400},
+];
+
+test('the server answers each path as it should', async () => {
+  for (const c of CASES) {
+    const got = await get(c.path);
+    assert.equal(got.status, c.status, c.path);
+    if (c.type) assert.equal(got.type, c.type, c.path);
+    if (c.body) assert.equal(got.body, c.body, c.path);
+    assert.ok(!got.body.includes('outside'), c.path);
+  }
+});
