@@ -26,6 +26,8 @@ asan-test:
 	bash tools/test-report.sh build/asan asan -j $(JOBS) -E '^(system|web)\.'
 
 bench: build
+	@ls build/default/bench/*_bench >/dev/null 2>&1 || \
+	    { echo "no benchmarks built: apt-get install libbenchmark-dev, then make bench"; exit 1; }
 	for b in build/default/bench/*_bench; do $$b; done
 	bash bench/window_idle.sh build/default
 
