@@ -51,8 +51,15 @@
 
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
-  document.getElementById('plein-ecran').addEventListener('click', toggleFullScreen);
-  document.getElementById('pause').addEventListener('click', function () { push(PAUSE); });
+  // After a button the keys go to the program again, not to the button.
+  document.getElementById('plein-ecran').addEventListener('click', function () {
+    toggleFullScreen();
+    canvas.focus();
+  });
+  document.getElementById('pause').addEventListener('click', function () {
+    push(PAUSE);
+    canvas.focus();
+  });
 
   // --- the console's text ----------------------------------------------------------
   var shown = '';

@@ -155,7 +155,7 @@ for (const {what, file, keys, status, shows: text} of ENDS) {
   });
 }
 
-test('the button and F11 put the screen in full screen, scaled by a whole factor, and back', async () => {
+test('the button and F11 put the screen in full screen, scaled by a whole factor, and back; after a button the keys are the program\'s', async () => {
   const page = await openGame('');
   await page.click('#plein-ecran');
   await page.waitForFunction(() => document.fullscreenElement === document.getElementById('ecran'));
@@ -168,6 +168,10 @@ test('the button and F11 put the screen in full screen, scaled by a whole factor
   await page.keyboard.press('F11');
   await page.waitForFunction(() => document.fullscreenElement === null);
   await expectText(page, MENU);  // no key reached the program
+  await page.click('#pause');
+  await page.click('#pause');
+  await answer(page, '2');  // after a button the keys are the program's again
+  await waitForScreen(page, font, shows('A PROPOS DU JEU DE LA VIE'), 'About');
 });
 
 test('a saved pattern stays after a reload, is listed, downloads and loads with 1', async () => {
