@@ -22,13 +22,13 @@ async function at(x, y) {
   return {x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480};
 }
 
-async function click(x, y) {
+async function click(x, y, button = 'left') {
   const p = await at(x, y);
   await page.mouse.move(p.x, p.y);
   await page.waitForTimeout(100);
-  await page.mouse.down();
+  await page.mouse.down({button});
   await page.waitForTimeout(150);
-  await page.mouse.up();
+  await page.mouse.up({button});
   await page.waitForTimeout(150);
 }
 
@@ -39,35 +39,58 @@ async function pointerAway() {
   await page.waitForTimeout(200);
 }
 
-test('a click on the first check box draws its cross', async () => {
-  const [x1, y1, x2, y2] = [24, 44, 34, 54];
-  const box = (cross) => (x, y) => {
-    if (x === x1 || x === x2 || y === y1 || y === y2) return 0;
-    const onCross = x - x1 === y - y1 || x2 - x === y - y1;
-    return cross && onCross ? 0 : 15;
-  };
-  await pointerAway();
-  const before = await screen(page);
-  assert.deepEqual(differences(before, box(false), x1, y1, x2, y2), [], 'cleared at first');
-  await click(29, 49);
-  await pointerAway();
-  const after = await screen(page);
-  assert.deepEqual(differences(after, box(true), x1, y1, x2, y2), [], 'set after the click');
-});
+// The gallery's check boxes: 11 x 11 from these corners, the first cleared
+// and the second set at the start. Only the left button flips one.
+const CLICKS = [
+  {what: 'a right click leaves the second box set', box: [24, 60], button: 'right', before: true, after: true},
+  {what: 'a left click sets the first box', box: [24, 44], button: 'left', before: false, after: true},
+  {what: 'a left click clears it again', box: [24, 44], button: 'left', before: true, after: false},
+];
 
-test('typing in the letters field shows the letters, in black on white', async () => {
+// A box's pixels: a black edge, white inside, the black cross when set.
+const checkBox = ([x1, y1], set) => (x, y) => {
+  const [x2, y2] = [x1 + 10, y1 + 10];
+  if (x === x1 || x === x2 || y === y1 || y === y2) return 0;
+  return set && (x - x1 === y - y1 || x2 - x === y - y1) ? 0 : 15;
+};
+
+for (const {what, box, button, before: set, after: setAfter} of CLICKS) {
+  test(`check boxes: ${what}`, async () => {
+    const [x1, y1] = box;
+    await pointerAway();
+    assert.deepEqual(differences(await screen(page), checkBox(box, set), x1, y1, x1 + 10, y1 + 10), [], 'before');
+    await click(x1 + 5, y1 + 5, button);
+    await pointerAway();
+    assert.deepEqual(differences(await screen(page), checkBox(box, setAfter), x1, y1, x1 + 10, y1 + 10), [], 'after');
+  });
+}
+
+// Edits of the letters field, one after the other: each starts with the
+// cursor at 0 and ends with Enter; the field then shows its contents in
+// black on white.
+const EDITS = [
+  {what: 'letters typed', keys: [...'Abc'], shows: 'Abc'},
+  {
+    what: 'Right, Left and Delete (extended keys) blank the third letter',
+    keys: ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowLeft', 'Delete'],
+    shows: 'Ab',
+  },
+];
+
+test('edits in the letters field show what was typed, extended keys included', async () => {
   const [x1, y1, x2, y2] = [96, 192, 96 + 8 * 12 + 10, 192 + 17];
-  await click(150, 200);
-  await page.keyboard.type('Abc');
-  await page.keyboard.press('Enter');
-  await pointerAway();
   const glyphs = font8x8();
-  const field = (x, y) => {
-    if (x === x1 || x === x2 || y === y1 || y === y2) return 0;
-    return textPixel(glyphs, 'Abc', x1 + 5, y1 + 5, x, y) ? 0 : 15;
-  };
-  const pixels = await screen(page);
-  const wrong = differences(pixels, field, x1, y1, x2, y2);
-  assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
+  for (const {what, keys, shows} of EDITS) {
+    await click(150, 200);
+    for (const key of keys) await page.keyboard.press(key);
+    await page.keyboard.press('Enter');
+    await pointerAway();
+    const field = (x, y) => {
+      if (x === x1 || x === x2 || y === y1 || y === y2) return 0;
+      return textPixel(glyphs, shows, x1 + 5, y1 + 5, x, y) ? 0 : 15;
+    };
+    const wrong = differences(await screen(page), field, x1, y1, x2, y2);
+    assert.deepEqual(wrong.slice(0, 10), [], `${what}: ${wrong.length} pixels differ`);
+  }
   assert.deepEqual(site.errors, []);
 });
