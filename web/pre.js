@@ -9,8 +9,9 @@
 //   the user and a file has changed since the last write.
 // - Screen: the canvas shows each presented picture; the key and mouse events
 //   of the page wait in a queue for the backend's pump.
-// - Standard input: typed lines, echoed by the page while no graphics are
-//   shown (the console of the old PC echoed them too).
+// - Standard input: with the stdio console only (the window console reads
+//   the canvas's keys itself), the lines the page edits and echoes while the
+//   canvas is closed, as the old PC's console echoed them.
 // - The end: main runs as an asynchronous call, whose promise says when the
 //   program returned or exited, and with which status.
 var JeuvieIO = (function () {
