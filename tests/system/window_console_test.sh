@@ -71,13 +71,14 @@ check() {
         if awk -v scale="$scale" '
             NR == FNR { for (x = 1; x <= NF; x++) want[FNR - 1, x - 1] = $x; next }
             {
+                rows++
                 y = int((FNR - 1) / scale)
                 for (X = 0; X < NF; X++) {
                     w = want[y, int(X / scale)]
                     if (w != -1 && $(X + 1) != w) { bad++ }
                 }
             }
-            END { exit bad > 0 }' "$work/$name.want" "$work/$name.got"; then
+            END { exit bad > 0 || rows != 480 * scale }' "$work/$name.want" "$work/$name.got"; then
             echo "$name: every pixel as the text screen must show it"
             return 0
         fi
@@ -177,6 +178,6 @@ for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1
 wait "$xvfb_program"
 status=$?
 xvfb_program=
-[ "$status" = 0 ] || fail "9 Enter ended with status $status"
+[ "$status" = 0 ] || { cat "$work/stdout"; fail "9 Enter ended with status $status"; }
 [ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
 echo "ok"
