@@ -68,9 +68,6 @@
 
   function showText(more) {
     shown += more;
-    var clear = shown.lastIndexOf('\x1b[2J');
-    if (clear >= 0) shown = shown.slice(clear + 4);
-    shown = shown.replace(/\x1b\[H/g, '');
     var lines = shown.split('\n');
     if (lines.length > 200) shown = lines.slice(-200).join('\n');
     texte.textContent = shown;
