@@ -29,6 +29,8 @@
 #include "support/files.h"
 #include "support/graphics_fixture.h"
 #include "support/grid.h"
+#include "support/picture.h"
+#include "support/shot.h"
 
 namespace {
 
@@ -804,4 +806,57 @@ TEST(Driver, ReportsKeysAndMouse) {
     }
     closegraph();
     std::fclose(log);
+}
+
+// --- driven from tests/system/terminal_xterm_test.sh -------------------------------------
+// A screenshot of xterm showing sixel images, against what must be shown.
+
+// Where the picture sits in the shot and how many pixels differ; on a
+// difference, the picture expected and the shot's own are written out.
+void expect_shot_shows(const Shot& shot, const std::vector<uint8_t>& expected, const char* name) {
+    ShotPlace place = find_picture(shot, expected);
+    ASSERT_GE(place.x, 0) << "the shot is smaller than the picture";
+    std::vector<uint8_t> shown(expected.size());
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) shown[size_t(y) * 640 + x] = shot.at(place.x + x, place.y + y);
+    EXPECT_TRUE(SamePicture(shown, expected, name)) << "picture at " << place.x << ", " << place.y;
+}
+
+// JEUVIE_XTERM_SHOT: xterm while the game shows its start pattern, at its
+// real pixel size; JEUVIE_CAPTURE_TRACE: the game's trace, whose first line
+// it is. The expected picture is the grid and those cells as drawn for the
+// window.
+TEST_F(GamePicture, XtermShotShowsTheGameAtItsRealPixels) {
+    const char* path = std::getenv("JEUVIE_XTERM_SHOT");
+    const char* trace = std::getenv("JEUVIE_CAPTURE_TRACE");
+    if (!path || !trace) GTEST_SKIP() << "run by tests/system/terminal_xterm_test.sh";
+    std::string first = read_file(trace);
+    first = first.substr(0, first.find('\n'));
+    ASSERT_FALSE(first.empty()) << "no picture in " << trace;
+    for (int b : cells_of(first)) {
+        ASSERT_TRUE(b >= 0 && b < 1131);
+        table[b] = 1;
+    }
+    TracerGrille(table);
+    TracerVie(table);
+    Shot shot;
+    ASSERT_TRUE(read_shot(path, shot)) << path;
+    expect_shot_shows(shot, snapshot(), "xterm_game");
+}
+
+// JEUVIE_XTERM_SHOT: xterm showing the gallery's greeting;
+// JEUVIE_WINDOW_SHOT: the window showing it, cut to its 640 x 480 pixels.
+TEST(GalleryPicture, XtermShotShowsTheGreetingAsTheWindowDoes) {
+    const char* path = std::getenv("JEUVIE_XTERM_SHOT");
+    const char* window = std::getenv("JEUVIE_WINDOW_SHOT");
+    if (!path || !window) GTEST_SKIP() << "run by tests/system/terminal_xterm_test.sh";
+    Shot shot, in_window;
+    ASSERT_TRUE(read_shot(path, shot)) << path;
+    ASSERT_TRUE(read_shot(window, in_window)) << window;
+    ASSERT_EQ(in_window.width, 640);
+    ASSERT_EQ(in_window.height, 480);
+    // The greeting's grey face, where the gallery puts it, in the window.
+    for (int y : {230, 260})
+        for (int x : {170, 250, 450}) ASSERT_EQ(in_window.at(x, y), LIGHTGRAY) << x << ", " << y;
+    expect_shot_shows(shot, in_window.colour, "xterm_gallery");
 }

@@ -4,8 +4,9 @@
 # a mouse click reach getch and the mouse driver with the DOS codes; F12
 # saves a picture; Ctrl+P holds a delay; and after every way out (the end of
 # the program, end of input, status 3 in graphics mode, SIGINT, SIGTERM) the
-# terminal has its modes and its normal screen back. Where Xvfb and xdotool
-# exist, F12, Pause and Ctrl+P are checked in the window as well.
+# terminal has its modes and its normal screen back. The gallery's texts
+# read as words, and a click on "Oui" of its quit dialog ends it. Where Xvfb
+# and xdotool exist, F12, Pause and Ctrl+P are checked in the window as well.
 #
 # Usage: terminal_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
 set -u
@@ -205,6 +206,39 @@ delays=($(sed -n 's/^delay //p' "$work/keys/log"))
 [ "${delays[0]:-0}" -ge 190 ] || fail "keys: delay(200) took ${delays[0]:-?} ms"
 [ "${delays[1]:-0}" -ge 1300 ] || fail "keys: a delay while paused took ${delays[1]:-?} ms, not held"
 ls "$work/keys"/jeuvie-*.png > /dev/null 2>&1 || fail "keys: F12 saved no picture"
+
+# --- the gallery's texts as words at 80 x 25 ------------------------------------------------
+# Half blocks shrink a glyph to a dot; the texts drawn with outtextxy come as
+# characters, so the greeting, the buttons and the quit dialog read as words,
+# and a click on the cell of "Oui" answers it.
+galerie=$build/apps/gallery/jeuvie-galerie
+if [ -x "$galerie" ]; then
+    start gallery env JEUVIE_VIDEO=terminal "$galerie"
+    for words in "Bienvenue dans la galerie" "Chaque widget de perso/gui_v2" "s'essaie ici" \
+        "la souris" "et au clavier." "<Appuyez sur une touche>" "Quitter" "Cases" "Lundi"; do
+        pane_shows "$words" 10 || fail "gallery: \"$words\" is not on the screen"
+    done
+    T send-keys -t t a
+    sleep 0.5
+    T capture-pane -t t -p | grep -q "Bienvenue" && fail "gallery: the greeting stays after a key"
+    T send-keys -t t Escape
+    for words in "Quitter la galerie ?" "Oui" "Non"; do
+        pane_shows "$words" 10 || fail "gallery: the quit dialog's \"$words\" is not on the screen"
+    done
+    # The cell of "Oui" (1-based), clicked.
+    at=$(T capture-pane -t t -p | awk '{ i = index($0, "Oui"); if (i) { print i + 1, NR; exit } }')
+    if [ -n "$at" ]; then
+        set -- $at
+        T send-keys -t t -l $'\e'"[<0;$1;$2M"
+        sleep 0.3
+        T send-keys -t t -l $'\e'"[<0;$1;$2m"
+        restored gallery 0
+    else
+        fail "gallery: no \"Oui\" to click"
+    fi
+else
+    echo "gallery: not built, not checked"
+fi
 
 # --- status 3 in graphics mode ------------------------------------------------------------
 start status env JEUVIE_VIDEO=terminal JEUVIE_KEYS_LOG="$work/status/log" "$driver" --gtest_filter='Driver.*'

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# terminal_xterm_test: the terminal backend in xterm started with -ti vt340,
+# which speaks sixel, on a private Xvfb server. The game's start pattern and
+# the gallery's greeting are shown with their real pixels: a screenshot of
+# xterm holds the game's picture exactly as drawn for the window (its 40
+# vertical and 30 horizontal lines, the live cells, one pixel a pixel), and
+# the gallery's greeting exactly as the window shows it.
+# Usage: terminal_xterm_test.sh <jeuvie> <build-dir>. Exit 77 (skipped) when
+# Xvfb, xterm, xdotool or ImageMagick is missing.
+# Screenshots are kept under <build-dir>/tests/output/terminal_xterm.
+set -u
+jeuvie=$(realpath "$1")
+build=$(realpath "$2")
+driver=$build/tests/terminal_test
+galerie=$build/apps/gallery/jeuvie-galerie
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+xvfb_skip_without Xvfb xterm xdotool import convert
+[ -x "$driver" ] || { echo "FAIL: no $driver"; exit 1; }
+
+shots="$build/tests/output/terminal_xterm"
+rm -rf "$shots"
+mkdir -p "$shots"
+xvfb_begin
+work=$xvfb_work
+xvfb_start "$work" 1280x1024x24 || { echo "Xvfb did not start"; exit 1; }
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+# wait_for FILE PATTERN SECONDS
+wait_for() {
+    local tries=$(($3 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        grep -q -- "$2" "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# in_xterm NAME COMMAND...: runs the command in a fresh xterm of 120 x 40
+# cells (720 x 520 pixels in its 6 x 13 font: the picture fits once) and
+# sets xterm_window. The program's terminal is xterm's own, outside any
+# multiplexer of the caller's.
+in_xterm() {
+    local name=$1
+    shift
+    mkdir -p "$work/$name"
+    {
+        echo "cd '$work/$name'"
+        printf '%q ' env -u TMUX -u STY -u JEUVIE_TERMINAL TERM=xterm JEUVIE_VIDEO=terminal "$@"
+        echo " 2> stderr"
+        echo "echo \$? > status"
+    } >"$work/$name/run.sh"
+    xterm -ti vt340 -geometry 120x40+0+0 -bg black -fg gray -title "xterm-$name" \
+        -e bash "$work/$name/run.sh" &
+    xvfb_program=$!
+    xterm_window=
+    for _ in $(seq 1 100); do
+        xterm_window=$(xdotool search --onlyvisible --name "^xterm-$name\$" 2>/dev/null | head -n 1)
+        [ -n "$xterm_window" ] && break
+        sleep 0.1
+    done
+    [ -n "$xterm_window" ] && xdotool windowfocus "$xterm_window" 2>/dev/null
+    [ -n "$xterm_window" ]
+}
+
+# --- the game's start pattern ------------------------------------------------------------
+# The clock fixes the pattern; the waits leave time for a shot of the first
+# generation.
+if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=5 JEUVIE_TRACE=trace "$jeuvie"; then
+    sleep 1
+    xdotool type 0
+    xdotool key Return
+    if wait_for "$work/game/trace" . 10; then
+        sleep 1.5
+        import -window "$xterm_window" "$shots/game.png"
+        [ "$(wc -l <"$work/game/trace")" = 1 ] || fail "game: shot taken too late"
+        JEUVIE_XTERM_SHOT="$shots/game.png" JEUVIE_CAPTURE_TRACE="$work/game/trace" \
+            "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check" 2>&1 ||
+            { cat "$work/game/check"; fail "game: xterm does not show the game's picture"; }
+        grep -q "SKIPPED" "$work/game/check" && fail "game: the check was skipped"
+    else
+        fail "game: it did not start"
+    fi
+else
+    fail "game: xterm did not start"
+fi
+xvfb_stop_program
+
+# --- the gallery's greeting, in xterm and in the window --------------------------------------
+if [ ! -x "$galerie" ]; then
+    echo "gallery: not built, not checked"
+elif ! xvfb_has_window "$galerie"; then
+    echo "gallery: built without SDL2, no window to compare with"
+elif in_xterm gallery "$galerie"; then
+    sleep 2
+    import -window "$xterm_window" "$shots/gallery.png"
+    xvfb_stop_program
+    JEUVIE_VIDEO=sdl "$galerie" >"$work/window.out" 2>&1 </dev/null &
+    xvfb_program=$!
+    if xvfb_window 'Galerie des widgets'; then
+        sleep 1.5
+        xvfb_shot "$shots/window_full.png"
+        xvfb_crop "$shots/window_full.png" -sample 640x480 "$shots/window.png"
+        JEUVIE_XTERM_SHOT="$shots/gallery.png" JEUVIE_WINDOW_SHOT="$shots/window.png" \
+            "$driver" --gtest_filter='GalleryPicture.XtermShot*' >"$work/gallery.check" 2>&1 ||
+            { cat "$work/gallery.check"; fail "gallery: xterm does not show the greeting as the window does"; }
+        grep -q "SKIPPED" "$work/gallery.check" && fail "gallery: the check was skipped"
+    else
+        fail "gallery: no window to compare with"
+    fi
+else
+    fail "gallery: xterm did not start"
+fi
+xvfb_stop_program
+
+[ $status = 0 ] && { echo "xterm: all checks passed"; rm -rf "$shots"; }
+exit $status
