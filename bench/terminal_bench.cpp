@@ -1,5 +1,9 @@
 // terminal_bench: the cost of one terminal present: shrinking a game picture
-// into half cells, and the text of one generation's changes.
+// into half cells, and the text of one generation's changes; and for a busy
+// game, the bytes one generation sends and the time to build them, in half
+// blocks at 80 x 25 (goal: at most 4 KB) and in sixel and kitty images at
+// xterm's 120 x 40 cells of 6 x 13 pixels (goals: at most 16 KB for sixel;
+// at most 2 ms to build either).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,12 +13,16 @@
 #include "jeuvie/jeu.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/graphics/drawn_text.h"
 #include "platform/video/terminal_cells.h"
+#include "platform/video/terminal_pixels.h"
 #include "platform/video/terminal_scale.h"
+#include "platform/video/terminal_text.h"
 
 namespace {
 
 using namespace platform::video;
+using platform::FrameBuffer;
 
 // The grid with a start pattern around the centre, drawn by the game.
 void draw_game(int16_t* table) {
@@ -62,5 +70,88 @@ void BM_EncodeOneGeneration(benchmark::State& state) {
     closegraph();
 }
 BENCHMARK(BM_EncodeOneGeneration);
+
+// A busy game: one cell in `one_in` live at random (fixed seed), the
+// picture of one generation and of the next. One in 5: 222 live, 323
+// change; one in 3: 351 live, 588 (half the grid) change.
+struct BusyGame {
+    FrameBuffer before, after;
+    explicit BusyGame(int one_in) {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        int driver = DETECT, mode = 0;
+        initgraph(&driver, &mode, "");
+        int16_t table[1131], next[1131];
+        uint32_t seed = 12345;
+        for (int16_t& cell : table) {
+            seed = seed * 1103515245u + 12345u;
+            cell = (seed >> 16) % uint32_t(one_in) == 0;
+        }
+        TracerGrille(table);
+        TracerVie(table);
+        before = platform::framebuffer();
+        EtendreVie(table, next);
+        TracerVie(next);
+        after = platform::framebuffer();
+        closegraph();
+    }
+};
+
+// Half blocks at 80 x 25, texts placed (the game draws none): shrinking,
+// placing and the changed cells' text.
+void BM_BlocksBusyGeneration(benchmark::State& state) {
+    BusyGame game(int(state.range(0)));
+    TermLayout layout = fit_layout(80, 25, 0, 0);
+    std::vector<uint8_t> half, sent;
+    std::vector<TextCell> text, sent_text;
+    std::string out;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shrink_picture(game.before, layout, half);
+        place_text(game.before, layout, half, text);
+        sent.clear(), sent_text.clear(), out.clear();
+        encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
+        out.clear();
+        state.ResumeTiming();
+        shrink_picture(game.after, layout, half);
+        place_text(game.after, layout, half, text);
+        encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_BlocksBusyGeneration)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Images at xterm's size: the picture once at its own pixels, one
+// generation's pieces.
+void BM_ImagesBusyGeneration(benchmark::State& state) {
+    BusyGame game(int(state.range(1)));
+    ImageProtocol protocol = state.range(0) ? ImageProtocol::kitty : ImageProtocol::sixel;
+    PixelLayout layout;
+    fit_pixels(120, 40, 6, 13, protocol == ImageProtocol::sixel ? 1 : 0, layout);
+    PixelPicture picture;
+    std::string out;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        picture.restart(layout, protocol);
+        out.clear();
+        picture.update(game.before, out);
+        out.clear();
+        state.ResumeTiming();
+        picture.update(game.after, out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = double(bytes);
+    size_t pieces = 0;
+    for (size_t at = out.find("\x1b[", 0); at != std::string::npos; at = out.find("\x1b[", at + 1)) ++pieces;
+    state.counters["pieces"] = double(pieces);
+    state.SetLabel(protocol == ImageProtocol::sixel ? "sixel" : "kitty");
+}
+BENCHMARK(BM_ImagesBusyGeneration)
+    ->Args({0, 5})->Args({0, 3})->Args({1, 5})->Args({1, 3})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

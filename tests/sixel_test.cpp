@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                   [](int x, int y) { return uint8_t(x == 8 || y == 7 || (x == 20 && y == 15) ? 15 : 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Sixel, SaysItsSizeAndDefinesOnlyTheColoursItUses) {
+TEST(Sixel, LeavesZeroBitsAloneAndDefinesOnlyTheColoursItUses) {
     std::vector<uint8_t> pixels(10 * 4, 0);
     pixels[13] = 12;
     std::string out;
     encode_sixel(IndexedPicture{pixels.data(), 10, 4, 10}, out);
-    EXPECT_EQ(out.rfind("\x1bP9;1;0q\"1;1;10;4", 0), 0u) << "1:1 pixels, zero bits left alone";
+    EXPECT_EQ(out.rfind("\x1bP9;1;0q#", 0), 0u) << "1:1 pixels, zero bits left alone";
     EXPECT_NE(out.find("#0;2;0;0;0"), std::string::npos);
     EXPECT_NE(out.find("#12;2;100;33;33"), std::string::npos);
     for (int c = 1; c < 16; ++c) {
@@ -79,7 +79,7 @@ TEST(Sixel, RepeatsGoAsCounts) {
     std::string out;
     encode_sixel(IndexedPicture{pixels.data(), 200, 6, 200}, out);
     EXPECT_NE(out.find("#15!200~"), std::string::npos) << out;
-    EXPECT_LT(out.size(), 60u);
+    EXPECT_LT(out.size(), 40u);
 }
 
 TEST(Sixel, ReadsRowsThroughTheStride) {

@@ -214,22 +214,28 @@ TEST_P(PixelPieces, ALiveCellThatChangesSendsOnlyTheCellsAroundIt) {
     start(120, 40, 6, 13);
     draw_game({565, 566});
     update();
+    std::vector<uint8_t> before = term->pixels;
     term->images = 0;
-    std::fill(term->pixels.begin(), term->pixels.end(), ImageTerminal::kUnpainted);
     draw_game({565});  // 566 dies: its circle, 14 pixels across, goes
     std::string out = update();
     EXPECT_GT(term->images, 0);
-    EXPECT_LE(term->images, 4);
-    // Painted only around the square of cell 566 (x 25..39 + 16, y 295..309), and right there.
+    EXPECT_LE(term->images, 3);
+    expect_terminal_shows_screen();
+    // Pixels painted again only around the square of cell 566.
     int cx = layout.left + 16 + 16 * (566 % 39), cy = layout.top + 15 + 16 * (566 / 39);
+    int repainted = 0;
     for (int y = 0; y < term->height; ++y)
         for (int x = 0; x < term->width; ++x) {
-            if (term->at(x, y) == ImageTerminal::kUnpainted) continue;
-            EXPECT_LT(std::abs(x - cx), 16 + 6 * kKittyTile) << x << ", " << y;
-            EXPECT_LT(std::abs(y - cy), 8 + 2 * 13) << x << ", " << y;
-            EXPECT_EQ(term->at(x, y), expected_at(x, y)) << x << ", " << y;
+            if (term->pixels[size_t(y) * term->width + x] == before[size_t(y) * term->width + x]) continue;
+            ++repainted;
+            EXPECT_LT(std::abs(x - cx), 8) << x << ", " << y;
+            EXPECT_LT(std::abs(y - cy), 8) << x << ", " << y;
         }
-    EXPECT_EQ(term->at(cx, cy), BLACK);
+    EXPECT_GT(repainted, 20) << "the circle's ring";
+    EXPECT_EQ(term->at(cx + 6, cy), BLACK) << "where the ring was";
+    if (GetParam() == ImageProtocol::sixel) {
+        EXPECT_LT(out.size(), 400u) << "only the ring's pixels go, in the colour they take";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, PixelPieces,

@@ -822,16 +822,19 @@ void expect_shot_shows(const Shot& shot, const std::vector<uint8_t>& expected, c
     EXPECT_TRUE(SamePicture(shown, expected, name)) << "picture at " << place.x << ", " << place.y;
 }
 
-// JEUVIE_XTERM_SHOT: xterm while the game shows its start pattern, at its
-// real pixel size; JEUVIE_CAPTURE_TRACE: the game's trace, whose first line
-// it is. The expected picture is the grid and those cells as drawn for the
-// window.
+// JEUVIE_XTERM_SHOT: xterm while the game shows a generation, at its real
+// pixel size; JEUVIE_CAPTURE_TRACE: the game's trace; JEUVIE_CAPTURE_LINE:
+// the generation's line in it, 1 (the start pattern) when unset. The
+// expected picture is the grid and those cells as drawn for the window.
 TEST_F(GamePicture, XtermShotShowsTheGameAtItsRealPixels) {
     const char* path = std::getenv("JEUVIE_XTERM_SHOT");
     const char* trace = std::getenv("JEUVIE_CAPTURE_TRACE");
     if (!path || !trace) GTEST_SKIP() << "run by tests/system/terminal_xterm_test.sh";
-    std::string first = read_file(trace);
-    first = first.substr(0, first.find('\n'));
+    const char* line = std::getenv("JEUVIE_CAPTURE_LINE");
+    std::vector<std::string> lines = read_lines(trace);
+    size_t wanted = line ? size_t(std::atoi(line)) : 1;
+    ASSERT_GE(lines.size(), wanted) << "no such picture in " << trace;
+    std::string first = lines[wanted - 1];
     ASSERT_FALSE(first.empty()) << "no picture in " << trace;
     for (int b : cells_of(first)) {
         ASSERT_TRUE(b >= 0 && b < 1131);

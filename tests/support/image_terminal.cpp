@@ -94,9 +94,10 @@ bool decode_sixel(const std::string& dcs, int& width, int& height, std::vector<u
     colours.resize(size_t(width) * height);
     for (size_t i = 0; i < colours.size(); ++i) {
         int index = pixels[i];
+        // libsixel gives the pixels no colour set an index past its palette.
         colours[i] = index < colour_count ? nearest_colour(palette[3 * index], palette[3 * index + 1],
                                                            palette[3 * index + 2])
-                                          : 0;
+                                          : ImageTerminal::kUnpainted;
     }
     std::free(pixels);
     std::free(palette);
@@ -117,11 +118,13 @@ void ImageTerminal::run(const std::string& out) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 int px = column * cell_width + x, py = row * cell_height + y;
+                uint8_t colour = colours[size_t(y) * w + x];
+                if (colour == kUnpainted) continue;
                 if (px >= width || py >= height) {
-                    ok = false, error = "an image goes past the terminal's edge";
+                    ok = false, error = "an image paints past the terminal's edge";
                     continue;
                 }
-                pixels[size_t(py) * width + px] = colours[size_t(y) * w + x];
+                pixels[size_t(py) * width + px] = colour;
             }
         ++images;
     };
@@ -135,22 +138,13 @@ void ImageTerminal::run(const std::string& out) {
             size_t end = out.find("\x1b\\", i);
             if (end == std::string::npos) break;
             std::string dcs = out.substr(i, end + 2 - i);
-            int w = 0, h = 0, rw = 0, rh = 0;
+            int w = 0, h = 0;
             std::vector<uint8_t> colours;
-            size_t raster = dcs.find('"');
-            if (raster == std::string::npos ||
-                std::sscanf(dcs.c_str() + raster, "\"1;1;%d;%d", &rw, &rh) != 2) {
-                ok = false, error = "a sixel image without its size";
-                break;
-            }
-            if (!decode_sixel(dcs, w, h, colours) || w < rw || h < rh) {
+            if (!decode_sixel(dcs, w, h, colours)) {
                 ok = false, error = "a sixel image that cannot be read";
                 break;
             }
-            std::vector<uint8_t> shown(size_t(rw) * rh);
-            for (int y = 0; y < rh; ++y)
-                for (int x = 0; x < rw; ++x) shown[size_t(y) * rw + x] = colours[size_t(y) * w + x];
-            paint(rw, rh, shown);
+            paint(w, h, colours);
             i = end + 2;
         } else if (out.compare(i, 3, "\x1b_G") == 0) {
             size_t end = out.find("\x1b\\", i);

@@ -3,8 +3,8 @@
 // each sixel image (decoded by libsixel) and each kitty graphics image
 // (base64, zlib, RGB) at the cursor's cell, as a terminal would. Colours are
 // read back as the nearest palette colour.
-// Limitations: no text, no scrolling; a sixel image paints the rows its
-// raster attributes give, all of them. Without libsixel (HAVE_LIBSIXEL
+// Limitations: no text, no scrolling; a sixel image paints the pixels a
+// colour sets (the others stay). Without libsixel (HAVE_LIBSIXEL
 // unset) sixel images cannot be read and `ok` turns false.
 #pragma once
 
@@ -29,5 +29,6 @@ struct ImageTerminal {
 bool image_terminal_reads_sixel();  // libsixel is there
 
 // One sixel image decoded: the colours of its width x height pixels (nearest
-// palette colour). False when it cannot be read.
+// palette colour, ImageTerminal::kUnpainted where no colour set the pixel).
+// False when it cannot be read.
 bool decode_sixel(const std::string& dcs, int& width, int& height, std::vector<uint8_t>& colours);

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # terminal_xterm_test: the terminal backend in xterm started with -ti vt340,
-# which speaks sixel, on a private Xvfb server. The game's start pattern and
-# the gallery's greeting are shown with their real pixels: a screenshot of
-# xterm holds the game's picture exactly as drawn for the window (its 40
-# vertical and 30 horizontal lines, the live cells, one pixel a pixel), and
-# the gallery's greeting exactly as the window shows it.
+# which speaks sixel, on a private Xvfb server. The game's start pattern, its
+# next generation and the gallery's greeting are shown with their real
+# pixels: a screenshot of xterm holds the game's picture exactly as drawn for
+# the window (its 40 vertical and 30 horizontal lines, the live cells, one
+# pixel a pixel), and the gallery's greeting exactly as the window shows it.
 # Usage: terminal_xterm_test.sh <jeuvie> <build-dir>. Exit 77 (skipped) when
 # Xvfb, xterm, xdotool or ImageMagick is missing.
 # Screenshots are kept under <build-dir>/tests/output/terminal_xterm.
@@ -65,24 +65,33 @@ in_xterm() {
     [ -n "$xterm_window" ]
 }
 
-# --- the game's start pattern ------------------------------------------------------------
-# The clock fixes the pattern; the waits leave time for a shot of the first
-# generation.
-if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=5 JEUVIE_TRACE=trace "$jeuvie"; then
+# --- the game's start pattern and its next generation -----------------------------------------
+# The clock fixes the pattern; a generation stays 2.2 s, time for a shot of
+# each: the first picture is sent whole, the second as the pieces that changed.
+# shot_generation N: a shot once the trace has N lines, checked against line N.
+shot_generation() {
+    local n=$1 lines
+    for ((i = 0; i < 100; ++i)); do
+        lines=$(wc -l <"$work/game/trace" 2>/dev/null || echo 0)
+        [ "$lines" -ge "$n" ] && break
+        sleep 0.1
+    done
+    [ "$lines" = "$n" ] || { fail "game: generation $n not seen (trace of $lines lines)"; return; }
+    sleep 0.8
+    import -window "$xterm_window" "$shots/game$n.png"
+    [ "$(wc -l <"$work/game/trace")" = "$n" ] || { fail "game: shot of generation $n taken too late"; return; }
+    JEUVIE_XTERM_SHOT="$shots/game$n.png" JEUVIE_CAPTURE_TRACE="$work/game/trace" JEUVIE_CAPTURE_LINE=$n \
+        "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check$n" 2>&1 ||
+        { cat "$work/game/check$n"; fail "game: xterm does not show picture $n of the game"; }
+    grep -q "SKIPPED" "$work/game/check$n" && fail "game: the check of picture $n was skipped"
+}
+
+if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE=trace "$jeuvie"; then
     sleep 1
     xdotool type 0
     xdotool key Return
-    if wait_for "$work/game/trace" . 10; then
-        sleep 1.5
-        import -window "$xterm_window" "$shots/game.png"
-        [ "$(wc -l <"$work/game/trace")" = 1 ] || fail "game: shot taken too late"
-        JEUVIE_XTERM_SHOT="$shots/game.png" JEUVIE_CAPTURE_TRACE="$work/game/trace" \
-            "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check" 2>&1 ||
-            { cat "$work/game/check"; fail "game: xterm does not show the game's picture"; }
-        grep -q "SKIPPED" "$work/game/check" && fail "game: the check was skipped"
-    else
-        fail "game: it did not start"
-    fi
+    shot_generation 1
+    shot_generation 2
 else
     fail "game: xterm did not start"
 fi

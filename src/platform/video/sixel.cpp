@@ -82,7 +82,8 @@ std::array<bool, 16> colours_in_band(const IndexedPicture& p, int y0) {
     std::array<bool, 16> used{};
     for (int r = 0; r < kBand && y0 + r < p.height; ++r) {
         const uint8_t* row = p.pixels + static_cast<std::size_t>(y0 + r) * p.stride;
-        for (int x = 0; x < p.width; ++x) used[row[x] & 15] = true;
+        for (int x = 0; x < p.width; ++x)
+            if (row[x] < 16) used[row[x]] = true;
     }
     return used;
 }
@@ -90,10 +91,9 @@ std::array<bool, 16> colours_in_band(const IndexedPicture& p, int y0) {
 }  // namespace
 
 void encode_sixel(const IndexedPicture& p, std::string& out) {
-    out += "\x1bP9;1;0q\"1;1;";
-    append_number(out, p.width);
-    out += ';';
-    append_number(out, p.height);
+    // Pixels 1:1 (9), zero bits left alone (1); no raster attributes: with
+    // nothing to fill behind, the size is what the bands hold.
+    out += "\x1bP9;1;0q";
     std::array<bool, 16> used{};
     for (int y0 = 0; y0 < p.height; y0 += kBand) {
         std::array<bool, 16> band = colours_in_band(p, y0);

@@ -15,7 +15,9 @@
 
 namespace platform::video {
 
-// An indexed picture: width x height colours 0..15, `stride` bytes a row.
+// An indexed picture: width x height colours 0..15, `stride` bytes a row;
+// a pixel of kUnchanged is left as the terminal shows it.
+constexpr uint8_t kUnchanged = 255;
 struct IndexedPicture {
     const uint8_t* pixels;
     int width, height;
@@ -23,7 +25,8 @@ struct IndexedPicture {
 };
 
 // Appends the DCS string of one image, pixel aspect 1:1, colour register n
-// holding palette colour n.
+// holding palette colour n. Its last band may reach below `height`, with
+// nothing drawn there.
 void encode_sixel(const IndexedPicture& picture, std::string& out);
 
 }  // namespace platform::video

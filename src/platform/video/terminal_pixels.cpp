@@ -12,6 +12,7 @@ namespace platform::video {
 namespace {
 
 constexpr int W = kScreenWidth, H = kScreenHeight;
+constexpr int kBridgedCells = 8;  // clean cells a sixel piece spans between changed ones
 
 void append_move(std::string& out, int row, int column) {
     char text[32];
@@ -140,15 +141,21 @@ void PixelPicture::mark_changes(const FrameBuffer& now) {
     }
 }
 
-void PixelPicture::send_piece(const FrameBuffer& now, int row, int column, int cells,
+void PixelPicture::send_piece(const FrameBuffer& now, int row, int column, int cells, int rows,
                               std::string& out) {
     const PixelLayout& l = layout_;
-    int width = cells * l.cell_width, height = l.cell_height;
+    int width = cells * l.cell_width, height = rows * l.cell_height;
     pixels_.resize(static_cast<std::size_t>(width) * height);
     int x0 = column * l.cell_width, y0 = row * l.cell_height;
+    // A sixel piece paints only what changed: the rest of it keeps what the
+    // terminal shows, which is what was sent.
+    bool only_changes = protocol_ == ImageProtocol::sixel && !all_;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            pixels_[static_cast<std::size_t>(y) * width + x] = colour_at(now, x0 + x, y0 + y);
+        for (int x = 0; x < width; ++x) {
+            uint8_t colour = colour_at(now, x0 + x, y0 + y);
+            if (only_changes && colour == colour_at(sent_, x0 + x, y0 + y)) colour = kUnchanged;
+            pixels_[static_cast<std::size_t>(y) * width + x] = colour;
+        }
     append_move(out, row, column);
     IndexedPicture piece{pixels_.data(), width, height, static_cast<std::size_t>(width)};
     if (protocol_ == ImageProtocol::sixel) {
@@ -168,24 +175,39 @@ void PixelPicture::update(const FrameBuffer& now, std::string& out) {
         std::fill(dirty_.begin(), dirty_.end(), 1);
     else
         mark_changes(now);
+    auto line_of = [&](int row) { return dirty_.data() + static_cast<std::size_t>(row - l.first_row) * across; };
     for (int row = l.first_row; row < l.end_row; ++row) {
-        uint8_t* line = dirty_.data() + static_cast<std::size_t>(row - l.first_row) * across;
+        uint8_t* line = line_of(row);
         int column = l.first_column;
         while (column < l.end_column) {
             if (!line[column - l.first_column]) {
                 ++column;
                 continue;
             }
-            int start = column, end = column;
+            int start = column, end = column, rows = 1;
             if (protocol_ == ImageProtocol::kitty) {
                 start = column / kKittyTile * kKittyTile;
                 end = std::min(start + kKittyTile, l.columns);
             } else {
-                while (end < l.end_column && line[end - l.first_column]) ++end;
+                // Across, over short gaps too: a clean cell inside a sixel
+                // piece costs a few bytes of blanks, a piece of its own some 40.
+                for (int gap = 0; end < l.end_column && gap <= kBridgedCells; ++end) {
+                    gap = line[end - l.first_column] ? 0 : gap + 1;
+                    if (gap > kBridgedCells) break;
+                }
+                while (end > start && !line[end - 1 - l.first_column]) --end;
+                // Down while the rows below change in all these cells too.
+                auto whole = [&](int r) {
+                    const uint8_t* below = line_of(r) - l.first_column;
+                    return below[start] && below[end - 1] && (start == l.first_column || !below[start - 1]) &&
+                           (end == l.end_column || !below[end]);
+                };
+                while (row + rows < l.end_row && whole(row + rows)) ++rows;
             }
-            send_piece(now, row, start, end - start, out);
-            for (int c = std::max(start, l.first_column); c < std::min(end, l.end_column); ++c)
-                line[c - l.first_column] = 0;
+            send_piece(now, row, start, end - start, rows, out);
+            for (int r = row; r < row + rows; ++r)
+                for (int c = std::max(start, l.first_column); c < std::min(end, l.end_column); ++c)
+                    line_of(r)[c - l.first_column] = 0;
             column = end;
         }
     }

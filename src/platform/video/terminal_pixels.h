@@ -6,9 +6,10 @@
 // by the smallest whole divisor (a reduced block takes the colour of its own
 // that is rarest around it, so one-pixel lines and text survive), and
 // centred to the pixel. Pieces are
-// runs of cells along a cell row (sixel), or fixed tiles of a cell row that
-// keep their image numbers (kitty, where sending a number again replaces the
-// image). Only cells whose screen pixels changed are sent. Limitations: cells
+// rectangles of cells (sixel), painting only the pixels that changed, or
+// fixed tiles of a cell row that keep their image numbers (kitty, where
+// sending a number again replaces the image). Only cells whose screen pixels
+// changed are sent. Limitations: cells
 // of 4 to 512 pixels a side; the picture at most 8 times enlarged or 16
 // times reduced.
 #pragma once
@@ -55,7 +56,7 @@ class PixelPicture {
 
   private:
     void mark_changes(const FrameBuffer& now);
-    void send_piece(const FrameBuffer& now, int row, int column, int cells, std::string& out);
+    void send_piece(const FrameBuffer& now, int row, int column, int cells, int rows, std::string& out);
     uint8_t colour_at(const FrameBuffer& now, int x, int y) const;  // terminal pixel's colour
 
     PixelLayout layout_{};
