@@ -25,6 +25,7 @@ struct Work {
     uint16_t run_v[H][W];  // and down
     uint8_t kind[H][W];
     int32_t parent[H * W];              // union-find of detail pixels
+    std::vector<int32_t> details;       // the detail pixels (y * W + x), in raster order
     std::vector<int> block_x, block_y;  // the half cell column (row) of each screen column (row)
 };
 
@@ -35,17 +36,20 @@ Work& work() {
 
 void measure_runs(const FrameBuffer& p, Work& w) {
     for (int y = 0; y < H; ++y) {
+        const uint8_t* row = p.pixels[y];
+        uint16_t* run = w.run_h[y];
         int start = 0;
-        for (int x = 1; x <= W; ++x) {
-            if (x < W && p.pixels[y][x] == p.pixels[y][start]) continue;
-            std::fill(&w.run_h[y][start], &w.run_h[y][x], static_cast<uint16_t>(x - start));
+        for (int x = 1; x < W; ++x) {
+            if (row[x] == row[x - 1]) continue;
+            std::fill(run + start, run + x, static_cast<uint16_t>(x - start));
             start = x;
         }
+        std::fill(run + start, run + W, static_cast<uint16_t>(W - start));
     }
     for (int x = 0; x < W; ++x) {
         int start = 0;
         for (int y = 1; y <= H; ++y) {
-            if (y < H && p.pixels[y][x] == p.pixels[start][x]) continue;
+            if (y < H && p.pixels[y][x] == p.pixels[y - 1][x]) continue;
             for (int k = start; k < y; ++k) w.run_v[k][x] = static_cast<uint16_t>(y - start);
             start = y;
         }
@@ -76,8 +80,12 @@ Kind classify(const FrameBuffer& p, const Work& w, int x, int y) {
 
 void classify_all(const FrameBuffer& p, Work& w) {
     measure_runs(p, w);
+    w.details.clear();
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) w.kind[y][x] = classify(p, w, x, y);
+        for (int x = 0; x < W; ++x) {
+            w.kind[y][x] = classify(p, w, x, y);
+            if (w.kind[y][x] == kDetail) w.details.push_back(y * W + x);
+        }
 }
 
 // Which half cell each screen column and row falls into.
@@ -159,21 +167,20 @@ int32_t find(int32_t* parent, int32_t i) {
     return i;
 }
 
+// Neighbours come before in raster order, so theirs are set already.
 void join_marks(const FrameBuffer& p, Work& w) {
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            int32_t self = y * W + x;
-            w.parent[self] = self;
-            if (w.kind[y][x] != kDetail) continue;
-            static constexpr int kBefore[4][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-            for (const auto& d : kBefore) {
-                int nx = x + d[0], ny = y + d[1];
-                if (nx < 0 || nx >= W || ny < 0) continue;
-                if (w.kind[ny][nx] != kDetail || p.pixels[ny][nx] != p.pixels[y][x]) continue;
-                int32_t a = find(w.parent, self), b = find(w.parent, ny * W + nx);
-                w.parent[std::max(a, b)] = std::min(a, b);
-            }
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        w.parent[self] = self;
+        static constexpr int kBefore[4][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        for (const auto& d : kBefore) {
+            int nx = x + d[0], ny = y + d[1];
+            if (nx < 0 || nx >= W || ny < 0) continue;
+            if (w.kind[ny][nx] != kDetail || p.pixels[ny][nx] != p.pixels[y][x]) continue;
+            int32_t a = find(w.parent, self), b = find(w.parent, ny * W + nx);
+            w.parent[std::max(a, b)] = std::min(a, b);
         }
+    }
 }
 
 struct Mark {
@@ -183,22 +190,22 @@ struct Mark {
 
 std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32_t>& mark_of) {
     std::vector<Mark> marks;
-    mark_of.assign(static_cast<size_t>(W) * H, -1);
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            if (w.kind[y][x] != kDetail) continue;
-            int32_t root = find(w.parent, y * W + x);
-            if (mark_of[root] < 0) {
-                mark_of[root] = static_cast<int32_t>(marks.size());
-                marks.push_back(Mark{});
-                marks.back().colour = p.pixels[y][x];
-            }
-            Mark& m = marks[mark_of[root]];
-            m.min_x = std::min(m.min_x, x), m.max_x = std::max(m.max_x, x);
-            m.min_y = std::min(m.min_y, y), m.max_y = std::max(m.max_y, y);
-            ++m.pixels;
-            mark_of[y * W + x] = mark_of[root];
+    // -1 everywhere but at the detail pixels of the last picture (put back below).
+    if (mark_of.size() != static_cast<size_t>(W) * H) mark_of.assign(static_cast<size_t>(W) * H, -1);
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        int32_t root = find(w.parent, self);
+        if (mark_of[root] < 0) {
+            mark_of[root] = static_cast<int32_t>(marks.size());
+            marks.push_back(Mark{});
+            marks.back().colour = p.pixels[y][x];
         }
+        Mark& m = marks[mark_of[root]];
+        m.min_x = std::min(m.min_x, x), m.max_x = std::max(m.max_x, x);
+        m.min_y = std::min(m.min_y, y), m.max_y = std::max(m.max_y, y);
+        ++m.pixels;
+        mark_of[self] = mark_of[root];
+    }
     return marks;
 }
 
@@ -214,13 +221,13 @@ void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vecto
         return (m.max_x - m.min_x + 1) * l.width <= 2 * W &&
                (m.max_y - m.min_y + 1) * l.height <= 2 * H;
     };
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            int32_t id = mark_of[y * W + x];
-            if (id < 0 || is_dot(marks[id]) || line_at[w.block_y[y] * l.width + w.block_x[x]])
-                continue;
-            canvas.at(w.block_x[x], w.block_y[y]) = marks[id].colour;
-        }
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        int32_t id = mark_of[static_cast<size_t>(self)];
+        if (is_dot(marks[id]) || line_at[w.block_y[y] * l.width + w.block_x[x]]) continue;
+        canvas.at(w.block_x[x], w.block_y[y]) = marks[id].colour;
+    }
+    for (int32_t self : w.details) mark_of[static_cast<size_t>(self)] = -1;
     std::vector<int> dot_size(static_cast<size_t>(l.width) * l.height, 0);
     for (const Mark& m : marks) {
         if (!is_dot(m)) continue;
