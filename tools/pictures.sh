@@ -4,8 +4,11 @@
 # menu in the window's text mode, 0 typed), docs/jeu.png (a game
 # from a pattern file, six generations in) and docs/galerie.png (the
 # gallery with a box checked, a name typed, the help panel shown and the
-# combo list open). Usage: tools/pictures.sh <build-dir> (make pictures).
-# Needs Xvfb, xdotool and ImageMagick's import; the pictures are 640 x 480.
+# combo list open); and, with xterm, the game and the gallery in a terminal,
+# with sixel images (docs/terminal-sixel-*.png) and in half blocks at 80 x 25
+# (docs/terminal-blocs-*.png). Usage: tools/pictures.sh <build-dir> (make
+# pictures). Needs Xvfb, xdotool and ImageMagick's import; the window's
+# pictures are 640 x 480.
 set -u
 
 build_dir=${1:?usage: tools/pictures.sh <build-dir>}
@@ -104,4 +107,71 @@ sleep 0.4
 xvfb_shot "$docs/galerie.png"
 xvfb_stop_program
 
-echo "pictures: $docs/menu.png, $docs/jeu.png and $docs/galerie.png"
+# --- the same in a terminal: xterm with sixel images, and half blocks at 80 x 25 -------
+# in_xterm NAME GEOMETRY XTERM-ARG... -- COMMAND...: the command in an xterm
+# (its stderr to NAME.log); sets window to xterm's.
+in_xterm() {
+    local name=$1 geometry=$2
+    shift 2
+    local args=()
+    while [ "$1" != "--" ]; do args+=("$1"); shift; done
+    shift
+    printf '%q ' env -u TMUX -u STY TERM=xterm JEUVIE_VIDEO=terminal "$@" >"$work/$name.sh"
+    echo "2> '$work/$name.log'" >>"$work/$name.sh"
+    xterm "${args[@]}" -geometry "$geometry+0+0" -bg black -fg gray -title "xterm-$name" \
+        -e bash "$work/$name.sh" &
+    xvfb_program=$!
+    window=
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --name "^xterm-$name\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
+    [ -n "$window" ]
+}
+
+play_motif() {  # typed at the menu: choice 1, the pattern file
+    sleep 1
+    xdotool type --delay 60 "1"
+    xdotool key Return
+    sleep 0.3
+    xdotool type --delay 30 "motif.txt"
+    xdotool key Return
+}
+
+terminal_pictures() {
+    # sixel: the picture at its own pixels in 120 x 40 cells of 6 x 13
+    in_xterm sixel_game 120x40 -ti vt340 -- "$jeuvie" || return 1
+    play_motif
+    sleep 14.3
+    import -window "$window" "$docs/terminal-sixel-jeu.png"
+    xvfb_stop_program
+    in_xterm sixel_galerie 120x40 -ti vt340 -- "$galerie" || return 1
+    sleep 1.5
+    import -window "$window" "$docs/terminal-sixel-galerie.png"
+    xvfb_stop_program
+    # half blocks at 80 x 25, in a font with the block elements, the gallery's
+    # quit dialog open over it
+    local font=(-fa "DejaVu Sans Mono" -fs 11)
+    in_xterm blocks_game 80x25 "${font[@]}" -- env JEUVIE_TERMINAL=blocks "$jeuvie" || return 1
+    play_motif
+    sleep 14.3
+    import -window "$window" "$docs/terminal-blocs-jeu.png"
+    xvfb_stop_program
+    in_xterm blocks_galerie 80x25 "${font[@]}" -- env JEUVIE_TERMINAL=blocks "$galerie" || return 1
+    sleep 1
+    xdotool key space
+    sleep 0.3
+    xdotool key Escape
+    sleep 0.5
+    import -window "$window" "$docs/terminal-blocs-galerie.png"
+    xvfb_stop_program
+}
+if command -v xterm >/dev/null; then
+    terminal_pictures || echo "pictures: xterm did not start, no pictures of the terminal" >&2
+else
+    echo "pictures: no xterm (apt-get install xterm), no pictures of the terminal" >&2
+fi
+
+echo "pictures: $docs/menu.png, $docs/jeu.png, $docs/galerie.png and $docs/terminal-*.png"
