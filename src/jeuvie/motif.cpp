@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "jeuvie/formats/formats.h"
 #include "jeuvie/grille.h"
 #include "jeuvie/saisie.h"
 #include "platform/console.h"
@@ -251,7 +252,7 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
         // Read into a copy, so that a file that fails half-way marks nothing.
         int16_t lu[kCellules];
         CopieVie(lu, table);
-        LectureMotif r = LireMotif(f, lu);
+        LectureMotif r = LireMotifTousFormats(f, lu);
         std::fclose(f);
         if (r == LectureMotif::Illisible) {
             platform::console_write(kFichierNonValide);

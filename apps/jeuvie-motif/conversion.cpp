@@ -1,0 +1,88 @@
+// conversion: the converter's options, and each file read then written.
+#include "conversion.h"
+
+#include <cstring>
+#include <string>
+
+#include "jeuvie/grille.h"
+#include "programme/options.h"
+
+extern const Programme kJeuvieMotif;
+
+namespace {
+
+struct NomFormat {
+    const char* nom;
+    FormatMotif format;
+};
+
+const NomFormat kFormats[] = {
+    {"jeuvie", FormatMotif::Jeuvie},
+    {"rle", FormatMotif::Rle},
+    {"cells", FormatMotif::Cells},
+    {"life106", FormatMotif::Life106},
+};
+
+std::optional<FormatMotif> format_nomme(const char* nom) {
+    for (const NomFormat& f : kFormats)
+        if (std::strcmp(nom, f.nom) == 0) return f.format;
+    return std::nullopt;
+}
+
+const char* message(LectureMotif lu) {
+    if (lu == LectureMotif::Illisible) return "fichier illisible";
+    return "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)";
+}
+
+}  // namespace
+
+std::optional<Demande> LireDemande(int argc, const char* const* argv) {
+    Demande d = {FormatMotif::Jeuvie, argc};
+    int i = 1;
+    for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0) {
+            ++i;
+            break;
+        }
+        const char* nom = nullptr;
+        if (std::strcmp(a, "--to") == 0 && i + 1 < argc) nom = argv[++i];
+        if (std::strncmp(a, "--to=", 5) == 0) nom = a + 5;
+        std::optional<FormatMotif> f = nom ? format_nomme(nom) : std::nullopt;
+        if (!f) {
+            RefuserArguments(kJeuvieMotif, nom ? nom : a);
+            return std::nullopt;
+        }
+        d.format = *f;
+    }
+    if (i >= argc) {
+        RefuserArguments(kJeuvieMotif);
+        return std::nullopt;
+    }
+    d.premier = i;
+    return d;
+}
+
+int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie, FILE* erreurs) {
+    int statut = 0;
+    for (int i = d.premier; i < argc; ++i) {
+        FILE* f = std::fopen(argv[i], "r");
+        int16_t table[kCellules];
+        InitGrille(table);
+        LectureMotif lu = f ? LireMotifTousFormats(f, table) : LectureMotif::Illisible;
+        if (f) std::fclose(f);
+        if (lu != LectureMotif::Valide) {
+            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i], message(lu));
+            statut = 1;
+            continue;
+        }
+        std::string texte = EcrireMotif(table, d.format);
+        std::fwrite(texte.data(), 1, texte.size(), sortie);
+    }
+    if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
+        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n",
+                     kJeuvieMotif.nom);
+        statut = 1;
+    }
+    return statut;
+}

@@ -1,0 +1,66 @@
+// detection: which format a pattern file is in, known by its content: the
+// first character that is not white space, and for # the first line.
+//   # and a first line "#Life 1.06"  Life 1.06
+//   # otherwise, or x                RLE
+//   !, '.', 'O' or '*'               plaintext
+//   anything else                    the game's own format, read as always
+// The game's own format never starts with those characters, so a file that
+// it read before still reads the same.
+#include <cstring>
+
+#include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/texte.h"
+#include "jeuvie/motif.h"
+
+namespace {
+
+// The rest of f after its first character c, whole; false when it could not
+// be read or is longer than the formats allow.
+LectureMotif lire_tout(FILE* f, int c, std::string* texte) {
+    texte->assign(1, static_cast<char>(c));
+    char bloc[4096];
+    size_t n;
+    while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0) {
+        if (texte->size() + n > kTailleMaxFormat) return LectureMotif::Invalide;
+        texte->append(bloc, n);
+    }
+    return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;
+}
+
+bool est_life106(const std::string& texte) {
+    std::string_view premiere = std::string_view(texte).substr(0, texte.find('\n'));
+    return SansBlancs(premiere) == "#Life 1.06";
+}
+
+}  // namespace
+
+LectureMotif LireMotifTousFormats(FILE* f, int16_t* table) {
+    int c = std::getc(f);
+    while (c != EOF && EstBlanc(static_cast<char>(c))) c = std::getc(f);
+    if (c == EOF || c == 0 || !std::strchr("#x!.O*", c)) {
+        if (c != EOF) std::ungetc(c, f);
+        return LireMotif(f, table);
+    }
+    std::string texte;
+    LectureMotif lu = lire_tout(f, c, &texte);
+    if (lu != LectureMotif::Valide) return lu;
+    if (c == '#' && est_life106(texte)) return LireLife106(texte, table);
+    if (c == '#' || c == 'x') return LireRle(texte, table);
+    return LireCells(texte, table);
+}
+
+std::string EcrireMotif(const int16_t* table, FormatMotif format) {
+    switch (format) {
+        case FormatMotif::Rle:
+            return EcrireRle(table);
+        case FormatMotif::Cells:
+            return EcrireCells(table);
+        case FormatMotif::Life106:
+            return EcrireLife106(table);
+        case FormatMotif::Jeuvie:
+            break;
+    }
+    char texte[kTailleMotif];
+    size_t n = FormaterMotif(table, texte, sizeof texte);
+    return std::string(texte, n);
+}
