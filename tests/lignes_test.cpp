@@ -82,7 +82,8 @@ TEST(PaquerLignes, FullGridIsFullRows) {
 TEST(GenerationLignes, BitsAboveColumn38AreNotCells) {
     Lignes avant = {}, apres;
     for (uint64_t& l : avant) l = ~kMasqueLigne;
-    avant[14] |= uint64_t{1} << 37 | uint64_t{1} << 36;  // column 38 of row 14: 1 neighbour + strays
+    avant[14] |= uint64_t{1} << 37 | uint64_t{1}
+                                         << 36;  // column 38 of row 14: 1 neighbour + strays
     GenerationLignes(avant, apres);
     for (int r = 0; r < kLignes; ++r) EXPECT_EQ(apres[r], 0u) << "row " << r;
     Grille d;
@@ -118,8 +119,8 @@ TEST(GenerationLignes, SameAsTheReadersOnRandomGrids) {
             Grille attendu = regle_des_lecteurs(g), obtenu = par_les_lignes(g);
             for (int i = 0; i < kCellules; ++i)
                 ASSERT_EQ(obtenu[i], attendu[i])
-                    << cas.nom << ", grid " << essai << ", cell " << i << " (row "
-                    << i / kColonnes << ", column " << i % kColonnes << ")";
+                    << cas.nom << ", grid " << essai << ", cell " << i << " (row " << i / kColonnes
+                    << ", column " << i % kColonnes << ")";
         }
     }
 }

@@ -9,8 +9,8 @@
 #include "jeuvie/formats/formats.h"
 
 struct Demande {
-    FormatMotif format;      // what to write, the game's own format unless --to says
-    int premier;             // argv index of the first file
+    FormatMotif format;  // what to write, the game's own format unless --to says
+    int premier;         // argv index of the first file
 };
 
 // The format and the files of argv; nothing when the command line is wrong

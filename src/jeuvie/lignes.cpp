@@ -109,10 +109,10 @@ T ligne_suivante(T haut, T ici, T bas) {
     Somme<T> m = {(ici << 1) ^ (ici >> 1), (ici << 1) & (ici >> 1)};
     Somme<T> u = additionner<T>(h.unites, b.unites, m.unites);  // u.unites is u, u.deux a two
     Somme<T> d = additionner<T>(h.deux, b.deux, m.deux);        // three of the four twos
-    T deux_ou_plus = d.deux | (d.unites & u.deux);     // t >= 2
-    T un = ~d.deux & (d.unites ^ u.deux);              // t == 1
-    T survit = ici & un & ~u.unites;                   // n == 2
-    T nait = ~ici & (deux_ou_plus | (un & u.unites));  // n >= 3
+    T deux_ou_plus = d.deux | (d.unites & u.deux);              // t >= 2
+    T un = ~d.deux & (d.unites ^ u.deux);                       // t == 1
+    T survit = ici & un & ~u.unites;                            // n == 2
+    T nait = ~ici & (deux_ou_plus | (un & u.unites));           // n >= 3
     return (survit | nait) & kMasqueLigne;
 }
 

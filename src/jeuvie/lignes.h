@@ -12,9 +12,9 @@
 
 #include "jeuvie/grille.h"
 
-using Lignes = uint64_t[kLignes];                 // one word a row, row 0 first
+using Lignes = uint64_t[kLignes];                                  // one word a row, row 0 first
 constexpr uint64_t kMasqueLigne = (uint64_t{1} << kColonnes) - 1;  // the 39 bits of a row
 
-void PaquerLignes(const int16_t* table, Lignes lignes);    // the grid into rows of bits
-void DepaquerLignes(const Lignes lignes, int16_t* dest);   // rows of bits into a grid of 0 and 1
-void GenerationLignes(const Lignes avant, Lignes apres);   // the next generation, row by row
+void PaquerLignes(const int16_t* table, Lignes lignes);   // the grid into rows of bits
+void DepaquerLignes(const Lignes lignes, int16_t* dest);  // rows of bits into a grid of 0 and 1
+void GenerationLignes(const Lignes avant, Lignes apres);  // the next generation, row by row

@@ -3,7 +3,8 @@
 //
 // A pattern file is plain text: as written, the ascending indices of the live
 // cells, each in decimal and followed by one blank, nothing else; as read, any
-// decimal indices 0..1130 separated by any white space, in any order.
+// decimal indices 0..1130 separated by any white space, in any order. The
+// loading dialogue also reads RLE, plaintext and Life 1.06 (formats/formats.h).
 // A save never half-writes a file: a regular file of that name is replaced
 // whole, through a temporary file in its folder renamed over it once
 // complete, and nothing is replaced when anything fails. A FIFO or a socket

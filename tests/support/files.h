@@ -3,6 +3,7 @@
 // empty, one that cannot be written is left as it was.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ std::string read_file(const std::string& path);                      // every by
 std::vector<std::string> read_lines(const std::string& path);        // its lines, no line ends
 void write_file(const std::string& path, const std::string& bytes);  // the file holds just these
 std::string output_path(const std::string& name);  // in JEUVIE_TEST_OUTPUT_DIR, made if missing
+std::FILE* stream_of(const std::string& bytes);    // a temporary file of them, read from the start
 
 // A fresh folder /tmp/<prefix>XXXXXX, removed with all it holds when the
 // object goes; its path is empty when it could not be made.

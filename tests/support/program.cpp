@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "support/files.h"
+#include "support/grid.h"
 
 extern char** environ;
 
@@ -58,5 +60,47 @@ ChildRun run_program(const std::string& folder, const std::string& input, const 
         char* argv[] = {const_cast<char*>(program), nullptr};
         execve(program, argv, envp.data());
         return 123;
+    });
+}
+
+LoadedGame play_loaded(const std::string& folder, const std::string& name) {
+    Environment env = current_environment();
+    for (const char* n : {"JEUVIE_CLOCK", "JEUVIE_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.erase(n);
+    env["JEUVIE_VIDEO"] = "none";
+    env["JEUVIE_DELAY_SCALE"] = "0";
+    env["LC_ALL"] = "C";
+    const std::string trace = folder + "/trace";
+    env["JEUVIE_TRACE"] = trace;
+    std::remove(trace.c_str());
+    LoadedGame game = {run_program(folder, "1\n" + name + "\n9\n", env), {}};
+    for (const std::string& line : read_lines(trace)) {
+        std::vector<int> cells = cells_of(line);
+        game.pictures.emplace_back(cells.begin(), cells.end());
+    }
+    return game;
+}
+
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "";
+    for (size_t start = 0; start <= rest.size();) {
+        size_t end = rest.find(':', start);
+        if (end == std::string::npos) end = rest.size();
+        std::string folder = rest.substr(start, end - start);
+        if (access(((folder.empty() ? "." : folder) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+ChildRun run_command(const std::string& folder, const std::vector<std::string>& args) {
+    return run_child(folder, "", [&] {
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        return 127;
     });
 }

@@ -10,7 +10,9 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 struct ChildRun {
     std::string output;  // standard output
@@ -30,3 +32,18 @@ ChildRun run_child(const std::string& folder, const std::string& input,
 // a built program (the game unless named) run in the child, with exactly that environment
 ChildRun run_program(const std::string& folder, const std::string& input, const Environment& env,
                      const char* program = JEUVIE_BINARY);
+
+struct LoadedGame {
+    ChildRun run;                         // its output, errors and exit status
+    std::vector<std::set<int>> pictures;  // the live cells of each picture shown
+};
+
+// the built game, without a window or waits, playing menu choice 1 on the
+// file of that name in folder, then quitting; the pictures come from
+// folder/trace (JEUVIE_TRACE), made afresh
+LoadedGame play_loaded(const std::string& folder, const std::string& name);
+
+// a program found on PATH (or named by a path) run in the child with these
+// arguments and an empty standard input; status 127 when it could not start
+ChildRun run_command(const std::string& folder, const std::vector<std::string>& args);
+bool on_path(const std::string& program);  // an executable of that name is on PATH

@@ -1,7 +1,8 @@
 // cells: plaintext patterns. Reading: lines starting with ! are comments;
 // every other line is a row of '.' (empty) and 'O' or '*' (live), white
-// space at its end dropped; an empty line is an empty row, and the empty rows
-// after the last one that holds anything are not part of the box. The box is
+// space at its end dropped; an empty line is an empty row, but the blank
+// lines before the first line and after the last row that holds anything are
+// not part of the box. The box is
 // the longest row wide. Any other character, or a box wider than 39 or taller
 // than 29, is bad data. Writing: all 29 rows of 39 cells.
 #include <algorithm>

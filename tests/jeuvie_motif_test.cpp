@@ -1,0 +1,160 @@
+// Tests of the converter jeuvie-motif and of menu choice 1 on every format,
+// both through the built programs: what goes to standard output and error,
+// the exit status, and where the cells land.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "jeuvie/motif.h"
+#include "programme/options.h"
+#include "support/files.h"
+#include "support/grid.h"
+#include "support/program.h"
+
+namespace {
+
+const char kBlinker[] = "x = 3, y = 1, rule = B3/S23\n3o!\n";
+const std::string kEnteteRle = "x = 39, y = 29, rule = B345678/S2:P39,29\n";
+
+class Convertisseur : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(dossier_.path().empty()); }
+    std::string chemin(const std::string& nom) const { return dossier_ / nom; }
+    void ecrire(const std::string& nom, const std::string& texte) const {
+        write_file(chemin(nom), texte);
+    }
+    ChildRun motif(std::vector<std::string> args) const {
+        args.insert(args.begin(), JEUVIE_MOTIF_BINARY);
+        return run_command(dossier_.path(), args);
+    }
+    TempFolder dossier_{"jeuvie_motif_cli_"};
+};
+
+TEST_F(Convertisseur, TheDefaultIsWhatASaveWritesByteForByte) {
+    ecrire("b.rle", kBlinker);
+    ChildRun r = motif({"b.rle"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.errors, "");
+    char attendu[kTailleMotif];
+    size_t n = FormaterMotif(grille({564, 565, 566}).data(), attendu, sizeof attendu);
+    EXPECT_EQ(r.output, std::string(attendu, n));
+}
+
+TEST_F(Convertisseur, EachFormatAskedFor) {
+    ecrire("b.rle", kBlinker);
+    struct Cas {
+        std::vector<std::string> args;
+        std::string attendu;
+    } cas[] = {
+        {{"--to", "jeuvie", "b.rle"}, "564 565 566 "},
+        {{"--to", "rle", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+        {{"--to=rle", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+        {{"--to", "life106", "b.rle"}, "#Life 1.06\n-1 0\n0 0\n1 0\n"},
+        {{"--to", "rle", "--", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+    };
+    for (const Cas& c : cas) {
+        ChildRun r = motif(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[0];
+        EXPECT_EQ(r.output, c.attendu) << c.args[0];
+    }
+    ChildRun r = motif({"--to", "cells", "b.rle"});
+    std::vector<std::string> lignes;
+    for (size_t debut = 0; debut < r.output.size();) {
+        size_t fin = r.output.find('\n', debut);
+        lignes.push_back(r.output.substr(debut, fin - debut));
+        debut = fin + 1;
+    }
+    ASSERT_EQ(lignes.size(), 29u);
+    for (int y = 0; y < 29; ++y)
+        EXPECT_EQ(lignes[y], y == 14 ? std::string(18, '.') + "OOO" + std::string(18, '.')
+                                     : std::string(39, '.'))
+            << "row " << y;
+}
+
+// A file that fails gets its message naming it and nothing on the output; the
+// others are still converted, and the status says something failed.
+TEST_F(Convertisseur, AFailingFileIsNamedAndSkipped) {
+    ecrire("b.rle", kBlinker);
+    ecrire("faux.rle", "x = 2, y = 1\n3o!\n");
+    ecrire("trop", "1131 ");
+    ChildRun r = motif({"absent", "b.rle", "faux.rle", "trop", "."});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "564 565 566 ");
+    for (const char* nom : {"jeuvie-motif : absent : ", "jeuvie-motif : faux.rle : ",
+                            "jeuvie-motif : trop : ", "jeuvie-motif : . : "})
+        EXPECT_NE(r.errors.find(nom), std::string::npos) << nom << " in\n" << r.errors;
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 4) << r.errors;
+}
+
+TEST_F(Convertisseur, AWrongCommandLineShowsTheUsageWithStatus2) {
+    ecrire("b.rle", kBlinker);
+    const std::vector<std::string> cas[] = {
+        {}, {"--to", "svg", "b.rle"}, {"--to"}, {"--to", "rle"}, {"--x", "b.rle"}, {"--to="},
+    };
+    for (const std::vector<std::string>& args : cas) {
+        ChildRun r = motif(args);
+        EXPECT_EQ(r.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.output, "");
+        EXPECT_NE(r.errors.find("Usage : jeuvie-motif"), std::string::npos);
+    }
+}
+
+TEST_F(Convertisseur, HelpAndVersion) {
+    ChildRun aide = motif({"--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(
+        aide.output.rfind("Usage : jeuvie-motif [--to jeuvie|rle|cells|life106] FICHIER...", 0),
+        0u);
+    EXPECT_EQ(aide.errors, "");
+    ChildRun version = motif({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind(std::string("jeuvie-motif ") + VersionJeuvie() + "\n", 0), 0u);
+}
+
+// Converted and converted back through the programs, in a chain of every
+// format, the cells stay where they were; and choice 1 plays each file from
+// those very cells.
+TEST_F(Convertisseur, AChainThroughEveryFormatAndChoice1OnEach) {
+    const std::set<int> depart = {0, 38, 526, 564, 565, 566, 604, 1092, 1130};
+    char texte[kTailleMotif];
+    ecrire("depart", std::string(texte, FormaterMotif(grille(depart).data(), texte, sizeof texte)));
+    std::string precedent = "depart";
+    for (const char* format : {"rle", "cells", "life106", "rle", "life106", "cells", "jeuvie"}) {
+        ChildRun r = motif({"--to", format, precedent});
+        ASSERT_EQ(r.status, 0) << format << ": " << r.errors;
+        std::string nom = std::string("par.") + format + std::to_string(precedent.size());
+        ecrire(nom, r.output);
+        LoadedGame partie = play_loaded(dossier_.path(), nom);
+        EXPECT_EQ(partie.run.status, 0) << format;
+        ASSERT_FALSE(partie.pictures.empty()) << format;
+        EXPECT_EQ(partie.pictures[0], depart) << "choice 1 on the " << format << " file";
+        precedent = nom;
+    }
+    EXPECT_EQ(read_file(chemin(precedent)), read_file(chemin("depart")));
+}
+
+// Refused in choice 1: the game's message, status 1, and no game at all.
+TEST_F(Convertisseur, Choice1RefusesABadFileOfAnyFormat) {
+    const char* const mauvais[] = {
+        "x = 2, y = 1\n3o!\n",         // the header lies
+        "x = 40, y = 1\no!\n",         // too wide
+        "OOO\nOxO\n",                  // unknown character
+        "#Life 1.06\n0 15\n",          // below the grid
+        "#C nothing but a comment\n",  // no header
+    };
+    for (const char* texte : mauvais) {
+        ecrire("mauvais", texte);
+        LoadedGame partie = play_loaded(dossier_.path(), "mauvais");
+        const ChildRun& r = partie.run;
+        EXPECT_EQ(r.status, 1) << texte;
+        const std::string fin = "\nDonnee non valide ! ";
+        ASSERT_GE(r.output.size(), fin.size()) << texte;
+        EXPECT_EQ(r.output.substr(r.output.size() - fin.size()), fin) << texte;
+        EXPECT_TRUE(partie.pictures.empty()) << texte << ": a game was played";
+    }
+}
+
+}  // namespace
