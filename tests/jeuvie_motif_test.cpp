@@ -2,6 +2,7 @@
 // both through the built programs: what goes to standard output and error,
 // the exit status, and where the cells land.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
@@ -80,13 +81,15 @@ TEST_F(Convertisseur, AFailingFileIsNamedAndSkipped) {
     ecrire("b.rle", kBlinker);
     ecrire("faux.rle", "x = 2, y = 1\n3o!\n");
     ecrire("trop", "1131 ");
-    ChildRun r = motif({"absent", "b.rle", "faux.rle", "trop", "."});
+    ASSERT_EQ(mkfifo(chemin("tube").c_str(), 0644), 0);
+    ChildRun r = motif({"absent", "b.rle", "faux.rle", "trop", ".", "tube"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, "564 565 566 ");
-    for (const char* nom : {"jeuvie-motif : absent : ", "jeuvie-motif : faux.rle : ",
-                            "jeuvie-motif : trop : ", "jeuvie-motif : . : "})
+    for (const char* nom :
+         {"jeuvie-motif : absent : ", "jeuvie-motif : faux.rle : ", "jeuvie-motif : trop : ",
+          "jeuvie-motif : . : ", "jeuvie-motif : tube : "})
         EXPECT_NE(r.errors.find(nom), std::string::npos) << nom << " in\n" << r.errors;
-    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 4) << r.errors;
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 5) << r.errors;
 }
 
 TEST_F(Convertisseur, AWrongCommandLineShowsTheUsageWithStatus2) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "jeuvie/grille.h"
+#include "jeuvie/motif.h"
 #include "programme/options.h"
 
 extern const Programme kJeuvieMotif;
@@ -66,7 +67,7 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
 int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie, FILE* erreurs) {
     int statut = 0;
     for (int i = d.premier; i < argc; ++i) {
-        FILE* f = std::fopen(argv[i], "r");
+        FILE* f = OuvrirMotif(argv[i]);  // a FIFO is refused, never waited on
         int16_t table[kCellules];
         InitGrille(table);
         LectureMotif lu = f ? LireMotifTousFormats(f, table) : LectureMotif::Illisible;

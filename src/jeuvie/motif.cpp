@@ -240,6 +240,10 @@ size_t FormaterMotif(const int16_t* sauv, char* texte, size_t taille) {
     return n;
 }
 
+FILE* OuvrirMotif(const char* nom) {
+    return ouvrir_a_charger(nom);
+}
+
 void ChargerVieDe(FILE* entree, int16_t* table) {
     for (;;) {
         char nom[kTailleNom];

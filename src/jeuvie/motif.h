@@ -31,6 +31,7 @@ using EcritureMotif = size_t (*)(const void* donnees, size_t taille, size_t nomb
 size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f);  // fwrite itself
 
 size_t FormaterMotif(const int16_t* sauv, char* texte, size_t n);  // sauv's file bytes; their count
+FILE* OuvrirMotif(const char* nom);  // to read; nullptr when it cannot be, or is a FIFO or socket
 LectureMotif LireMotif(FILE* f, int16_t* table);  // marks in table every index read from f
 void ChargerVie(int16_t* table);              // asks for a file on standard input until one loads
 void ChargerVieDe(FILE* in, int16_t* table);  // the same dialogue on another input
