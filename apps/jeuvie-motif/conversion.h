@@ -7,6 +7,9 @@
 #include <optional>
 
 #include "jeuvie/formats/formats.h"
+#include "programme/options.h"
+
+extern const Programme kJeuvieMotif;  // its name, usage and description for --help
 
 struct Demande {
     FormatMotif format;  // what to write, the game's own format unless --to says
