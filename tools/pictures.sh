@@ -108,27 +108,12 @@ xvfb_shot "$docs/galerie.png"
 xvfb_stop_program
 
 # --- the same in a terminal: xterm with sixel images, and half blocks at 80 x 25 -------
-# in_xterm NAME GEOMETRY XTERM-ARG... -- COMMAND...: the command in an xterm
-# (its stderr to NAME.log); sets window to xterm's.
+# in_xterm NAME GEOMETRY XTERM-ARG... -- COMMAND...: in $work/NAME, which
+# holds the pattern file.
 in_xterm() {
-    local name=$1 geometry=$2
-    shift 2
-    local args=()
-    while [ "$1" != "--" ]; do args+=("$1"); shift; done
-    shift
-    printf '%q ' env -u TMUX -u STY TERM=xterm JEUVIE_VIDEO=terminal "$@" >"$work/$name.sh"
-    echo "2> '$work/$name.log'" >>"$work/$name.sh"
-    xterm "${args[@]}" -geometry "$geometry+0+0" -bg black -fg gray -title "xterm-$name" \
-        -e bash "$work/$name.sh" &
-    xvfb_program=$!
-    window=
-    for _ in $(seq 1 100); do
-        window=$(xdotool search --onlyvisible --name "^xterm-$name\$" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] && xdotool windowfocus "$window" 2>/dev/null
-    [ -n "$window" ]
+    mkdir -p "$work/$1"
+    cp "$motif" "$work/$1/"
+    xvfb_xterm "$work/$1" "${@:2}"
 }
 
 play_motif() {  # typed at the menu: choice 1, the pattern file

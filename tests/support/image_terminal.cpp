@@ -6,25 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/graphics/palette.h"
+#include "support/shot.h"
 
 #ifdef HAVE_LIBSIXEL
 #include <sixel.h>
 #endif
 
 namespace {
-
-uint8_t nearest_colour(int r, int g, int b) {
-    int best = 0;
-    long best_distance = -1;
-    for (int c = 0; c < 16; ++c) {
-        uint32_t rgb = platform::palette_rgb(c);
-        long dr = r - int(rgb >> 16), dg = g - int((rgb >> 8) & 0xFF), db = b - int(rgb & 0xFF);
-        long distance = dr * dr + dg * dg + db * db;
-        if (best_distance < 0 || distance < best_distance) best = c, best_distance = distance;
-    }
-    return uint8_t(best);
-}
 
 int base64_value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -95,7 +83,7 @@ bool decode_sixel(const std::string& dcs, int& width, int& height, std::vector<u
     for (size_t i = 0; i < colours.size(); ++i) {
         int index = pixels[i];
         // libsixel gives the pixels no colour set an index past its palette.
-        colours[i] = index < colour_count ? nearest_colour(palette[3 * index], palette[3 * index + 1],
+        colours[i] = index < colour_count ? nearest_palette_colour(palette[3 * index], palette[3 * index + 1],
                                                            palette[3 * index + 2])
                                           : ImageTerminal::kUnpainted;
     }
@@ -170,7 +158,7 @@ void ImageTerminal::run(const std::string& out) {
                 if (!packed) rgb.assign(data.begin(), data.end());
                 std::vector<uint8_t> colours(size_t(w) * h);
                 for (size_t k = 0; k < colours.size() && 3 * k + 2 < rgb.size(); ++k)
-                    colours[k] = nearest_colour(rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2]);
+                    colours[k] = nearest_palette_colour(rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2]);
                 paint(w, h, colours);
                 control.clear();
             }

@@ -12,18 +12,6 @@ namespace {
 
 constexpr int W = platform::kScreenWidth, H = platform::kScreenHeight;
 
-uint8_t nearest(int r, int g, int b) {
-    int best = 0;
-    long best_distance = -1;
-    for (int c = 0; c < 16; ++c) {
-        uint32_t rgb = platform::palette_rgb(c);
-        long dr = r - int(rgb >> 16), dg = g - int((rgb >> 8) & 0xFF), db = b - int(rgb & 0xFF);
-        long d = dr * dr + dg * dg + db * db;
-        if (best_distance < 0 || d < best_distance) best = c, best_distance = d;
-    }
-    return uint8_t(best);
-}
-
 // Pixels of the sample that differ, counted up to `enough`.
 long differing_at(const Shot& shot, const std::vector<uint8_t>& picture, int x0, int y0,
                   const std::vector<int>& sample, long enough) {
@@ -34,6 +22,18 @@ long differing_at(const Shot& shot, const std::vector<uint8_t>& picture, int x0,
 }
 
 }  // namespace
+
+uint8_t nearest_palette_colour(int r, int g, int b) {
+    int best = 0;
+    long best_distance = -1;
+    for (int c = 0; c < 16; ++c) {
+        uint32_t rgb = platform::palette_rgb(c);
+        long dr = r - int(rgb >> 16), dg = g - int((rgb >> 8) & 0xFF), db = b - int(rgb & 0xFF);
+        long d = dr * dr + dg * dg + db * db;
+        if (best_distance < 0 || d < best_distance) best = c, best_distance = d;
+    }
+    return uint8_t(best);
+}
 
 bool read_shot(const std::string& path, Shot& shot) {
     png_image image;
@@ -46,7 +46,7 @@ bool read_shot(const std::string& path, Shot& shot) {
     shot.width = int(image.width), shot.height = int(image.height);
     shot.colour.resize(size_t(shot.width) * shot.height);
     for (size_t i = 0; i < shot.colour.size(); ++i)
-        shot.colour[i] = nearest(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+        shot.colour[i] = nearest_palette_colour(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
     return true;
 }
 

@@ -16,6 +16,7 @@ struct Shot {
 };
 
 bool read_shot(const std::string& path, Shot& shot);  // false when it cannot be read
+uint8_t nearest_palette_colour(int r, int g, int b);  // the palette colour nearest to an RGB
 
 // The top-left corner where `picture` (640 x 480 colours) agrees best with
 // the shot, found from a sample of pixels, and how many of its pixels differ

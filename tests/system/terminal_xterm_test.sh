@@ -38,31 +38,13 @@ wait_for() {
     return 1
 }
 
-# in_xterm NAME COMMAND...: runs the command in a fresh xterm of 120 x 40
-# cells (720 x 520 pixels in its 6 x 13 font: the picture fits once) and
-# sets xterm_window. The program's terminal is xterm's own, outside any
-# multiplexer of the caller's.
+# in_xterm NAME COMMAND...: the command in a fresh xterm -ti vt340 of
+# 120 x 40 cells (720 x 520 pixels in its 6 x 13 font: the picture fits
+# once), in $work/NAME.
 in_xterm() {
     local name=$1
     shift
-    mkdir -p "$work/$name"
-    {
-        echo "cd '$work/$name'"
-        printf '%q ' env -u TMUX -u STY -u JEUVIE_TERMINAL TERM=xterm JEUVIE_VIDEO=terminal "$@"
-        echo " 2> stderr"
-        echo "echo \$? > status"
-    } >"$work/$name/run.sh"
-    xterm -ti vt340 -geometry 120x40+0+0 -bg black -fg gray -title "xterm-$name" \
-        -e bash "$work/$name/run.sh" &
-    xvfb_program=$!
-    xterm_window=
-    for _ in $(seq 1 100); do
-        xterm_window=$(xdotool search --onlyvisible --name "^xterm-$name\$" 2>/dev/null | head -n 1)
-        [ -n "$xterm_window" ] && break
-        sleep 0.1
-    done
-    [ -n "$xterm_window" ] && xdotool windowfocus "$xterm_window" 2>/dev/null
-    [ -n "$xterm_window" ]
+    xvfb_xterm "$work/$name" 120x40 -ti vt340 -- "$@"
 }
 
 # --- the game's start pattern and its next generation -----------------------------------------
@@ -78,7 +60,7 @@ shot_generation() {
     done
     [ "$lines" = "$n" ] || { fail "game: generation $n not seen (trace of $lines lines)"; return; }
     sleep 0.8
-    import -window "$xterm_window" "$shots/game$n.png"
+    import -window "$window" "$shots/game$n.png"
     [ "$(wc -l <"$work/game/trace")" = "$n" ] || { fail "game: shot of generation $n taken too late"; return; }
     JEUVIE_XTERM_SHOT="$shots/game$n.png" JEUVIE_CAPTURE_TRACE="$work/game/trace" JEUVIE_CAPTURE_LINE=$n \
         "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check$n" 2>&1 ||
@@ -104,7 +86,7 @@ elif ! xvfb_has_window "$galerie"; then
     echo "gallery: built without SDL2, no window to compare with"
 elif in_xterm gallery "$galerie"; then
     sleep 2
-    import -window "$xterm_window" "$shots/gallery.png"
+    import -window "$window" "$shots/gallery.png"
     xvfb_stop_program
     JEUVIE_VIDEO=sdl "$galerie" >"$work/window.out" 2>&1 </dev/null &
     xvfb_program=$!

@@ -152,6 +152,8 @@ void TerminalBackend::choose_mode() {
 
 void TerminalBackend::redraw_all() {
     terminal_clear_resized();
+    // The images of the last layout go first: their tiles are numbered anew.
+    if (laid_out_ && mode_ == TermMode::kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
     choose_mode();
     laid_out_ = true;
     terminal_write(kClear, sizeof kClear - 1);

@@ -16,6 +16,11 @@
 #                                  scale, left and top; false when none of 640 x 480 or more came
 #   xvfb_shot FILE                 a screenshot of the window as it is on the screen
 #   xvfb_crop SHOT CONVERT-ARG...  the 640 x 480 picture's area of a shot, through convert
+#   xvfb_xterm DIR GEOMETRY XTERM-ARG... -- COMMAND...
+#                                  COMMAND in an xterm of GEOMETRY cells with the terminal backend,
+#                                  outside any multiplexer of the caller's, run in DIR (made), its
+#                                  standard error to DIR/stderr, its status to DIR/status; sets
+#                                  xvfb_program and window (focused); false when no window came
 #   xvfb_stop_program              stops $xvfb_program and forgets it
 #   xvfb_cleanup                   stops the program and the server, removes $xvfb_work
 
@@ -114,6 +119,37 @@ xvfb_window() {
     scale=$((WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480))
     left=$(((WIDTH - 640 * scale) / 2))
     top=$(((HEIGHT - 480 * scale) / 2))
+}
+
+xvfb_xterm() {
+    local dir=$1 geometry=$2 args=() title
+    shift 2
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        args+=("$1")
+        shift
+    done
+    shift
+    mkdir -p "$dir"
+    {
+        echo "cd '$dir'"
+        printf '%q ' env -u TMUX -u STY -u JEUVIE_TERMINAL TERM=xterm JEUVIE_VIDEO=terminal "$@"
+        echo " 2> stderr"
+        echo "echo \$? > status"
+    } >"$dir/run.sh"
+    title="xterm-$$-$(basename "$dir")"
+    xterm "${args[@]}" -geometry "$geometry+0+0" -bg black -fg gray -title "$title" \
+        -e bash "$dir/run.sh" &
+    xvfb_program=$!
+    window=
+    for _ in $(seq 1 100); do
+        window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        kill -0 "$xvfb_program" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$window" ] || return 1
+    xdotool windowfocus "$window" 2>/dev/null
+    return 0
 }
 
 xvfb_shot() {
