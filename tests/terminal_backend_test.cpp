@@ -187,6 +187,28 @@ TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
     EXPECT_EQ(run.status, 0);
 }
 
+TEST(TerminalAnswers, AreAskedOnceARunAndServeEveryGame) {
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(120, 40, 720, 520);
+            for (int game = 0; game < 2; ++game) {
+                if (!open_graphics()) return 1;
+                setcolor(WHITE);
+                rectangle(8, 7, 632, 471);
+                delay(0);
+                closegraph();
+            }
+            return 0;
+        },
+        "\x1b[?63;4c", 50);
+    ASSERT_EQ(run.status, 0);
+    size_t first = run.output.find(kQuery);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(run.output.find(kQuery, first + 1), std::string::npos) << "asked again";
+    size_t second_game = run.output.rfind("\x1b[?1049h");
+    EXPECT_NE(run.output.find(kSixelImage, second_game), std::string::npos) << "the second game in sixel too";
+}
+
 // --- the mouse on the pixel picture ------------------------------------------------------
 
 TEST(TerminalPixelMouse, ReportsInPixelsMapToThePicture) {

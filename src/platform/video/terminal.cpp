@@ -118,8 +118,14 @@ bool TerminalBackend::open() {
     buttons_ = 0;
     pending_.clear();
     try {
-        abilities_ = TermAbilities{};
-        if (in_ >= 0 && should_probe(env_)) abilities_ = probe_terminal(in_, kOut, pending_);
+        // Asked once a run: the terminal stays the same from game to game.
+        static bool asked = false;
+        static TermAbilities answers;
+        if (!asked && in_ >= 0 && should_probe(env_)) {
+            answers = probe_terminal(in_, kOut, pending_);
+            asked = true;
+        }
+        abilities_ = answers;
         redraw_all();  // a report that comes before the first picture maps already
     } catch (...) {
         fail();

@@ -3,7 +3,8 @@
 // protocol (its own query), mouse reports in pixels (mode 1016's state) and
 // a cell's size in pixels, all in one write; the device attributes come last
 // and end the wait, so a terminal that answers costs one round trip and a
-// silent one at most kProbeWaitMs.
+// silent one at most kProbeWaitMs, once a run (the backend keeps the answers
+// from one game to the next).
 //
 // JEUVIE_TERMINAL=sixel, kitty or blocks forces the mode. Inside tmux or
 // screen, which do not pass images on, nothing is asked and half blocks are
