@@ -101,7 +101,7 @@ keys() {
 (cd "$work" && unset JEUVIE_CONSOLE JEUVIE_VIDEO &&
     JEUVIE_CLOCK=1007 JEUVIE_DELAY_SCALE=0.05 exec setsid "$jeuvie" </dev/null >"$work/stdout" 2>&1) &
 xvfb_program=$!
-xvfb_window || fail "the game opened no window of 640 x 480 or more"
+xvfb_window || { cat "$work/stdout"; fail "the game opened no window of 640 x 480 or more"; }
 echo "window $window ${WIDTH}x${HEIGHT}, scale $scale"
 
 menu_lines "" | check menu 10 14
