@@ -18,8 +18,7 @@ namespace {
 
 // The cells of a row from column debut on, one at a time.
 uint64_t paquer_colonnes(const int16_t* ligne, int debut, uint64_t l) {
-    for (int c = debut; c < kColonnes; ++c)
-        if (ligne[c] != 0) l |= uint64_t{1} << c;
+    for (int c = debut; c < kColonnes; ++c) l |= uint64_t{ligne[c] != 0} << c;  // no branch to miss
     return l;
 }
 
