@@ -17,9 +17,7 @@ fi
 xvfb_skip_without_window "$binary"
 
 xvfb_begin
-# -noreset: a window made right after another client leaves must not vanish
-# with a server reset.
-xvfb_start "$xvfb_work" 1920x1080x24 -noreset || { echo "Xvfb did not start"; exit 1; }
+xvfb_start "$xvfb_work" 1920x1080x24 || { echo "Xvfb did not start"; exit 1; }
 mkdir -p "$xvfb_work/runtime"
 
 # In a sanitizer build: the X, D-Bus and GL libraries keep memory until exit

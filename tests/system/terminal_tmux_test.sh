@@ -250,7 +250,7 @@ restored status 3
 window_keys() {
     local dir=$work/window
     mkdir -p "$dir/runtime"
-    xvfb_start "$dir" 1280x1024x24 -noreset || { fail "window: Xvfb did not start"; return; }
+    xvfb_start "$dir" 1280x1024x24 || { fail "window: Xvfb did not start"; return; }
     (cd "$dir" && XDG_RUNTIME_DIR="$dir/runtime" JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=1 \
         JEUVIE_KEYS_LOG="$dir/log" "$driver" --gtest_filter='Driver.*' > "$dir/out" 2>&1 < /dev/null) &
     xvfb_program=$!

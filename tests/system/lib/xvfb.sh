@@ -85,10 +85,14 @@ xvfb_begin() {
 }
 
 # -displayfd picks a free number and writes it once the server is ready.
+# -noreset, as a desktop's server: otherwise the server resets whenever its
+# last client leaves (an xdotool query, a program's display check), and a
+# program connecting at that moment finds no display and plays without a
+# window.
 xvfb_start() {
     local dir=$1 screen=$2
     shift 2
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$dir/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$dir/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$dir/display" ] && break
