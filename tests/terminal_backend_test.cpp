@@ -8,7 +8,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "platform/console.h"
@@ -123,6 +125,46 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AbsurdSize,
                                            AbsurdCase{"sixel_without_pixels", "sixel", 0},
                                            AbsurdCase{"sixel_one_pixel_cells", "sixel", 65535}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// No memory for the first picture: the terminal is put back before the
+// failure goes on (and ends the program).
+TEST(TerminalBackend, NoMemoryForThePicturePutsTheTerminalBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more memory than a limit leaves";
+#else
+    TerminalRun run = run_in_terminal([] {
+        take_terminal(80, 25, 0, 0);
+        setenv("JEUVIE_TERMINAL", "blocks", 1);
+        if (!open_graphics()) return 1;
+        setcolor(WHITE);
+        line(0, 0, 639, 479);
+        // Room for a few pages more than the program holds now: shrinking
+        // the picture needs megabytes.
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        if (pages == 0) return 5;
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (256 << 10);
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            delay(0);  // presents: no memory
+        } catch (const std::bad_alloc&) {
+            _exit(3);  // as an uncaught failure ends a program: no exit handlers
+        }
+        return 4;  // it had the memory after all
+    });
+    ASSERT_NE(run.status, 5) << "no /proc/self/statm";
+    if (run.status == 4) GTEST_SKIP() << "the picture found its memory under the limit";
+    EXPECT_EQ(run.status, 3) << "the failure went on";
+    size_t entered = run.output.find("\x1b[?1049h");
+    ASSERT_NE(entered, std::string::npos);
+    EXPECT_NE(run.output.find("\x1b[?1049l", entered), std::string::npos) << "the normal screen back";
+    EXPECT_NE(run.output.find("\x1b[?25h", entered), std::string::npos) << "the cursor back";
+#endif
+}
 
 // --- what the terminal answers -----------------------------------------------------------
 
