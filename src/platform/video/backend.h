@@ -1,7 +1,8 @@
 // video backends: one small interface, one file a backend.
 //
 //   sdl       a real window (SDL2), scaled by a whole factor and letterboxed
-//   terminal  Unicode half blocks in the 16 ANSI colours
+//   terminal  sixel or kitty images where the terminal takes them, else
+//             Unicode half blocks in the 16 ANSI colours
 //   none      no input and no output: the frame buffer only
 //   canvas    the web page's canvas (the web build only)
 //

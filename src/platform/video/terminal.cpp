@@ -1,13 +1,19 @@
-// terminal: the frame buffer drawn in the terminal, in half blocks of the 16
-// ANSI colours, with the keyboard and the mouse read in raw mode.
+// terminal: the frame buffer drawn in the terminal, with the keyboard and
+// the mouse read in raw mode. The picture goes with its real pixels where
+// the terminal takes images (sixel or kitty graphics, asked at open:
+// terminal_probe.h; pieces: terminal_pixels.h), else in half blocks of the
+// 16 ANSI colours with the texts outtextxy drew as characters
+// (terminal_scale.h, terminal_text.h).
 //
 // The terminal is switched to its alternate screen, cursor hidden, at open,
 // and put back exactly as it was at close and from anywhere else
-// (terminal_signals.h). A change of size redraws everything at the next
-// present. Keys and the mouse are read only when standard input is the
-// terminal too. Limitations: one terminal, the one of standard output; a
-// cell is assumed twice as high as wide unless the terminal tells its pixel
-// size; F11 does nothing here.
+// (terminal_signals.h), and on any failure inside the backend (no memory,
+// say) before the failure goes on. The layout exists from open on, so a
+// report that comes before the first picture maps already. A change of size
+// redraws everything at the next present. Keys and the mouse are read only
+// when standard input is the terminal too. Limitations: one terminal, the
+// one of standard output; a cell is assumed twice as high as wide unless the
+// terminal tells its pixel size; F11 does nothing here.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
