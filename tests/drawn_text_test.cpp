@@ -37,7 +37,8 @@ class DrawnTextTest : public GraphicsFixture {
         if (!found) return "not logged";
         const platform::DrawnText& e = *found;
         std::string marks;
-        for (size_t i = 0; i < std::strlen(e.text); ++i) marks += text_char_visible(framebuffer(), e, i) ? '1' : '0';
+        for (size_t i = 0; i < std::strlen(e.text); ++i)
+            marks += text_char_visible(framebuffer(), e, i) ? '1' : '0';
         return marks;
     }
 };
@@ -66,23 +67,47 @@ TEST_P(DrawnTextAfter, ShowsWhileItsPixelsAreOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drawings, DrawnTextAfter,
-    ::testing::Values(
-        AfterCase{"nothing", [] {}, "1110111"},  // a blank has no pixels of its own
-        AfterCase{"a_bar_over_it", [] { setfillstyle(SOLID_FILL, BLUE); bar(90, 90, 200, 120); }, "0000000"},
-        AfterCase{"a_bar_over_its_start", [] { setfillstyle(SOLID_FILL, BLUE); bar(90, 90, 123, 120); }, "0000111"},
-        AfterCase{"a_bar_of_its_own_colour", [] { setfillstyle(SOLID_FILL, BLACK); bar(90, 90, 200, 120); }, "0000000"},
-        AfterCase{"erased_in_the_face_colour", [] { setcolor(LIGHTGRAY); outtextxy(100, 100, "Oui Non"); }, "0000000"},
-        AfterCase{"a_line_through_one_letter", [] { setcolor(RED); line(141, 96, 141, 112); }, "1110101"},
-        AfterCase{"put_back_after_a_dialog",
-                  [] {
-                      std::vector<char> saved(imagesize(90, 90, 200, 120));
-                      getimage(90, 90, 200, 120, saved.data());
-                      setfillstyle(SOLID_FILL, CYAN);
-                      bar(80, 80, 210, 130);
-                      outtextxy(120, 104, "Dialogue");
-                      putimage(90, 90, saved.data(), COPY_PUT);
-                  },
-                  "1110111"}),
+    ::testing::Values(AfterCase{"nothing", [] {}, "1110111"},  // a blank has no pixels of its own
+                      AfterCase{"a_bar_over_it",
+                                [] {
+                                    setfillstyle(SOLID_FILL, BLUE);
+                                    bar(90, 90, 200, 120);
+                                },
+                                "0000000"},
+                      AfterCase{"a_bar_over_its_start",
+                                [] {
+                                    setfillstyle(SOLID_FILL, BLUE);
+                                    bar(90, 90, 123, 120);
+                                },
+                                "0000111"},
+                      AfterCase{"a_bar_of_its_own_colour",
+                                [] {
+                                    setfillstyle(SOLID_FILL, BLACK);
+                                    bar(90, 90, 200, 120);
+                                },
+                                "0000000"},
+                      AfterCase{"erased_in_the_face_colour",
+                                [] {
+                                    setcolor(LIGHTGRAY);
+                                    outtextxy(100, 100, "Oui Non");
+                                },
+                                "0000000"},
+                      AfterCase{"a_line_through_one_letter",
+                                [] {
+                                    setcolor(RED);
+                                    line(141, 96, 141, 112);
+                                },
+                                "1110101"},
+                      AfterCase{"put_back_after_a_dialog",
+                                [] {
+                                    std::vector<char> saved(imagesize(90, 90, 200, 120));
+                                    getimage(90, 90, 200, 120, saved.data());
+                                    setfillstyle(SOLID_FILL, CYAN);
+                                    bar(80, 80, 210, 130);
+                                    outtextxy(120, 104, "Dialogue");
+                                    putimage(90, 90, saved.data(), COPY_PUT);
+                                },
+                                "1110111"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawnTextTest, TheDialogsTextGoesWithTheDialog) {

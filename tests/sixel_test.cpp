@@ -1,11 +1,12 @@
 // sixel_test: the sixel encoder's images read back by libsixel, pixel by
 // pixel, and what the images hold besides their pixels.
+#include "platform/video/sixel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/video/sixel.h"
 #include "support/image_terminal.h"
 
 namespace {
@@ -38,8 +39,9 @@ TEST_P(SixelRoundTrip, ReadsBackAsThePicture) {
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
             if (read[size_t(y) * width + x] != pixels[size_t(y) * c.width + x] && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << ", " << y << " is " << int(read[size_t(y) * width + x])
-                              << ", expected " << int(pixels[size_t(y) * c.width + x]);
+                ADD_FAILURE() << "pixel " << x << ", " << y << " is "
+                              << int(read[size_t(y) * width + x]) << ", expected "
+                              << int(pixels[size_t(y) * c.width + x]);
     EXPECT_EQ(wrong, 0);
 }
 
@@ -53,10 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         SixelCase{"colours_down_the_rows", 5, 16, [](int, int y) { return uint8_t(y); }},
         // Long runs (repeats) between single pixels, and blanks before them.
         SixelCase{"runs_and_dots", 300, 12,
-                  [](int x, int y) { return uint8_t(x == 150 || (y == 5 && x > 200) ? 15 : x < 100 ? 1 : 0); }},
-        SixelCase{"checkerboard", 33, 17, [](int x, int y) { return uint8_t((x + y) % 2 ? 7 : 8); }},
+                  [](int x, int y) {
+                      return uint8_t(x == 150 || (y == 5 && x > 200) ? 15 : x < 100 ? 1 : 0);
+                  }},
+        SixelCase{"checkerboard", 33, 17,
+                  [](int x, int y) { return uint8_t((x + y) % 2 ? 7 : 8); }},
         SixelCase{"a_grid_line_and_a_dot", 40, 20,
-                  [](int x, int y) { return uint8_t(x == 8 || y == 7 || (x == 20 && y == 15) ? 15 : 0); }}),
+                  [](int x, int y) {
+                      return uint8_t(x == 8 || y == 7 || (x == 20 && y == 15) ? 15 : 0);
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sixel, LeavesZeroBitsAloneAndDefinesOnlyTheColoursItUses) {

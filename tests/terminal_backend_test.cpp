@@ -38,7 +38,8 @@ void take_terminal(int columns, int rows, int pixel_width, int pixel_height) {
     modes.c_oflag |= OPOST | ONLCR;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
     winsize size{};
-    size.ws_col = static_cast<unsigned short>(columns), size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns),
+    size.ws_row = static_cast<unsigned short>(rows);
     size.ws_xpixel = static_cast<unsigned short>(pixel_width);
     size.ws_ypixel = static_cast<unsigned short>(pixel_height);
     ioctl(STDOUT_FILENO, TIOCSWINSZ, &size);
@@ -85,7 +86,8 @@ TEST(TerminalBackend, AMouseReportBeforeTheFirstPictureMapsToTheScreen) {
             return report_position(cell_to_screen(fit_layout(80, 25, 0, 0), 40, 12));
         },
         "\x1b[<35;40;12M", 50);
-    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 200 ? run.output.size() - 200 : 0);
+    EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 200 ? run.output.size() - 200
+                                                                          : 0);
 }
 
 // --- an absurd size ------------------------------------------------------------------
@@ -117,7 +119,8 @@ TEST_P(AbsurdSize, ShowsThePictureWithoutGigabytesAndPutsTheTerminalBack) {
         return usage.ru_maxrss < 400 * 1024 ? 0 : 4;  // kilobytes
     });
     EXPECT_EQ(run.status, 0) << "1 no graphics, 3 modes not put back, 4 too much memory";
-    EXPECT_NE(run.output.find(kUpperHalf), std::string::npos) << "the picture was shown in half blocks";
+    EXPECT_NE(run.output.find(kUpperHalf), std::string::npos)
+        << "the picture was shown in half blocks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, AbsurdSize,
@@ -147,7 +150,8 @@ TEST(TerminalBackend, NoMemoryForThePicturePutsTheTerminalBack) {
         }
         if (pages == 0) return 5;
         rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (256 << 10);
+        limit.rlim_cur = limit.rlim_max =
+            rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (256 << 10);
         setrlimit(RLIMIT_AS, &limit);
         try {
             delay(0);  // presents: no memory
@@ -161,7 +165,8 @@ TEST(TerminalBackend, NoMemoryForThePicturePutsTheTerminalBack) {
     EXPECT_EQ(run.status, 3) << "the failure went on";
     size_t entered = run.output.find("\x1b[?1049h");
     ASSERT_NE(entered, std::string::npos);
-    EXPECT_NE(run.output.find("\x1b[?1049l", entered), std::string::npos) << "the normal screen back";
+    EXPECT_NE(run.output.find("\x1b[?1049l", entered), std::string::npos)
+        << "the normal screen back";
     EXPECT_NE(run.output.find("\x1b[?25h", entered), std::string::npos) << "the cursor back";
 #endif
 }
@@ -206,14 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnswerCase{"sixel", "", "\x1b[?63;1;2;4;6;9;15;22c", true, kSixelImage},
         AnswerCase{"kitty", "", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", true, kKittyImage},
-        AnswerCase{"kitty_refused", "", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;22c", true, kUpperHalf},
+        AnswerCase{"kitty_refused", "", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;22c", true,
+                   kUpperHalf},
         AnswerCase{"no_graphics", "", "\x1b[?62;22c", true, kUpperHalf},
         AnswerCase{"silent", "", "", true, kUpperHalf},
         AnswerCase{"inside_tmux", "TMUX=/tmp/tmux-0/default,1,0", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"inside_screen", "TERM=screen", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"forced_blocks", "JEUVIE_TERMINAL=blocks", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"forced_sixel", "JEUVIE_TERMINAL=sixel", "\x1b[?62c", true, kSixelImage},
-        AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true, kKittyImage}),
+        AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true,
+                   kKittyImage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
@@ -248,7 +255,8 @@ TEST(TerminalAnswers, AreAskedOnceARunAndServeEveryGame) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(run.output.find(kQuery, first + 1), std::string::npos) << "asked again";
     size_t second_game = run.output.rfind("\x1b[?1049h");
-    EXPECT_NE(run.output.find(kSixelImage, second_game), std::string::npos) << "the second game in sixel too";
+    EXPECT_NE(run.output.find(kSixelImage, second_game), std::string::npos)
+        << "the second game in sixel too";
 }
 
 // --- the mouse on the pixel picture ------------------------------------------------------
@@ -279,7 +287,8 @@ TEST(TerminalPixelMouse, CellReportsMapToTheCellsCentre) {
         },
         "\x1b[?63;4c\x1b[<35;60;20M", 50);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output.find("\x1b[?1016h"), std::string::npos) << "the terminal has no pixel reports";
+    EXPECT_EQ(run.output.find("\x1b[?1016h"), std::string::npos)
+        << "the terminal has no pixel reports";
 }
 
 }  // namespace

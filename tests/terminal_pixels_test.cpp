@@ -1,6 +1,8 @@
 // terminal_pixels_test: where the real-pixel picture goes in a terminal, and
 // the pieces it sends, painted by a model terminal (support/image_terminal)
 // and compared pixel by pixel with the screen enlarged or reduced.
+#include "platform/video/terminal_pixels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +11,8 @@
 
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
-#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/video/terminal_pixels.h"
+#include "platform/graphics/framebuffer.h"
 #include "support/graphics_fixture.h"
 #include "support/image_terminal.h"
 
@@ -70,15 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PixelMouse, MapsTerminalPixelsAndCellsToTheScreen) {
     PixelLayout twice, halved;
-    ASSERT_TRUE(fit_pixels(220, 80, 6, 13, 1, twice));   // left 20, top 33
-    ASSERT_TRUE(fit_pixels(80, 24, 6, 13, 1, halved));   // left 80, top 29
+    ASSERT_TRUE(fit_pixels(220, 80, 6, 13, 1, twice));  // left 20, top 33
+    ASSERT_TRUE(fit_pixels(80, 24, 6, 13, 1, halved));  // left 80, top 29
     struct Case {
         const PixelLayout& layout;
         int x, y, sx, sy;
     } cases[] = {
-        {twice, 20, 33, 0, 0},       {twice, 21, 34, 0, 0},    {twice, 22, 35, 1, 1},
+        {twice, 20, 33, 0, 0},        {twice, 21, 34, 0, 0},  {twice, 22, 35, 1, 1},
         {twice, 1299, 992, 639, 479}, {twice, 0, 0, 0, 0},    {twice, 5000, 5000, 639, 479},
-        {halved, 80, 29, 0, 0},      {halved, 81, 30, 2, 2},   {halved, 399, 268, 638, 478},
+        {halved, 80, 29, 0, 0},       {halved, 81, 30, 2, 2}, {halved, 399, 268, 638, 478},
     };
     for (const Case& c : cases) {
         ScreenPoint p = pixel_to_screen(c.layout, c.x, c.y);
@@ -93,8 +94,7 @@ TEST(PixelMouse, MapsTerminalPixelsAndCellsToTheScreen) {
 
 // --- the pieces ---------------------------------------------------------------------
 
-class PixelPieces : public GraphicsFixture,
-                    public ::testing::WithParamInterface<ImageProtocol> {
+class PixelPieces : public GraphicsFixture, public ::testing::WithParamInterface<ImageProtocol> {
   protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
@@ -152,7 +152,8 @@ class PixelPieces : public GraphicsFixture,
                 int got = term->at(x, y);
                 if (!ours(x, y)) {
                     if (got != ImageTerminal::kUnpainted && ++wrong <= 5)
-                        ADD_FAILURE() << "pixel " << x << ", " << y << " painted outside the picture";
+                        ADD_FAILURE()
+                            << "pixel " << x << ", " << y << " painted outside the picture";
                     continue;
                 }
                 if (got != expected_at(x, y) && ++wrong <= 5)
@@ -189,7 +190,7 @@ TEST_P(PixelPieces, EnlargedTwiceEveryPixelIsTwoByTwo) {
     outtextxy(100, 300, "Oui");
     update();
     expect_terminal_shows_screen();
-    EXPECT_EQ(term->at(layout.left + 2 * 8, layout.top + 2 * 7), WHITE);      // a grid corner
+    EXPECT_EQ(term->at(layout.left + 2 * 8, layout.top + 2 * 7), WHITE);  // a grid corner
     EXPECT_EQ(term->at(layout.left + 2 * 8 + 1, layout.top + 2 * 7 + 1), WHITE);
     EXPECT_EQ(term->at(layout.left + 2 * 8 + 2, layout.top + 2 * 7 + 2), BLACK);
 }
@@ -226,7 +227,8 @@ TEST_P(PixelPieces, ALiveCellThatChangesSendsOnlyTheCellsAroundIt) {
     int repainted = 0;
     for (int y = 0; y < term->height; ++y)
         for (int x = 0; x < term->width; ++x) {
-            if (term->pixels[size_t(y) * term->width + x] == before[size_t(y) * term->width + x]) continue;
+            if (term->pixels[size_t(y) * term->width + x] == before[size_t(y) * term->width + x])
+                continue;
             ++repainted;
             EXPECT_LT(std::abs(x - cx), 8) << x << ", " << y;
             EXPECT_LT(std::abs(y - cy), 8) << x << ", " << y;
@@ -241,7 +243,8 @@ TEST_P(PixelPieces, ALiveCellThatChangesSendsOnlyTheCellsAroundIt) {
 INSTANTIATE_TEST_SUITE_P(Protocols, PixelPieces,
                          ::testing::Values(ImageProtocol::sixel, ImageProtocol::kitty),
                          [](const auto& info) {
-                             return std::string(info.param == ImageProtocol::sixel ? "sixel" : "kitty");
+                             return std::string(info.param == ImageProtocol::sixel ? "sixel"
+                                                                                   : "kitty");
                          });
 
 TEST(KittyPieces, ATileKeepsItsImageNumber) {

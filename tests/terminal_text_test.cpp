@@ -43,7 +43,9 @@ class TextCells : public GraphicsFixture {
         }
         return line;
     }
-    const TextCell& cell(int row, int column) const { return text[size_t(row) * layout.width + column]; }
+    const TextCell& cell(int row, int column) const {
+        return text[size_t(row) * layout.width + column];
+    }
 
     TermLayout layout;
     std::vector<uint8_t> half;
@@ -74,7 +76,9 @@ TEST_F(TextCells, NoDotsOfTheGlyphsStayAroundTheText) {
 
 TEST_F(TextCells, AccentedLettersComeAsUnicode) {
     setcolor(YELLOW);
-    outtextxy(100, 100, "\x90" "chap");
+    outtextxy(100, 100,
+              "\x90"
+              "chap");
     place();
     int row = 104 * 50 / 480 / 2, column = 104 * 66 / 640;
     EXPECT_EQ(cell(row, column).code, U'\u00C9');
@@ -87,7 +91,8 @@ TEST_F(TextCells, LinesTwelvePixelsApartTakeRowsOfTheirOwn) {
     setfillstyle(SOLID_FILL, LIGHTGRAY);
     bar(150, 150, 490, 290);
     setcolor(BLACK);
-    const char* lines[] = {"Chaque widget de perso/gui_v2", "s'essaie ici a la souris", "et au clavier."};
+    const char* lines[] = {"Chaque widget de perso/gui_v2", "s'essaie ici a la souris",
+                           "et au clavier."};
     for (int i = 0; i < 3; ++i) outtextxy(170, 186 + 12 * i, lines[i]);
     place();
     int column = 174 * 66 / 640;

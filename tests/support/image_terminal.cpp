@@ -58,7 +58,8 @@ std::string kitty_text(const std::string& control, const char* key) {
     size_t at = control.find(k);
     if (at == std::string::npos) return "";
     size_t end = control.find(',', at);
-    return control.substr(at + k.size(), end == std::string::npos ? std::string::npos : end - at - k.size());
+    return control.substr(at + k.size(),
+                          end == std::string::npos ? std::string::npos : end - at - k.size());
 }
 
 }  // namespace
@@ -76,16 +77,18 @@ bool decode_sixel(const std::string& dcs, int& width, int& height, std::vector<u
     unsigned char *pixels = nullptr, *palette = nullptr;
     int colour_count = 0;
     std::string copy = dcs;
-    SIXELSTATUS status = sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()), int(copy.size()),
-                                          &pixels, &width, &height, &palette, &colour_count, nullptr);
+    SIXELSTATUS status =
+        sixel_decode_raw(reinterpret_cast<unsigned char*>(copy.data()), int(copy.size()), &pixels,
+                         &width, &height, &palette, &colour_count, nullptr);
     if (SIXEL_FAILED(status)) return false;
     colours.resize(size_t(width) * height);
     for (size_t i = 0; i < colours.size(); ++i) {
         int index = pixels[i];
         // libsixel gives the pixels no colour set an index past its palette.
-        colours[i] = index < colour_count ? nearest_palette_colour(palette[3 * index], palette[3 * index + 1],
-                                                           palette[3 * index + 2])
-                                          : ImageTerminal::kUnpainted;
+        colours[i] = index < colour_count
+                         ? nearest_palette_colour(palette[3 * index], palette[3 * index + 1],
+                                                  palette[3 * index + 2])
+                         : ImageTerminal::kUnpainted;
     }
     std::free(pixels);
     std::free(palette);
@@ -120,7 +123,8 @@ void ImageTerminal::run(const std::string& out) {
         if (out.compare(i, 2, "\x1b[") == 0) {
             size_t end = out.find_first_of("HmJK", i + 2);
             if (end == std::string::npos) break;
-            if (out[end] == 'H') std::sscanf(out.c_str() + i + 2, "%d;%d", &row, &column), --row, --column;
+            if (out[end] == 'H')
+                std::sscanf(out.c_str() + i + 2, "%d;%d", &row, &column), --row, --column;
             i = end + 1;
         } else if (out.compare(i, 2, "\x1bP") == 0) {
             size_t end = out.find("\x1b\\", i);
@@ -150,8 +154,9 @@ void ImageTerminal::run(const std::string& out) {
                 std::vector<unsigned char> rgb(size_t(w) * h * 3);
                 uLongf size = uLongf(rgb.size());
                 bool packed = kitty_text(control, "o") == "z";
-                if (packed && (uncompress(rgb.data(), &size, data.data(), uLong(data.size())) != Z_OK ||
-                               size != rgb.size())) {
+                if (packed &&
+                    (uncompress(rgb.data(), &size, data.data(), uLong(data.size())) != Z_OK ||
+                     size != rgb.size())) {
                     ok = false, error = "a kitty image that does not inflate to its size";
                     break;
                 }

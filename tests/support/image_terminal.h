@@ -13,11 +13,11 @@
 #include <vector>
 
 struct ImageTerminal {
-    int width, height;                 // pixels
+    int width, height;  // pixels
     int cell_width, cell_height;
-    std::vector<uint8_t> pixels;       // palette colours, kUnpainted where nothing came
-    int images = 0;                    // images painted
-    bool ok = true;                    // false after anything it could not read
+    std::vector<uint8_t> pixels;  // palette colours, kUnpainted where nothing came
+    int images = 0;               // images painted
+    bool ok = true;               // false after anything it could not read
     std::string error;
 
     static constexpr uint8_t kUnpainted = 255;

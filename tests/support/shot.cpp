@@ -65,7 +65,8 @@ ShotPlace find_picture(const Shot& shot, const std::vector<uint8_t>& picture) {
         for (int x0 = 0; x0 + W <= shot.width; ++x0) {
             long wrong = differing_at(shot, picture, x0, y0, sample,
                                       best_sample < 0 ? long(sample.size()) : best_sample);
-            if (best_sample < 0 || wrong < best_sample) best_sample = wrong, best.x = x0, best.y = y0;
+            if (best_sample < 0 || wrong < best_sample)
+                best_sample = wrong, best.x = x0, best.y = y0;
         }
     best.differing = differing_at(shot, picture, best.x, best.y, all, long(all.size()));
     return best;

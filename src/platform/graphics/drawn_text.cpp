@@ -28,7 +28,9 @@ bool cell_corner(const DrawnText& entry, std::size_t i, int& x, int& y) {
     return x >= 0 && y >= 0 && x + kGlyphSize <= kScreenWidth && y + kGlyphSize <= kScreenHeight;
 }
 
-bool glyph_bit(const uint8_t* rows, int r, int c) { return rows[r] & (0x80 >> c); }
+bool glyph_bit(const uint8_t* rows, int r, int c) {
+    return rows[r] & (0x80 >> c);
+}
 
 }  // namespace
 
@@ -37,14 +39,16 @@ void drawn_text_track(bool on) {
     if (!on) log().entries.clear();
 }
 
-bool drawn_text_tracking() { return log().tracking; }
+bool drawn_text_tracking() {
+    return log().tracking;
+}
 
 void drawn_text_add(int x, int y, int colour, const char* text) {
     Log& l = log();
     if (!l.tracking || !text || !*text) return;
     if (x < -32768 || x > 32767 || y < -32768 || y > 32767) return;  // never on the screen
-    DrawnText entry{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                    static_cast<uint8_t>(colour & 15), {}};
+    DrawnText entry{
+        static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint8_t>(colour & 15), {}};
     std::size_t length = strnlen(text, kDrawnTextLength);
     std::memcpy(entry.text, text, length);
     entry.text[length] = '\0';
@@ -53,9 +57,13 @@ void drawn_text_add(int x, int y, int colour, const char* text) {
     l.entries.push_back(entry);
 }
 
-void drawn_text_clear() { log().entries.clear(); }
+void drawn_text_clear() {
+    log().entries.clear();
+}
 
-const std::vector<DrawnText>& drawn_text_log() { return log().entries; }
+const std::vector<DrawnText>& drawn_text_log() {
+    return log().entries;
+}
 
 bool text_char_visible(const FrameBuffer& screen, const DrawnText& entry, std::size_t i) {
     int x, y;

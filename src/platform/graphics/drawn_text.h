@@ -20,15 +20,15 @@ constexpr std::size_t kDrawnTextLimit = 256;  // entries kept, the latest
 constexpr std::size_t kDrawnTextLength = 80;  // characters kept of one text (a screen's width)
 
 struct DrawnText {
-    int16_t x, y;                       // top-left corner, as outtextxy got it
-    uint8_t colour;                     // 0..15
-    char text[kDrawnTextLength + 1];    // zero-terminated, cut to kDrawnTextLength
+    int16_t x, y;                     // top-left corner, as outtextxy got it
+    uint8_t colour;                   // 0..15
+    char text[kDrawnTextLength + 1];  // zero-terminated, cut to kDrawnTextLength
 };
 
-void drawn_text_track(bool on);         // a backend starts (true) or stops wanting the log; off clears it
+void drawn_text_track(bool on);  // a backend starts (true) or stops wanting the log; off clears it
 bool drawn_text_tracking();
-void drawn_text_add(int x, int y, int colour, const char* text);  // from outtextxy; nothing when not tracking
-void drawn_text_clear();                // the screen was cleared (initgraph)
+void drawn_text_add(int x, int y, int colour, const char* text);  // outtextxy's, while tracking
+void drawn_text_clear();                         // the screen was cleared (initgraph)
 const std::vector<DrawnText>& drawn_text_log();  // oldest first
 
 // Whether character i of an entry still shows on the screen: every pixel of

@@ -20,7 +20,9 @@ void append_number(std::string& out, long n) {
 }
 
 // A palette component 0..255 as the sixel's percentage, rounded.
-int percent(uint32_t component) { return static_cast<int>((component * 100 + 127) / 255); }
+int percent(uint32_t component) {
+    return static_cast<int>((component * 100 + 127) / 255);
+}
 
 void define_colour(int colour, std::string& out) {
     uint32_t rgb = palette_rgb(colour);

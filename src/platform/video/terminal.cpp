@@ -24,21 +24,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/capture/screenshot.h"
+#include "platform/console/pause.h"
+#include "platform/graphics/drawn_text.h"
+#include "platform/mouse/pointer.h"
+#include "platform/video/backend.h"
 #include "platform/video/display.h"
 #include "platform/video/input.h"
-#include "platform/console/pause.h"
-#include "platform/mouse/pointer.h"
-#include "platform/capture/screenshot.h"
-#include "platform/video/backend.h"
-#include "platform/graphics/drawn_text.h"
 #include "platform/video/kitty.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_input.h"
 #include "platform/video/terminal_pixels.h"
 #include "platform/video/terminal_probe.h"
 #include "platform/video/terminal_scale.h"
-#include "platform/video/terminal_text.h"
 #include "platform/video/terminal_signals.h"
+#include "platform/video/terminal_text.h"
 
 namespace platform::video {
 namespace {
@@ -116,7 +116,8 @@ bool TerminalBackend::open() {
     if (!isatty(kOut)) return false;
     env_ = read_environment();
     if (!env_.bad_value.empty())
-        std::fprintf(stderr, "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
+        std::fprintf(stderr,
+                     "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
                      env_.bad_value.c_str());
     if (!terminal_enter(in >= 0)) return false;
     in_ = in;
@@ -154,18 +155,22 @@ void TerminalBackend::choose_mode() {
         !fit_pixels(size.columns, size.rows, cell_width, cell_height, spare_rows, pixels))
         mode_ = TermMode::blocks;
     if (mode_ != TermMode::blocks)
-        pixels_.restart(pixels, mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
+        pixels_.restart(pixels,
+                        mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
     drawn_text_track(mode_ == TermMode::blocks);
     bool pixel_mouse = mode_ != TermMode::blocks && abilities_.pixel_mouse && in_ >= 0;
-    if (pixel_mouse) terminal_write(kPixelMouseOn, sizeof kPixelMouseOn - 1);
-    else if (pixel_mouse_) terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
+    if (pixel_mouse)
+        terminal_write(kPixelMouseOn, sizeof kPixelMouseOn - 1);
+    else if (pixel_mouse_)
+        terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
     pixel_mouse_ = pixel_mouse;
 }
 
 void TerminalBackend::redraw_all() {
     terminal_clear_resized();
     // The images of the last layout go first: their tiles are numbered anew.
-    if (laid_out_ && mode_ == TermMode::kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
+    if (laid_out_ && mode_ == TermMode::kitty)
+        terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
     choose_mode();
     laid_out_ = true;
     terminal_write(kClear, sizeof kClear - 1);
@@ -210,12 +215,14 @@ void TerminalBackend::present_blocks(const Frame& frame) {
     if (frame.pointer.visible) {
         int column = frame.pointer.x * layout_.width / kScreenWidth;
         int half = frame.pointer.y * layout_.height / kScreenHeight + layout_.half_offset();
-        std::size_t cell = static_cast<std::size_t>(half / 2) * static_cast<std::size_t>(layout_.width) +
-                           static_cast<std::size_t>(column);
+        std::size_t cell =
+            static_cast<std::size_t>(half / 2) * static_cast<std::size_t>(layout_.width) +
+            static_cast<std::size_t>(column);
         if (cell < text_.size() && text_[cell].code) std::swap(text_[cell].fg, text_[cell].bg);
     }
     CellOrigin origin{layout_.left, layout_.first_row()};
-    encode_cells(half_cells_, text_, layout_.width, layout_.cell_rows(), sent_, sent_text_, out_, origin);
+    encode_cells(half_cells_, text_, layout_.width, layout_.cell_rows(), sent_, sent_text_, out_,
+                 origin);
 }
 
 void TerminalBackend::pump(int wait_ms) {

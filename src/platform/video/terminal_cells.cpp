@@ -8,7 +8,6 @@
 
 #include <cstdio>
 
-
 namespace platform::video {
 namespace {
 
@@ -107,15 +106,17 @@ void encode_cells(const std::vector<uint8_t>& now, const std::vector<TextCell>& 
     Pen pen;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
-            std::size_t cell = static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column);
-            std::size_t upper = static_cast<std::size_t>(2 * row) * across + static_cast<std::size_t>(column);
+            std::size_t cell =
+                static_cast<std::size_t>(row) * across + static_cast<std::size_t>(column);
+            std::size_t upper =
+                static_cast<std::size_t>(2 * row) * across + static_cast<std::size_t>(column);
             std::size_t lower = upper + across;
             const TextCell& now_text = has_text ? text[cell] : plain;
             bool same = !all && sent[upper] == now[upper] && sent[lower] == now[lower] &&
                         (!has_text || sent_text[cell] == now_text);
             if (same) continue;
-            write_cell(pen, origin.column + column, origin.row + row, now[upper], now[lower], now_text,
-                       origin.column + columns, out);
+            write_cell(pen, origin.column + column, origin.row + row, now[upper], now[lower],
+                       now_text, origin.column + columns, out);
         }
     sent = now;
     sent_text = text;

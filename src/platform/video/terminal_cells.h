@@ -17,8 +17,8 @@ int ansi_background(int colour);  // 40-47, 100-107
 
 // A cell that shows a character instead of its half cells.
 struct TextCell {
-    char32_t code = 0;          // 0: the half cells show
-    uint8_t fg = 0, bg = 0;     // colours 0..15
+    char32_t code = 0;       // 0: the half cells show
+    uint8_t fg = 0, bg = 0;  // colours 0..15
     bool operator==(const TextCell&) const = default;
 };
 

@@ -14,32 +14,31 @@
 namespace platform::video {
 
 enum class TermEventKind {
-    none,        // bytes dropped (unknown sequence, wheel, other characters)
-    key,         // a plain DOS key code in `code`
-    extended,    // an extended key: 0 and then the scan code in `code`
-    mouse,       // an SGR mouse report: `button`, `column`, `row`, `release`
-    screenshot,  // F12
-    pause,       // Ctrl+P
-    fullscreen,  // F11, which the terminal cannot honour
-    attributes,  // primary device attributes: `code` 1 when they include sixel graphics (4)
-    mode_state,  // a private mode's state (DECRPM): the mode in `code`, its state in `button`
-    cell_size,   // a cell's size in pixels: `column` wide, `row` high
-    kitty_reply, // an answer to a kitty graphics command: `code` 1 when OK
+    none,         // bytes dropped (unknown sequence, wheel, other characters)
+    key,          // a plain DOS key code in `code`
+    extended,     // an extended key: 0 and then the scan code in `code`
+    mouse,        // an SGR mouse report: `button`, `column`, `row`, `release`
+    screenshot,   // F12
+    pause,        // Ctrl+P
+    fullscreen,   // F11, which the terminal cannot honour
+    attributes,   // primary device attributes: `code` 1 when they include sixel graphics (4)
+    mode_state,   // a private mode's state (DECRPM): the mode in `code`, its state in `button`
+    cell_size,    // a cell's size in pixels: `column` wide, `row` high
+    kitty_reply,  // an answer to a kitty graphics command: `code` 1 when OK
 };
 
 struct TermEvent {
     TermEventKind kind = TermEventKind::none;
-    int code = 0;          // key code or scan code
-    int button = 0;        // report's button: 0 left, 1 middle, 2 right, 3 none; +32 motion, +64 wheel
-    int column = 0;        // 1-based cell column of a mouse report
-    int row = 0;           // 1-based cell row of a mouse report
+    int code = 0;    // key code or scan code
+    int button = 0;  // report's button: 0 left, 1 middle, 2 right, 3 none; +32 motion, +64 wheel
+    int column = 0;  // 1-based cell column of a mouse report
+    int row = 0;     // 1-based cell row of a mouse report
     bool release = false;  // the report ends in 'm'
 };
 
 // Parses the event at the start of bytes[0..n). Returns the bytes it used, or
 // 0 when they are the start of a longer sequence and more may still come
 // (complete false). With complete true a lone or cut-off ESC is the Escape key.
-size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete,
-                            TermEvent& event);
+size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete, TermEvent& event);
 
 }  // namespace platform::video

@@ -20,7 +20,9 @@ void append_move(std::string& out, int row, int column) {
     if (n > 0) out.append(text, static_cast<std::size_t>(n));
 }
 
-int ceil_div(int64_t a, int64_t b) { return static_cast<int>((a + b - 1) / b); }
+int ceil_div(int64_t a, int64_t b) {
+    return static_cast<int>((a + b - 1) / b);
+}
 
 }  // namespace
 
@@ -90,7 +92,8 @@ uint8_t PixelPicture::colour_at(const FrameBuffer& now, int x, int y) const {
     const int d = l.divisor, margin = (d + 1) / 2;
     std::array<bool, 16> in_block{};
     for (int sy = py * d; sy < (py + 1) * d && sy < H; ++sy)
-        for (int sx = px * d; sx < (px + 1) * d && sx < W; ++sx) in_block[now.pixels[sy][sx] & 15] = true;
+        for (int sx = px * d; sx < (px + 1) * d && sx < W; ++sx)
+            in_block[now.pixels[sy][sx] & 15] = true;
     std::array<uint16_t, 16> around{};
     for (int sy = std::max(py * d - margin, 0); sy < std::min((py + 1) * d + margin, H); ++sy)
         for (int sx = std::max(px * d - margin, 0); sx < std::min((px + 1) * d + margin, W); ++sx)
@@ -161,8 +164,9 @@ void PixelPicture::send_piece(const FrameBuffer& now, int row, int column, int c
     if (protocol_ == ImageProtocol::sixel) {
         encode_sixel(piece, out);
     } else {
-        uint32_t tile = static_cast<uint32_t>(row) * static_cast<uint32_t>(l.columns / kKittyTile + 1) +
-                        static_cast<uint32_t>(column / kKittyTile);
+        uint32_t tile =
+            static_cast<uint32_t>(row) * static_cast<uint32_t>(l.columns / kKittyTile + 1) +
+            static_cast<uint32_t>(column / kKittyTile);
         encode_kitty(piece, tile + 1, out);
     }
 }
@@ -175,7 +179,9 @@ void PixelPicture::update(const FrameBuffer& now, std::string& out) {
         std::fill(dirty_.begin(), dirty_.end(), 1);
     else
         mark_changes(now);
-    auto line_of = [&](int row) { return dirty_.data() + static_cast<std::size_t>(row - l.first_row) * across; };
+    auto line_of = [&](int row) {
+        return dirty_.data() + static_cast<std::size_t>(row - l.first_row) * across;
+    };
     for (int row = l.first_row; row < l.end_row; ++row) {
         uint8_t* line = line_of(row);
         int column = l.first_column;
@@ -199,7 +205,8 @@ void PixelPicture::update(const FrameBuffer& now, std::string& out) {
                 // Down while the rows below change in all these cells too.
                 auto whole = [&](int r) {
                     const uint8_t* below = line_of(r) - l.first_column;
-                    return below[start] && below[end - 1] && (start == l.first_column || !below[start - 1]) &&
+                    return below[start] && below[end - 1] &&
+                           (start == l.first_column || !below[start - 1]) &&
                            (end == l.end_column || !below[end]);
                 };
                 while (row + rows < l.end_row && whole(row + rows)) ++rows;

@@ -28,9 +28,9 @@ enum class ImageProtocol { sixel, kitty };
 struct PixelLayout {
     int columns = 0, rows = 0;            // the terminal, in cells
     int cell_width = 0, cell_height = 0;  // one cell, in pixels
-    int scale = 1, divisor = 1;           // a screen pixel is scale x scale terminal pixels, or 1 / divisor
-    int width = 0, height = 0;            // the picture, in terminal pixels
-    int left = 0, top = 0;                // its top-left corner, in terminal pixels
+    int scale = 1, divisor = 1;  // a screen pixel is scale x scale terminal pixels, or 1 / divisor
+    int width = 0, height = 0;   // the picture, in terminal pixels
+    int left = 0, top = 0;       // its top-left corner, in terminal pixels
     int first_column = 0, end_column = 0;  // the cells it touches, 0-based, end excluded
     int first_row = 0, end_row = 0;
 };
@@ -43,12 +43,14 @@ constexpr int kMinCell = 4, kMaxCell = 512, kMaxScale = 8, kMaxDivisor = 16;
 bool fit_pixels(int columns, int rows, int cell_width, int cell_height, int spare_rows,
                 PixelLayout& layout);
 
-ScreenPoint pixel_to_screen(const PixelLayout& layout, int x, int y);         // 0-based terminal pixel
-ScreenPoint pixel_cell_to_screen(const PixelLayout& layout, int column, int row);  // 1-based cell's centre
+ScreenPoint pixel_to_screen(const PixelLayout& layout, int x, int y);  // 0-based terminal pixel
+ScreenPoint pixel_cell_to_screen(const PixelLayout& layout, int column,
+                                 int row);  // 1-based cell's centre
 
 class PixelPicture {
   public:
-    void restart(const PixelLayout& layout, ImageProtocol protocol);  // the next update sends every piece
+    void restart(const PixelLayout& layout,
+                 ImageProtocol protocol);  // the next update sends every piece
     // Appends the pieces (each after a cursor move to its cell) that turn
     // what was sent into `now`: nothing when nothing changed.
     void update(const FrameBuffer& now, std::string& out);
@@ -56,7 +58,8 @@ class PixelPicture {
 
   private:
     void mark_changes(const FrameBuffer& now);
-    void send_piece(const FrameBuffer& now, int row, int column, int cells, int rows, std::string& out);
+    void send_piece(const FrameBuffer& now, int row, int column, int cells, int rows,
+                    std::string& out);
     uint8_t colour_at(const FrameBuffer& now, int x, int y) const;  // terminal pixel's colour
 
     PixelLayout layout_{};

@@ -61,8 +61,8 @@ TermEnvironment read_environment() {
             env.forced = false, env.bad_value = forced;
     }
     const char* term = std::getenv("TERM");
-    env.multiplexer = is_set("TMUX") || is_set("STY") || starts_with(term, "screen") ||
-                      starts_with(term, "tmux");
+    env.multiplexer =
+        is_set("TMUX") || is_set("STY") || starts_with(term, "screen") || starts_with(term, "tmux");
     return env;
 }
 
@@ -92,7 +92,8 @@ TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& 
     const auto end = Clock::now() + std::chrono::milliseconds(kProbeWaitMs);
     std::vector<unsigned char> bytes;
     while (!a.answered) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) break;
         pollfd p{in_fd, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
@@ -104,10 +105,12 @@ TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& 
         std::size_t at = 0;
         while (at < bytes.size() && !a.answered) {
             TermEvent event;
-            std::size_t used = parse_terminal_input(bytes.data() + at, bytes.size() - at, false, event);
+            std::size_t used =
+                parse_terminal_input(bytes.data() + at, bytes.size() - at, false, event);
             if (used == 0) break;  // the rest of a sequence is on its way
-            if (!take_answer(event, a)) keep.insert(keep.end(), bytes.begin() + static_cast<long>(at),
-                                                    bytes.begin() + static_cast<long>(at + used));
+            if (!take_answer(event, a))
+                keep.insert(keep.end(), bytes.begin() + static_cast<long>(at),
+                            bytes.begin() + static_cast<long>(at + used));
             at += used;
         }
         bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(at));

@@ -22,15 +22,15 @@ namespace platform::video {
 constexpr int kProbeWaitMs = 200;
 constexpr char kProbeQuery[] =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // kitty graphics: answers OK when it can
-    "\x1b[?1016$p"                                 // is there a mouse mode in pixels
-    "\x1b[16t"                                     // a cell's size in pixels
-    "\x1b[c";                                      // device attributes, answered by all
+    "\x1b[?1016$p"                                // is there a mouse mode in pixels
+    "\x1b[16t"                                    // a cell's size in pixels
+    "\x1b[c";                                     // device attributes, answered by all
 
 struct TermAbilities {
-    bool answered = false;     // the device attributes came
+    bool answered = false;  // the device attributes came
     bool sixel = false;
     bool kitty = false;
-    bool pixel_mouse = false;  // mode 1016 is known
+    bool pixel_mouse = false;             // mode 1016 is known
     int cell_width = 0, cell_height = 0;  // 0 when unknown
 };
 

@@ -129,7 +129,8 @@ struct Canvas {
     const TermLayout& layout;
     std::vector<uint8_t>& cells;
     uint8_t& at(int i, int j) {
-        return cells[static_cast<size_t>(layout.half_offset() + j) * static_cast<size_t>(layout.width) +
+        return cells[static_cast<size_t>(layout.half_offset() + j) *
+                         static_cast<size_t>(layout.width) +
                      static_cast<size_t>(i)];
     }
 };
@@ -191,7 +192,8 @@ struct Mark {
 std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32_t>& mark_of) {
     std::vector<Mark> marks;
     // -1 everywhere but at the detail pixels of the last picture (put back below).
-    if (mark_of.size() != static_cast<size_t>(W) * H) mark_of.assign(static_cast<size_t>(W) * H, -1);
+    if (mark_of.size() != static_cast<size_t>(W) * H)
+        mark_of.assign(static_cast<size_t>(W) * H, -1);
     for (int32_t self : w.details) {
         int x = self % W, y = self / W;
         int32_t root = find(w.parent, self);
@@ -277,7 +279,8 @@ ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
 
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells) {
-    half_cells.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
+    half_cells.assign(
+        static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
     Work& w = work();
     classify_all(picture, w);
     map_blocks(layout, w);

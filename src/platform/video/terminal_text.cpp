@@ -29,20 +29,24 @@ struct Grid {
 // Half cells whose centre lies inside the character's 8 x 8 cell take bg.
 void clear_under(Grid& g, int x, int y, uint8_t bg) {
     const TermLayout& l = g.layout;
-    int i0 = std::max(g.column_of(x) - 1, 0), i1 = std::min(g.column_of(x + kGlyphSize) + 1, l.width - 1);
-    int j0 = std::max(y * l.height / H - 1, 0), j1 = std::min((y + kGlyphSize) * l.height / H + 1, l.height - 1);
+    int i0 = std::max(g.column_of(x) - 1, 0),
+        i1 = std::min(g.column_of(x + kGlyphSize) + 1, l.width - 1);
+    int j0 = std::max(y * l.height / H - 1, 0),
+        j1 = std::min((y + kGlyphSize) * l.height / H + 1, l.height - 1);
     for (int j = j0; j <= j1; ++j)
         for (int i = i0; i <= i1; ++i) {
             int cx = (2 * i + 1) * W / (2 * l.width), cy = (2 * j + 1) * H / (2 * l.height);
             if (cx < x || cx >= x + kGlyphSize || cy < y || cy >= y + kGlyphSize) continue;
-            g.half[static_cast<std::size_t>(j + l.half_offset()) * g.across() + static_cast<std::size_t>(i)] = bg;
+            g.half[static_cast<std::size_t>(j + l.half_offset()) * g.across() +
+                   static_cast<std::size_t>(i)] = bg;
         }
 }
 
 bool row_taken(const Grid& g, int row, int first, int count, int self) {
     if (row < 0 || row >= g.rows()) return true;
     for (int c = std::max(first, 0); c < std::min(first + count, g.layout.width); ++c) {
-        int owner = g.owner[static_cast<std::size_t>(row) * g.across() + static_cast<std::size_t>(c)];
+        int owner =
+            g.owner[static_cast<std::size_t>(row) * g.across() + static_cast<std::size_t>(c)];
         if (owner >= 0 && owner != self) return true;
     }
     return false;
@@ -85,8 +89,10 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
         clear_under(g, e.x + static_cast<int>(i) * kGlyphSize, e.y, bg);
         int column = first + static_cast<int>(i);
         if (column < 0 || column >= g.layout.width) continue;
-        std::size_t cell = static_cast<std::size_t>(row) * g.across() + static_cast<std::size_t>(column);
-        g.text[cell] = TextCell{cp437_to_unicode(static_cast<unsigned char>(e.text[i])), e.colour, bg};
+        std::size_t cell =
+            static_cast<std::size_t>(row) * g.across() + static_cast<std::size_t>(column);
+        g.text[cell] =
+            TextCell{cp437_to_unicode(static_cast<unsigned char>(e.text[i])), e.colour, bg};
         g.owner[cell] = self;
     }
 }
@@ -95,12 +101,14 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
 
 void place_text(const FrameBuffer& screen, const TermLayout& layout,
                 std::vector<uint8_t>& half_cells, std::vector<TextCell>& text) {
-    std::size_t cells = static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.cell_rows());
+    std::size_t cells =
+        static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.cell_rows());
     text.assign(cells, TextCell{});
     if (cells == 0) return;
     Grid g{layout, half_cells, text, std::vector<int>(cells, -1)};
     const std::vector<DrawnText>& log = drawn_text_log();
-    for (std::size_t k = 0; k < log.size(); ++k) place_entry(screen, g, log[k], static_cast<int>(k));
+    for (std::size_t k = 0; k < log.size(); ++k)
+        place_entry(screen, g, log[k], static_cast<int>(k));
 }
 
 }  // namespace platform::video
