@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/capture/screenshot.h"
@@ -115,7 +116,8 @@ bool TerminalBackend::open() {
     int in = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
     if (!isatty(kOut)) return false;
     env_ = read_environment();
-    if (!env_.bad_value.empty())
+    static bool said = false;  // once a run, not at every game
+    if (!env_.bad_value.empty() && !std::exchange(said, true))
         std::fprintf(stderr,
                      "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
                      env_.bad_value.c_str());
