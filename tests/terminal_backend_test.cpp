@@ -259,6 +259,28 @@ TEST(TerminalAnswers, AreAskedOnceARunAndServeEveryGame) {
         << "the second game in sixel too";
 }
 
+TEST(TerminalAnswers, AnUnusableChoiceIsSaidOnceAndTheTerminalAsked) {
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(120, 40, 720, 520);
+            setenv("JEUVIE_TERMINAL", "pixels", 1);
+            for (int game = 0; game < 2; ++game) {
+                if (!open_graphics()) return 1;
+                delay(0);
+                closegraph();
+            }
+            return 0;
+        },
+        "\x1b[?63;4c", 50);
+    ASSERT_EQ(run.status, 0);
+    const std::string said =
+        "JEUVIE_TERMINAL=pixels: not sixel, kitty or blocks; the terminal is asked";
+    size_t first = run.output.find(said);
+    ASSERT_NE(first, std::string::npos) << run.output.substr(0, 200);
+    EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << "said again";
+    EXPECT_NE(run.output.find(kSixelImage), std::string::npos) << "the terminal's answer taken";
+}
+
 // --- the mouse on the pixel picture ------------------------------------------------------
 
 TEST(TerminalPixelMouse, ReportsInPixelsMapToThePicture) {
