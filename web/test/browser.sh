@@ -8,10 +8,10 @@ site=$1 test=$2
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "skipped: $*"; exit 77; }
 command -v node >/dev/null || skip "node is not installed (apt-get install nodejs)"
-[ "$site" != - ] || exec node --test --test-reporter=spec "$here/$test"
+[ "$site" != - ] || exec node --test --test-reporter=tap "$here/$test"
 chromium=${JEUVIE_CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
 [ -n "$chromium" ] || skip "chromium is not installed (apt-get install chromium)"
 [ -d "$here/node_modules/playwright-core" ] || skip "the test packages are missing (npm ci --prefix web/test)"
 [ -f "$site/jeuvie.wasm" ] || skip "the web site is not built in $site (emscripten missing? make web)"
 export JEUVIE_CHROMIUM=$chromium JEUVIE_SITE=$site
-exec node --test --test-reporter=spec "$here/$test"
+exec node --test --test-reporter=tap "$here/$test"
