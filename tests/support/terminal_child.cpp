@@ -10,10 +10,33 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 
 namespace {
 
 constexpr int kLimitMs = 10000;
+
+void say(const char* text) {
+    if (write(STDERR_FILENO, text, std::strlen(text)) < 0) return;
+}
+
+// The child is a copy of the whole test program: whatever body does, it must
+// never return into that copy's GoogleTest (which would run the following
+// tests and its exit handlers on the terminal), so it ends here with _exit.
+[[noreturn]] void run_child(const std::function<int()>& body) {
+    int status = kChildThrew;
+    try {
+        status = body();
+    } catch (const std::exception& error) {
+        say("terminal child: body threw: ");
+        say(error.what());
+        say("\n");
+    } catch (...) {
+        say("terminal child: body threw\n");
+    }
+    _exit(status);
+}
 
 void read_available(int master, std::string& output) {
     char bytes[4096];
@@ -37,7 +60,7 @@ TerminalRun run_in_terminal(const std::function<int()>& body, const std::string&
     size.ws_col = 80, size.ws_row = 25;
     pid_t pid = forkpty(&master, nullptr, nullptr, &size);
     if (pid < 0) return run;
-    if (pid == 0) _exit(body());
+    if (pid == 0) run_child(body);
     using clock = std::chrono::steady_clock;
     auto start = clock::now();
     bool typed = input.empty();

@@ -2,11 +2,14 @@
 // and error are a fresh pseudo-terminal. The child leads a session of its
 // own, so its process group is orphaned: the kernel throws away a stop
 // signal's default action, as for a game started as a terminal's own command.
+// The child always ends with _exit: status kChildThrew when body threw.
 // Limitations: a child still running after ten seconds is killed (SIGKILL).
 #pragma once
 
 #include <functional>
 #include <string>
+
+constexpr int kChildThrew = 125;
 
 struct TerminalRun {
     std::string output;   // every byte the child wrote to the terminal
