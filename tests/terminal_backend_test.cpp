@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "platform/console.h"
@@ -89,6 +90,53 @@ TEST(TerminalBackend, AMouseReportBeforeTheFirstPictureMapsToTheScreen) {
     EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 200 ? run.output.size() - 200
                                                                           : 0);
 }
+
+// --- which button a report names ----------------------------------------------------
+
+struct ButtonCase {
+    const char* name;
+    const char* report;  // typed by the terminal
+    int buttons;         // the driver's button word after it
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReportedButton : public ::testing::TestWithParam<ButtonCase> {};
+
+// The report's low two bits name the button only below 64: from 64 on they
+// number the wheel's directions, from 128 on the extra buttons (back,
+// forward), which are none of the driver's three.
+TEST_P(ReportedButton, ReachesTheDriverAsItsOwnButton) {
+    const ButtonCase& c = GetParam();
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(80, 25, 0, 0);
+            setenv("JEUVIE_TERMINAL", "blocks", 1);
+            if (!open_graphics()) return 1;
+            REGPACK r{};
+            r.r_ax = 3;
+            intr(0x33, &r);
+            closegraph();
+            return static_cast<int>(r.r_bx);
+        },
+        c.report, 50);
+    EXPECT_EQ(run.status, c.buttons) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ReportedButton,
+                         ::testing::Values(ButtonCase{"left", "\x1b[<0;40;12M", 1},
+                                           ButtonCase{"middle", "\x1b[<1;40;12M", 4},
+                                           ButtonCase{"right_with_shift", "\x1b[<6;40;12M", 2},
+                                           ButtonCase{"left_dragged", "\x1b[<32;40;12M", 1},
+                                           ButtonCase{"wheel_up", "\x1b[<64;40;12M", 0},
+                                           ButtonCase{"wheel_right", "\x1b[<67;40;12M", 0},
+                                           ButtonCase{"back", "\x1b[<128;40;12M", 0},
+                                           ButtonCase{"forward", "\x1b[<129;40;12M", 0},
+                                           ButtonCase{"back_then_left",
+                                                      "\x1b[<128;40;12M\x1b[<0;40;12M", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- an absurd size ------------------------------------------------------------------
 

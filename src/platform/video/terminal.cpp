@@ -289,7 +289,9 @@ void TerminalBackend::deliver(const TermEvent& event) {
     }
 }
 
-// Report buttons: 0 left, 1 middle, 2 right, 3 none; +32 motion, +64 wheel.
+// Report buttons: 0 left, 1 middle, 2 right, 3 none; +4, +8, +16 the
+// modifiers; +32 motion; +64 the wheel, +128 the extra buttons (back,
+// forward), which move the pointer and press none of the driver's three.
 void TerminalBackend::deliver_mouse(const TermEvent& event) {
     if (!laid_out_) return;  // nowhere to map it yet
     ScreenPoint at;
@@ -300,7 +302,7 @@ void TerminalBackend::deliver_mouse(const TermEvent& event) {
     else
         at = pixel_cell_to_screen(pixels_.layout(), event.column, event.row);
     input_mouse_position(at.x, at.y);
-    if (event.button & 64) return;
+    if (event.button & (64 | 128)) return;
     static constexpr uint16_t kBit[4] = {1, 4, 2, 0};
     uint16_t bit = kBit[event.button & 3];
     uint16_t buttons = buttons_;
