@@ -227,6 +227,7 @@ struct AnswerCase {
     const char* answers;      // typed by the terminal
     bool asks;                // the backend asks the terminal
     const char* shows;        // what its picture is made of
+    const char* also = "";    // a second NAME=value, or ""
 };
 
 class TerminalAnswers : public ::testing::TestWithParam<AnswerCase> {};
@@ -236,7 +237,8 @@ TEST_P(TerminalAnswers, ChooseHowThePictureIsShown) {
     TerminalRun run = run_in_terminal(
         [&] {
             take_terminal(120, 40, 720, 520);
-            if (*c.environment) putenv(const_cast<char*>(c.environment));
+            for (const char* assignment : {c.environment, c.also})
+                if (*assignment) putenv(const_cast<char*>(assignment));
             if (!open_graphics()) return 1;
             setcolor(WHITE);
             rectangle(8, 7, 632, 471);
@@ -267,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"inside_screen", "TERM=screen", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"forced_blocks", "JEUVIE_TERMINAL=blocks", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"forced_sixel", "JEUVIE_TERMINAL=sixel", "\x1b[?62c", true, kSixelImage},
-        AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true,
-                   kKittyImage}),
+        AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true, kKittyImage,
+                   "TMUX=/tmp/tmux-0/default,1,0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
