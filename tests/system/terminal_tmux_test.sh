@@ -29,6 +29,9 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; status=1; }
+# ran_one OUTPUT WHAT: the driver's check ran and passed (a filter that
+# matches no test, or a skip, passes nothing).
+ran_one() { grep -q '^\[  PASSED  \] 1 test\.' "$1" || fail "$2: the check did not run"; }
 
 # wait_for FILE PATTERN SECONDS
 wait_for() {
@@ -107,6 +110,7 @@ if wait_for "$work/picture/trace" . 10; then
         "$driver" --gtest_filter='GamePicture.TmuxCapture*' > "$work/picture/check" 2>&1 ||
         { cat "$work/picture/check"; fail "picture: the pane does not show the grid and the start pattern"; }
     grep -q "SKIPPED" "$work/picture/check" && fail "picture: the check was skipped"
+    ran_one "$work/picture/check" "picture"
     # A larger terminal: everything drawn again, to its size.
     T resize-window -t t -x 120 -y 40
     sleep 1
@@ -116,6 +120,7 @@ if wait_for "$work/picture/trace" . 10; then
         JEUVIE_CAPTURE_SIZE=120x40 "$driver" --gtest_filter='GamePicture.TmuxCapture*' \
         > "$work/picture/check120" 2>&1 ||
         { cat "$work/picture/check120"; fail "picture: not redrawn to 120 x 40"; }
+    ran_one "$work/picture/check120" "picture at 120 x 40"
 else
     fail "picture: the game did not start"
 fi

@@ -27,6 +27,9 @@ xvfb_start "$work" 1280x1024x24 || { echo "Xvfb did not start"; exit 1; }
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
+# ran_one OUTPUT WHAT: the driver's check ran and passed (a filter that
+# matches no test, or a skip, passes nothing).
+ran_one() { grep -q '^\[  PASSED  \] 1 test\.' "$1" || fail "$2: the check did not run"; }
 
 # wait_for FILE PATTERN SECONDS
 wait_for() {
@@ -66,6 +69,7 @@ shot_generation() {
         "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check$n" 2>&1 ||
         { cat "$work/game/check$n"; fail "game: xterm does not show picture $n of the game"; }
     grep -q "SKIPPED" "$work/game/check$n" && fail "game: the check of picture $n was skipped"
+    ran_one "$work/game/check$n" "game: picture $n"
 }
 
 if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE=trace "$jeuvie"; then
@@ -98,6 +102,7 @@ elif in_xterm gallery "$galerie"; then
             "$driver" --gtest_filter='GalleryPicture.XtermShot*' >"$work/gallery.check" 2>&1 ||
             { cat "$work/gallery.check"; fail "gallery: xterm does not show the greeting as the window does"; }
         grep -q "SKIPPED" "$work/gallery.check" && fail "gallery: the check was skipped"
+        ran_one "$work/gallery.check" "gallery"
     else
         fail "gallery: no window to compare with"
     fi
