@@ -213,8 +213,11 @@ var JeuvieIO = (function () {
     // However the program ends (main returns, or exit while the call is
     // still running, which the runtime then leaves alive), its exit
     // handlers run: the display presents its last picture.
+    // The folder is written back then too: a file saved with the end typed
+    // ahead was never followed by a wait for the user.
     var finish = function (status) {
       if (!runtimeExited && !ABORT) exitRuntime();
+      io.idle();
       ended(status);
     };
     call('onStart');

@@ -245,3 +245,41 @@ test('a pattern file opened from the disk goes into the program\'s folder, plain
   await waitForMenu(page);
   assert.equal((await traceLines(page, 'trace3.txt'))[0], '526 564 565 566 604 ');
 });
+
+// A pattern saved with the end typed ahead: the program takes the name and
+// the 9 that follows without waiting for the user in between, and ends.
+const AHEAD = [
+  {
+    console: 'window',
+    waitFor: (page, text) => waitForScreen(page, font, shows(text), text),
+    typeAhead: (page, text) => page.evaluate((text) => {
+      for (const c of text) Module.jeuvieIO.pushEvent(...(c === '\n' ? [3, 13] : [5, c.codePointAt(0)]));
+    }, text),
+  },
+  {
+    console: 'stdio',
+    waitFor: (page, text) => waitForText(page, '#texte', text),
+    typeAhead: (page, text) => page.evaluate((text) => Module.jeuvieIO.typeLine(new TextEncoder().encode(text)), text),
+  },
+];
+
+for (const {console, waitFor, typeAhead} of AHEAD) {
+  test(`a pattern saved with the end typed ahead is still there after a reload: ${console} console`, async () => {
+    const page = await site.newPage();
+    await page.goto(site.url(`jeu.html?JEUVIE_CONSOLE=${console}&JEUVIE_DELAY_SCALE=0&JEUVIE_CLOCK=47`));
+    await waitFor(page, 'Votre choix :');
+    await answer(page, '0');
+    await waitFor(page, 'Voulez-vous le faire (o/n) :');
+    await answer(page, 'o');
+    await waitFor(page, 'Donnez le nom du fichier a sauvegarder :');
+    const name = `vite-${console}.txt`;
+    await typeAhead(page, `${name}\n9\n`);
+    await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
+    const saved = await programFile(page, name);
+    assert.match(saved, /^(\d+ )+$/);
+
+    await page.goto(site.url('jeu.html'));
+    await waitForMenu(page);
+    assert.equal(await programFile(page, name), saved);
+  });
+}
