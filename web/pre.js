@@ -17,6 +17,7 @@
 var JeuvieIO = (function () {
   var W = 640, H = 480;
   var FOLDER = '/jeuvie';
+  var PLAIN_NAME = /^[A-Za-z0-9][A-Za-z0-9._-]{0,28}$/;
   var page = Module['jeuvie'] || {};
   var call = function (name) {
     var f = page[name];
@@ -31,6 +32,7 @@ var JeuvieIO = (function () {
     graphics: false,     // the canvas shows the program's picture
     filesChanged: false,
     syncing: false,
+    notices: [],         // lines for standard error once the program starts
   };
 
   // --- files -------------------------------------------------------------------
@@ -52,7 +54,7 @@ var JeuvieIO = (function () {
   // A file from the user's disk into the program's folder. Only a plain name
   // is taken, so that nothing outside the folder can be written.
   io.writeFile = function (name, bytes) {
-    if (!/^[A-Za-z0-9][A-Za-z0-9._-]{0,28}$/.test(name)) return false;
+    if (!PLAIN_NAME.test(name)) return false;
     FS.writeFile(FOLDER + '/' + name, bytes);
     io.markFiles();
     io.idle();
@@ -182,6 +184,20 @@ var JeuvieIO = (function () {
     });
   }
 
+  // The trace file is the one setting that names a file, and anyone can make
+  // a link: the address may only start a new file of the program's folder,
+  // never reach outside it nor append to a pattern kept in the browser.
+  // Checked once the kept files are loaded.
+  function checkTrace() {
+    var name = ENV['JEUVIE_TRACE'];
+    if (name === undefined || name === '') return;
+    var why = !PLAIN_NAME.test(name) ? 'un nom simple attendu'
+            : io.listFiles().indexOf(name) >= 0 ? 'le fichier existe deja' : null;
+    if (!why) return;
+    delete ENV['JEUVIE_TRACE'];
+    io.notices.push('JEUVIE_TRACE=' + name + ' inutilisable (' + why + ') : aucune trace ecrite\n');
+  }
+
   function output(stream) {
     var decoder = new TextDecoder('utf-8');
     return function (byte) {
@@ -198,6 +214,7 @@ var JeuvieIO = (function () {
     FS.syncfs(true, function (err) {
       if (err) call('onError', 'Fichiers du navigateur illisibles : ' + err);
       call('onFiles', io.listFiles());
+      checkTrace();
       removeRunDependency('jeuvie-files');
     });
   }
@@ -221,6 +238,7 @@ var JeuvieIO = (function () {
       ended(status);
     };
     call('onStart');
+    io.notices.forEach(function (line) { call('onOutput', line, 2); });
     try {
       var argv = _malloc(8);
       HEAP32[argv >> 2] = allocateUTF8(page.program || 'jeuvie');

@@ -12,6 +12,7 @@
   var etat = document.getElementById('etat');
   var liste = document.getElementById('liste');
   var ended = false;
+  var warned = false;  // the status line shows a warning, kept until the end
 
   // Event kinds, as canvas.cpp numbers them.
   var MOVE = 1, BUTTONS = 2, KEY = 3, EXTENDED = 4, CHARACTER = 5, PAUSE = 6, SCREENSHOT = 7;
@@ -63,6 +64,7 @@
 
   // --- the console's text ----------------------------------------------------------
   var shown = '';
+  var dialogue = false;  // the program talked on standard output: the stdio console
   var line = '';
   var errorLine = '';
 
@@ -194,20 +196,24 @@
       canvas: canvas,
       onScreen: function (graphics) {
         ecran.classList.toggle('graphique', graphics);
-        if (graphics && !ended) say('Le programme tourne.');
+        if (graphics && !ended && !warned) say('Le programme tourne.');
         (graphics ? canvas : texte).focus();
       },
       // Standard error (a setting refused, say) shows on the status line too,
       // since the console's text may be on the canvas.
       onOutput: function (text, stream) {
         showText(text);
-        if (stream !== 2) return;
+        if (stream !== 2) {
+          dialogue = true;
+          return;
+        }
         errorLine += text;
         var end = errorLine.lastIndexOf('\n');
         if (end < 0) return;
         var lines = errorLine.slice(0, end).split('\n');
         errorLine = errorLine.slice(end + 1);
         say(lines[lines.length - 1]);
+        warned = true;
         lines.forEach(function (l) { console.warn(l); });
       },
       onPrompt: function () { if (!ended) say('Le programme attend votre réponse.'); },
@@ -217,8 +223,8 @@
       onEnd: function (status) {
         ended = true;
         // The monitor keeps the program's last picture, unless the dialogue
-        // was the text console's.
-        if (!shown) ecran.classList.add('graphique');
+        // was the text console's: a warning alone is no dialogue.
+        if (!dialogue) ecran.classList.add('graphique');
         say('Le programme est terminé (code ' + status + '). Rechargez la page pour le relancer.', true);
       },
     },

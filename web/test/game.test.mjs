@@ -283,3 +283,45 @@ for (const {console, waitFor, typeAhead} of AHEAD) {
     assert.equal(await programFile(page, name), saved);
   });
 }
+
+// A trace named by the address: a link may start a new file of the program's
+// folder, but not write outside it nor append to a file kept there.
+const TRACES = [
+  {what: 'a file kept in the folder', trace: 'garde.txt', kept: '565 566 567 ', why: 'le fichier existe deja'},
+  {what: 'a path out of the folder', trace: '../dehors.txt', why: 'un nom simple attendu'},
+  {what: 'a path into another folder', trace: '/tmp/trace.txt', why: 'un nom simple attendu'},
+];
+
+for (const {what, trace, kept, why} of TRACES) {
+  test(`a trace named by the address is refused: ${what}`, async () => {
+    const page = await site.newPage();
+    if (kept) {
+      await page.goto(site.url('jeu.html'));
+      await page.setInputFiles('#ouvrir', {name: trace, mimeType: 'text/plain', buffer: Buffer.from(kept)});
+      await waitForText(page, '#etat', 'copié');
+      await page.waitForFunction(() => document.getElementById('liste').textContent.includes('garde.txt'));
+    }
+    await page.goto(site.url('jeu.html?JEUVIE_DELAY_SCALE=0&JEUVIE_CLOCK=47&JEUVIE_TRACE=' + encodeURIComponent(trace)));
+    await waitForMenu(page);
+    await answer(page, '0');
+    await waitForScreen(page, font, shows('Voulez-vous le faire (o/n) :'), 'the save offer');
+    const said = await page.textContent('#etat');
+    assert.equal(said, `JEUVIE_TRACE=${trace} inutilisable (${why}) : aucune trace ecrite`);
+    const written = await page.evaluate((path) => {
+      try {
+        return new TextDecoder().decode(FS.readFile(path));
+      } catch (e) {
+        return null;
+      }
+    }, trace.startsWith('/') ? trace : '/jeuvie/' + trace);
+    assert.equal(written, kept ?? null);
+
+    // A warning alone is no dialogue on the text console: the monitor keeps
+    // the program's last picture.
+    await answer(page, 'n');
+    await waitForScreen(page, font, (rows) => rows.filter((r) => r).pop() === 'Votre choix :', 'the menu');
+    await answer(page, '9');
+    await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
+    assert.ok(await page.evaluate(() => document.getElementById('ecran').classList.contains('graphique')));
+  });
+}
