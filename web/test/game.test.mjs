@@ -48,6 +48,21 @@ async function traceLines(page, name) {
   return text === null ? [] : text.split('\n').filter((l) => l !== '');
 }
 
+// The trace once it stopped growing for longer than a picture's time at
+// JEUVIE_DELAY_SCALE=0.2 (440 ms): however late a loaded machine takes the
+// Pause key, the game is held from then on.
+async function settledTrace(page, name, timeout = 10000) {
+  const end = Date.now() + timeout;
+  let lines = await traceLines(page, name);
+  for (;;) {
+    await page.waitForTimeout(500);
+    const now = await traceLines(page, name);
+    if (now.length === lines.length) return now;
+    if (Date.now() > end) throw new Error(`the trace still grows: ${now.length} pictures`);
+    lines = now;
+  }
+}
+
 // The whole canvas against the text screen that a text written on a cleared
 // screen must leave.
 async function expectText(page, text) {
@@ -99,8 +114,7 @@ test('a known game is drawn where the window draws it; Pause holds it; F12 downl
     }
   }, null, {timeout: 10000});
   await page.keyboard.press('Pause');
-  await page.waitForTimeout(300);
-  const held = await traceLines(page, 'trace.txt');
+  const held = await settledTrace(page, 'trace.txt');
   const pixels = await screen(page);
   await page.waitForTimeout(1000);
   assert.deepEqual(await traceLines(page, 'trace.txt'), held, 'Pause holds the game');
