@@ -38,10 +38,16 @@ mergeInto(LibraryManager.library, {
   fd_read__sig: 'iiiii',
   fd_read: function (fd, iov, iovcnt, pnum) {
     if (fd !== 0) {
-      var stream = SYSCALLS.getStreamFromFD(fd);
-      var num = SYSCALLS.doReadv(stream, iov, iovcnt);
-      HEAP32[pnum >> 2] = num;
-      return 0;
+      // A failed read answers its error number, as the runtime's own does:
+      // reading a folder named as a pattern file must not end the program.
+      try {
+        var stream = SYSCALLS.getStreamFromFD(fd);
+        HEAP32[pnum >> 2] = SYSCALLS.doReadv(stream, iov, iovcnt);
+        return 0;
+      } catch (e) {
+        if (!(e instanceof FS.ErrnoError)) throw e;
+        return e.errno;
+      }
     }
     return Asyncify.handleSleep(function (wakeUp) {
       JeuvieIO.readInput(function (bytes) {

@@ -153,6 +153,8 @@ const ENDS = [
   {what: 'Ctrl+D at the menu, the end of input', keys: ['Control+D'], status: 0},
   {what: 'an index past the grid in a pattern file', file: ['trop.txt', '565 1131 '],
    keys: ['1', 'Enter', ...'trop.txt', 'Enter'], status: 1, shows: 'Donnee non valide !'},
+  {what: 'a folder named as the pattern file is no file, then Ctrl+D',
+   keys: ['1', 'Enter', ...'/tmp', 'Enter', 'Control+D'], status: 0, shows: 'Fichier non valide !'},
 ];
 
 for (const {what, file, keys, status, shows: text} of ENDS) {
