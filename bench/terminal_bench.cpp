@@ -11,9 +11,9 @@
 
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
-#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/graphics/drawn_text.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/video/terminal_cells.h"
 #include "platform/video/terminal_pixels.h"
 #include "platform/video/terminal_scale.h"
@@ -62,7 +62,8 @@ void BM_EncodeOneGeneration(benchmark::State& state) {
     for (auto _ : state) {
         sent = before;
         out.clear();
-        encode_cells(after, layout.columns, layout.rows, sent, out);
+        encode_cells(after, layout.width, layout.cell_rows(), sent, out,
+                     CellOrigin{layout.left, layout.first_row()});
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
@@ -146,12 +147,16 @@ void BM_ImagesBusyGeneration(benchmark::State& state) {
     }
     state.counters["bytes"] = double(bytes);
     size_t pieces = 0;
-    for (size_t at = out.find("\x1b[", 0); at != std::string::npos; at = out.find("\x1b[", at + 1)) ++pieces;
+    for (size_t at = out.find("\x1b[", 0); at != std::string::npos; at = out.find("\x1b[", at + 1))
+        ++pieces;
     state.counters["pieces"] = double(pieces);
     state.SetLabel(protocol == ImageProtocol::sixel ? "sixel" : "kitty");
 }
 BENCHMARK(BM_ImagesBusyGeneration)
-    ->Args({0, 5})->Args({0, 3})->Args({1, 5})->Args({1, 3})
+    ->Args({0, 5})
+    ->Args({0, 3})
+    ->Args({1, 5})
+    ->Args({1, 3})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
