@@ -19,8 +19,8 @@
 #include "jeuvie/jeu.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/graphics/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/graphics/palette.h"
 #include "platform/video/backend.h"
 #include "platform/video/terminal_cells.h"
@@ -172,12 +172,14 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         {"no_sixel", "\x1b[?62;22c", A, 0, 0, 0, 0},
         {"vt100", "\x1b[?1;2c", A, 0, 0, 0, 0},
         {"sixel_last", "\x1b[?65;1;9;4c", A, 1, 0, 0, 0},
-        {"long_attributes", "\x1b[?65;1;2;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;4c", A, 1, 0, 0, 0},
+        {"long_attributes", "\x1b[?65;1;2;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;4c", A, 1, 0, 0,
+         0},
         {"pixel_mouse_reset", "\x1b[?1016;2$y", TermEventKind::mode_state, 1016, 2, 0, 0},
         {"pixel_mouse_unknown", "\x1b[?1016;0$y", TermEventKind::mode_state, 1016, 0, 0, 0},
         {"cell_size", "\x1b[6;13;6t", TermEventKind::cell_size, 0, 0, 6, 13},
         {"kitty_ok", "\x1b_Gi=31;OK\x1b\\", TermEventKind::kitty_reply, 1, 0, 0, 0},
-        {"kitty_refused", "\x1b_Gi=31;EINVAL:unknown\x1b\\", TermEventKind::kitty_reply, 0, 0, 0, 0},
+        {"kitty_refused", "\x1b_Gi=31;EINVAL:unknown\x1b\\", TermEventKind::kitty_reply, 0, 0, 0,
+         0},
         {"other_dcs", "\x1bP1$r0m\x1b\\", TermEventKind::none, 0, 0, 0, 0},
         {"osc_with_bel", "\x1b]11;rgb:0000/0000/0000\x07", TermEventKind::none, 0, 0, 0, 0},
     };
@@ -498,7 +500,8 @@ TEST(Shrink, KeepsSmallAndThinFeatures) {
         while (i * 640 / l.width > c.x) --i;
         while ((j + 1) * 480 / l.height <= c.y) ++j;
         while (j * 480 / l.height > c.y) --j;
-        EXPECT_EQ(cells[static_cast<size_t>(l.half_offset() + j) * l.width + i], c.expected) << c.name;
+        EXPECT_EQ(cells[static_cast<size_t>(l.half_offset() + j) * l.width + i], c.expected)
+            << c.name;
         closegraph();
     }
 }
@@ -617,6 +620,17 @@ TEST(Cells, LaterPicturesWriteOnlyTheCellsThatChanged) {
     out.clear();
     encode_cells(second, 20, 6, sent, out);
     EXPECT_TRUE(out.empty());
+}
+
+// Half cells fewer than the size says (a caller that took the terminal's
+// size for the picture's): nothing is read past them, nothing written.
+TEST(Cells, TooFewHalfCellsForTheSizeWriteNothing) {
+    std::vector<uint8_t> now = busy_cells(20, 6, 0), sent = busy_cells(20, 6, 1);
+    const std::vector<uint8_t> sent_before = sent;
+    std::string out;
+    encode_cells(now, 30, 8, sent, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(sent, sent_before);
 }
 
 TEST(Cells, ANewSizeWritesEverythingAgain) {
@@ -818,7 +832,8 @@ void expect_shot_shows(const Shot& shot, const std::vector<uint8_t>& expected, c
     ASSERT_GE(place.x, 0) << "the shot is smaller than the picture";
     std::vector<uint8_t> shown(expected.size());
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) shown[size_t(y) * 640 + x] = shot.at(place.x + x, place.y + y);
+        for (int x = 0; x < 640; ++x)
+            shown[size_t(y) * 640 + x] = shot.at(place.x + x, place.y + y);
     EXPECT_TRUE(SamePicture(shown, expected, name)) << "picture at " << place.x << ", " << place.y;
 }
 

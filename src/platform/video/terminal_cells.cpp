@@ -100,6 +100,8 @@ void encode_cells(const std::vector<uint8_t>& now, const std::vector<TextCell>& 
                   int rows, std::vector<uint8_t>& sent, std::vector<TextCell>& sent_text,
                   std::string& out, CellOrigin origin) {
     const std::size_t across = static_cast<std::size_t>(columns);
+    if (columns <= 0 || rows <= 0 || now.size() < across * 2 * static_cast<std::size_t>(rows))
+        return;  // not the size said: nothing to read the cells from
     const bool has_text = text.size() == across * static_cast<std::size_t>(rows);
     const TextCell plain{};
     bool all = sent.size() != now.size() || sent_text.size() != text.size();

@@ -29,7 +29,8 @@ struct CellOrigin {
 
 // Appends to out what turns the terminal from `sent` into `now` (columns x
 // 2 x rows half-cell colours, row by row); every cell when `sent` is empty or
-// of another size. Afterwards `sent` holds `now`.
+// of another size. Afterwards `sent` holds `now`. Nothing is written when
+// `now` holds fewer half cells than that.
 void encode_cells(const std::vector<uint8_t>& now, int columns, int rows,
                   std::vector<uint8_t>& sent, std::string& out, CellOrigin origin = {});
 
