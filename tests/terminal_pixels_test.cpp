@@ -13,6 +13,7 @@
 #include "jeuvie/jeu.h"
 #include "platform/graphics.h"
 #include "platform/graphics/framebuffer.h"
+#include "platform/video/kitty.h"
 #include "support/graphics_fixture.h"
 #include "support/image_terminal.h"
 
@@ -272,6 +273,30 @@ TEST(KittyPieces, ATileKeepsItsImageNumber) {
             << "the number the tile had";
     }
     closegraph();
+}
+
+// --- the model terminal itself -------------------------------------------------------
+
+// A cursor move with numbers left out goes where a terminal puts it (each
+// one missing is 1), so an image after it lands in that cell.
+TEST(ImageTerminalModel, MovesWithNumbersLeftOutGoWhereATerminalGoes) {
+    struct MoveCase {
+        const char* move;
+        int row, column;  // 0-based cell
+    };
+    const MoveCase cases[] = {
+        {"\x1b[H", 0, 0}, {"\x1b[3H", 2, 0}, {"\x1b[;4H", 0, 3}, {"\x1b[2;5H", 1, 4}};
+    const uint8_t white[4] = {15, 15, 15, 15};
+    for (const MoveCase& c : cases) {
+        ImageTerminal term(60, 39, 6, 13);
+        std::string out = "\x1b[3;9H";  // from elsewhere
+        out += c.move;
+        encode_kitty(IndexedPicture{white, 2, 2, 2}, 1, out);
+        term.run(out);
+        ASSERT_TRUE(term.ok) << c.move << ": " << term.error;
+        EXPECT_EQ(term.at(c.column * 6, c.row * 13), 15) << c.move;
+        EXPECT_EQ(term.at(c.column * 6 + 1, c.row * 13 + 1), 15) << c.move;
+    }
 }
 
 }  // namespace

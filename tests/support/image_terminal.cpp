@@ -3,6 +3,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,6 +64,17 @@ std::string kitty_text(const std::string& control, const char* key) {
                           end == std::string::npos ? std::string::npos : end - at - k.size());
 }
 
+// ESC [ row ; column H, 1-based; a number left out (ESC [ H) is 1.
+void move_to(const char* numbers, int& row, int& column) {
+    int r = 1, c = 1;
+    if (*numbers == ';')
+        std::sscanf(numbers, ";%d", &c);
+    else
+        std::sscanf(numbers, "%d;%d", &r, &c);
+    row = std::max(r, 1) - 1;
+    column = std::max(c, 1) - 1;
+}
+
 }  // namespace
 
 bool image_terminal_reads_sixel() {
@@ -111,7 +124,7 @@ void ImageTerminal::run(const std::string& out) {
                 int px = column * cell_width + x, py = row * cell_height + y;
                 uint8_t colour = colours[size_t(y) * w + x];
                 if (colour == kUnpainted) continue;
-                if (px >= width || py >= height) {
+                if (px < 0 || py < 0 || px >= width || py >= height) {
                     ok = false, error = "an image paints past the terminal's edge";
                     continue;
                 }
@@ -123,8 +136,7 @@ void ImageTerminal::run(const std::string& out) {
         if (out.compare(i, 2, "\x1b[") == 0) {
             size_t end = out.find_first_of("HmJK", i + 2);
             if (end == std::string::npos) break;
-            if (out[end] == 'H')
-                std::sscanf(out.c_str() + i + 2, "%d;%d", &row, &column), --row, --column;
+            if (out[end] == 'H') move_to(out.c_str() + i + 2, row, column);
             i = end + 1;
         } else if (out.compare(i, 2, "\x1bP") == 0) {
             size_t end = out.find("\x1b\\", i);
