@@ -53,6 +53,16 @@ pane_shows() {
     return 1
 }
 
+# pane_lacks TEXT SECONDS: the text goes from the pane within the time
+pane_lacks() {
+    local tries=$(($2 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        T capture-pane -t t -p 2> /dev/null | grep -q -- "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 flag() { T display-message -p -t t "#{$1}"; }
 
 # start NAME COMMAND...: runs the command in a fresh 80 x 25 pane, between
@@ -224,8 +234,7 @@ if [ -x "$galerie" ]; then
         pane_shows "$words" 10 || fail "gallery: \"$words\" is not on the screen"
     done
     T send-keys -t t a
-    sleep 0.5
-    T capture-pane -t t -p | grep -q "Bienvenue" && fail "gallery: the greeting stays after a key"
+    pane_lacks "Bienvenue" 10 || fail "gallery: the greeting stays after a key"
     T send-keys -t t Escape
     for words in "Quitter la galerie ?" "Oui" "Non"; do
         pane_shows "$words" 10 || fail "gallery: the quit dialog's \"$words\" is not on the screen"
