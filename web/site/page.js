@@ -137,14 +137,29 @@
     push(MOVE, Math.min(Math.max(x, 0), W - 1), Math.min(Math.max(y, 0), H - 1));
   }
 
+  // A button pressed on the screen holds the mouse, as a desktop window does:
+  // its moves and its release outside still reach the program (at the
+  // screen's edge), or the program would see that button held for ever.
+  var holding = false;
+  function buttons(event) {
+    mouseAt(event);
+    push(BUTTONS, event.buttons & 7);
+    holding = (event.buttons & 7) !== 0;
+  }
+
   canvas.addEventListener('mousemove', mouseAt);
   ['mousedown', 'mouseup'].forEach(function (type) {
     canvas.addEventListener(type, function (event) {
-      mouseAt(event);
-      push(BUTTONS, event.buttons & 7);
+      buttons(event);
       canvas.focus();
       event.preventDefault();
     });
+  });
+  document.addEventListener('mousemove', function (event) {
+    if (holding && event.target !== canvas) mouseAt(event);
+  });
+  document.addEventListener('mouseup', function (event) {
+    if (holding && event.target !== canvas) buttons(event);
   });
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 

@@ -65,6 +65,35 @@ for (const {what, box, button, before: set, after: setAfter} of CLICKS) {
   });
 }
 
+// A box's state read from its pixels: true set, false cleared, null neither.
+async function boxState(box) {
+  const pixels = await screen(page);
+  const [x1, y1] = box;
+  for (const set of [true, false])
+    if (differences(pixels, checkBox(box, set), x1, y1, x1 + 10, y1 + 10).length === 0) return set;
+  return null;
+}
+
+test('a button let go outside the screen is let go: the next click flips the box', async () => {
+  const box = [24, 44];
+  const p = await at(box[0] + 5, box[1] + 5);
+  await page.mouse.move(p.x, p.y);
+  await page.waitForTimeout(100);
+  await page.mouse.down();
+  await page.waitForTimeout(150);
+  const outside = await page.locator('#canvas').boundingBox();
+  await page.mouse.move(outside.x + outside.width / 2, outside.y + outside.height + 40, {steps: 5});
+  await page.waitForTimeout(150);
+  await page.mouse.up();
+  await page.waitForTimeout(150);
+  await pointerAway();
+  const state = await boxState(box);
+  assert.notEqual(state, null, 'the box shows set or cleared');
+  await click(box[0] + 5, box[1] + 5);
+  await pointerAway();
+  assert.equal(await boxState(box), !state);
+});
+
 // Edits of the letters field, one after the other: each starts with the
 // cursor at 0 and ends with Enter; the field then shows its contents in
 // black on white.
