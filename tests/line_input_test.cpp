@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "platform/video/display.h"
+#include "platform/video/final_screen.h"
 #include "platform/video/input.h"
 #include "support/files.h"
 #include "support/picture.h"
@@ -220,6 +221,7 @@ TEST(WindowClosed, EndsTheProgramWithStatus0) {
         platform::console_set_window(true);
         platform::console_write("Votre choix : ");
         platform::input_window_closed();
+        return 1;
     });
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "");
@@ -228,5 +230,52 @@ TEST(WindowClosed, EndsTheProgramWithStatus0) {
     EXPECT_EQ(gif.substr(0, 6), "GIF89a");
     EXPECT_EQ(gif.back(), ';') << "the GIF's trailer";
 }
+
+// While the program is already ending, a closed window is only noted: a
+// second exit from inside an exit handler would be undefined.
+TEST(WindowClosed, WhileDeferredIsOnlyNoted) {
+    TempFolder folder("jeuvie-deferred-");
+    ASSERT_FALSE(folder.path().empty());
+    ChildRun run = run_child(folder.path(), "", []() -> int {
+        platform::input_defer_window_close(true);
+        platform::input_window_closed();
+        bool seen = platform::input_window_close_seen();
+        platform::input_defer_window_close(false);
+        return seen && !platform::input_window_close_seen() ? 5 : 6;
+    });
+    EXPECT_EQ(run.status, 5) << "0: the close ended the program; 6: it was not noted";
+}
+
+// A failing end waits for a key only in a window: the window console on the
+// null backend and the stdio console end at once, with the status given.
+struct FailingEndCase {
+    const char* name;
+    bool window_console;
+    int status;
+};
+
+class FailingEnd : public ::testing::TestWithParam<FailingEndCase> {};
+
+TEST_P(FailingEnd, EndsAtOnceWithoutAWindow) {
+    const FailingEndCase& c = GetParam();
+    TempFolder folder("jeuvie-failing-");
+    ASSERT_FALSE(folder.path().empty());
+    ChildRun run = run_child(folder.path(), "", [&c]() -> int {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        platform::display_close();  // the one this process may have opened before the fork
+        platform::console_set_window(c.window_console);
+        platform::console_write("\nDonnee non valide ! ");
+        if (platform::final_screen_holds(c.status)) return 99;
+        std::exit(c.status);
+    });
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.output, c.window_console ? "" : "\nDonnee non valide ! ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Consoles, FailingEnd,
+                         ::testing::Values(FailingEndCase{"window_none", true, 1},
+                                           FailingEndCase{"window_none_0", true, 0},
+                                           FailingEndCase{"stdio", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,6 +15,8 @@
 # was built without its window. Screenshots are kept under
 # <build-dir>/tests/output/window_console.
 set -u
+# A check's failure ends the script even when the check reads a pipe.
+shopt -s lastpipe
 
 jeuvie=${1:?usage: window_console_test.sh <path-of-jeuvie> <build-dir>}
 build_dir=${2:?usage: window_console_test.sh <path-of-jeuvie> <build-dir>}
@@ -23,6 +25,7 @@ build_dir=$(realpath "$build_dir")
 pixels="$build_dir/tests/text_screen_pixels"
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window_text.sh"
 xvfb_skip_without Xvfb xdotool import convert od awk setsid
 xvfb_skip_without_window "$jeuvie"
 [ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
@@ -41,12 +44,6 @@ fail() {
     exit 1
 }
 
-# The menu as the text screen shows it, with what was typed at its prompt.
-menu_lines() {
-    printf '\n\nBienvenue dans le jeu de la vie ! \n\n Que voulez-vous faire ? \n'
-    printf '0 - Lancer le jeu\n1 - Charger\n2 - A Propos \n9 - Quitter\n\nVotre choix : %s\n' "$1"
-}
-
 about_lines() {
     printf '\n\n                      A PROPOS DU JEU DE LA VIE\n\n'
     printf 'Le jeu se joue sur une grille de 39 colonnes et 29 lignes.\n'
@@ -57,45 +54,10 @@ about_lines() {
     printf 'Appuyez sur Entree pour revenir au menu...\n'
 }
 
-# check NAME ROW COLUMN < lines: a screenshot of the window equals the text
-# screen of those lines, the cursor at ROW, COLUMN. Tries for up to 3 s, so
-# that the picture has time to reach the window.
-check() {
-    local name=$1 row=$2 column=$3
-    cat >"$work/$name.lines"
-    "$pixels" "$work/$name.lines" "$row" "$column" >"$work/$name.want"
-    for _ in $(seq 1 15); do
-        xvfb_shot "$shots/$name.png"
-        xvfb_crop "$shots/$name.png" -colorspace gray -depth 8 "gray:$work/$name.gray"
-        od -An -v -tu1 -w$((640 * scale)) "$work/$name.gray" >"$work/$name.got"
-        if awk -v scale="$scale" '
-            NR == FNR { for (x = 1; x <= NF; x++) want[FNR - 1, x - 1] = $x; next }
-            {
-                rows++
-                y = int((FNR - 1) / scale)
-                for (X = 0; X < NF; X++) {
-                    w = want[y, int(X / scale)]
-                    if (w != -1 && $(X + 1) != w) { bad++ }
-                }
-            }
-            END { exit bad > 0 || rows != 480 * scale }' "$work/$name.want" "$work/$name.got"; then
-            echo "$name: every pixel as the text screen must show it"
-            return 0
-        fi
-        sleep 0.2
-    done
-    fail "$name: the window does not show the expected text screen"
-}
-
 same_window() {
     local now
     now=$(xdotool search --onlyvisible --name '^Jeu de la vie$' 2>/dev/null | head -n 1)
     [ "$now" = "$window" ] || fail "$1: the window is $now, not $window"
-}
-
-keys() {
-    xdotool type --delay 30 --window "$window" "$1"
-    xdotool key --window "$window" Return
 }
 
 (cd "$work" && unset JEUVIE_CONSOLE JEUVIE_VIDEO &&

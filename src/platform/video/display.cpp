@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/graphics/framebuffer.h"
 #include "platform/video/backend.h"
+#include "platform/video/final_screen.h"
 
 namespace platform {
 namespace {
@@ -69,6 +70,7 @@ bool display_open() {
     static bool closes_at_exit = false;
     if (d.text && !closes_at_exit) {
         std::atexit(display_close);  // the window lives until the program ends
+        final_screen_arm();          // after it, so that it runs first
         closes_at_exit = true;
     }
     return true;

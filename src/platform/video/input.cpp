@@ -19,14 +19,41 @@ void input_mouse_buttons(uint16_t buttons) {
     note_input();
 }
 
-void input_key(int code) { key_push(code); }
+void input_key(int code) {
+    key_push(code);
+}
 
 void input_extended_key(int scan) {
     key_push(0);
     key_push(scan);
 }
 
+namespace {
+
+struct WindowClose {
+    bool deferred = false;
+    bool seen = false;
+};
+
+WindowClose& window_close() {
+    static WindowClose close;
+    return close;
+}
+
+}  // namespace
+
 // std::exit, not _exit: the atexit handlers put the terminal back as it was.
-void input_window_closed() { std::exit(0); }
+void input_window_closed() {
+    if (!window_close().deferred) std::exit(0);
+    window_close().seen = true;
+}
+
+void input_defer_window_close(bool defer) {
+    window_close() = WindowClose{defer, false};
+}
+
+bool input_window_close_seen() {
+    return window_close().seen;
+}
 
 }  // namespace platform

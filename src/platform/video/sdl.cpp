@@ -342,7 +342,7 @@ private:
 
     void window_event(const SDL_WindowEvent& window) {
         switch (window.event) {
-            case SDL_WINDOWEVENT_CLOSE: input_window_closed();
+            case SDL_WINDOWEVENT_CLOSE: input_window_closed(); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 fit();
                 render();
@@ -356,7 +356,7 @@ private:
 
     void handle(const SDL_Event& event) {
         switch (event.type) {
-            case SDL_QUIT: input_window_closed();
+            case SDL_QUIT: input_window_closed(); break;
             case SDL_WINDOWEVENT: window_event(event.window); break;
             case SDL_KEYDOWN: key_down(event.key); break;
             case SDL_TEXTINPUT: deliver_text(event.text.text); break;

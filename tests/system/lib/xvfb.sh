@@ -14,7 +14,7 @@
 #   xvfb_start DIR SCREEN [ARG...] starts the server, exports DISPLAY; false when it did not start
 #   xvfb_window [TITLE]            waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
 #                                  scale, left and top; false when none of 640 x 480 or more came
-#   xvfb_shot FILE                 a screenshot of the window as it is on the screen
+#   xvfb_shot FILE                 a screenshot of the window as it is on the screen; false after 10 s
 #   xvfb_crop SHOT CONVERT-ARG...  the 640 x 480 picture's area of a shot, through convert
 #   xvfb_xterm DIR GEOMETRY XTERM-ARG... -- COMMAND...
 #                                  COMMAND in an xterm of GEOMETRY cells with the terminal backend,
@@ -156,8 +156,10 @@ xvfb_xterm() {
     return 0
 }
 
+# import waits for ever on a window that is gone (a program that ended
+# early): a test fails in seconds instead.
 xvfb_shot() {
-    import -window "$window" "$1"
+    timeout 10 import -window "$window" "$1"
 }
 
 xvfb_crop() {

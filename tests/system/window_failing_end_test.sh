@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# window_failing_end_test: the game started as a desktop launcher starts it
+# (setsid, standard input /dev/null) on a private Xvfb server, given a pattern
+# file with bad data at choice 1: its message "Donnee non valide ! " stays on
+# the window's text screen, the program waiting, until a key is pressed; the
+# program then ends with status 1. The text screen is checked pixel by pixel
+# against the font table (text_screen_pixels), the cursor's cell left out.
+# Usage: window_failing_end_test.sh <path-of-jeuvie> <build-dir>.
+# Exit 77 (skipped) when Xvfb, xdotool or ImageMagick is missing, or the game
+# was built without its window. Screenshots are kept under
+# <build-dir>/tests/output/window_failing_end.
+set -u
+# A check's failure ends the script even when the check reads a pipe.
+shopt -s lastpipe
+
+jeuvie=${1:?usage: window_failing_end_test.sh <path-of-jeuvie> <build-dir>}
+build_dir=${2:?usage: window_failing_end_test.sh <path-of-jeuvie> <build-dir>}
+jeuvie=$(realpath "$jeuvie")
+build_dir=$(realpath "$build_dir")
+pixels="$build_dir/tests/text_screen_pixels"
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window_text.sh"
+xvfb_skip_without Xvfb xdotool import convert od awk setsid
+xvfb_skip_without_window "$jeuvie"
+[ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
+
+shots="$build_dir/tests/output/window_failing_end"
+rm -rf "$shots"
+mkdir -p "$shots"
+xvfb_begin
+work=$xvfb_work
+xvfb_start "$work" 1024x768x24 || { echo "Xvfb did not start"; exit 1; }
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+fail() {
+    echo "FAIL: $*"
+    echo "screenshots in $shots"
+    exit 1
+}
+
+printf '1131\n' >"$work/mauvais"  # a cell past the grid's last one
+(cd "$work" && unset JEUVIE_CONSOLE JEUVIE_VIDEO &&
+    exec setsid "$jeuvie" </dev/null >"$work/stdout" 2>&1) &
+xvfb_program=$!
+xvfb_window || { cat "$work/stdout"; fail "the game opened no window of 640 x 480 or more"; }
+menu_lines "" | check menu 10 14
+xdotool type --window "$window" 1
+menu_lines 1 | check choice_typed 10 15  # the window takes keys now
+xdotool key --window "$window" Return
+keys mauvais
+
+failed_lines() {
+    menu_lines 1
+    printf '\nDonnez le nom du fichier a charger : mauvais\n\nDonnee non valide ! '
+}
+failed_lines | check failed_end 14 20
+sleep 1
+kill -0 "$xvfb_program" 2>/dev/null || fail "the window closed after the failing end without a key"
+failed_lines | check failed_end_later 14 20
+
+xdotool key --window "$window" space 2>/dev/null  # the window may be gone before xdotool is done
+for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$xvfb_program" 2>/dev/null && fail "a key did not end the wait after the failing end"
+wait "$xvfb_program"
+status=$?
+xvfb_program=
+[ "$status" = 1 ] || { cat "$work/stdout"; fail "the bad pattern file ended with status $status, not 1"; }
+[ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
+echo "ok"
