@@ -35,14 +35,6 @@ namespace {
 // Code page 437 bytes reach the captured output as they are.
 const bool kLocaleC = [] { return setenv("LC_ALL", "C", 1) == 0; }();
 
-// A stream holding the given bytes, read from its start.
-FILE* flux(const std::string& texte) {
-    FILE* f = std::tmpfile();
-    std::fwrite(texte.data(), 1, texte.size(), f);
-    std::rewind(f);
-    return f;
-}
-
 // Frees an open that waits on a FIFO: unless released within two seconds, it
 // opens the other end itself, so that a test of that fault fails instead of
 // hanging. A read end is kept until the end (a writer must not get SIGPIPE);
@@ -190,7 +182,7 @@ TEST(LireMotif, AcceptsAnyWhiteSpaceAnyOrderAndRepeats) {
     };
     for (const CasLecture& c : cas) {
         Grille g = grille({});
-        FILE* f = flux(c.texte);
+        FILE* f = stream_of(c.texte);
         EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Valide) << '"' << c.texte << '"';
         std::fclose(f);
         EXPECT_EQ(vivantes(g), c.attendu) << '"' << c.texte << '"';
@@ -206,12 +198,12 @@ const char* const kDonneesInvalides[] = {
 TEST(LireMotif, RefusesWhatIsNotAnIndexOfTheGrid) {
     for (const char* texte : kDonneesInvalides) {
         Grille g = grille({});
-        FILE* f = flux(texte);
+        FILE* f = stream_of(texte);
         EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Invalide) << '"' << texte << '"';
         std::fclose(f);
     }
     Grille g = grille({});
-    FILE* f = flux(std::string("565\0 566", 8));
+    FILE* f = stream_of(std::string("565\0 566", 8));
     EXPECT_EQ(LireMotif(f, g.data()), LectureMotif::Invalide) << "a zero byte";
     std::fclose(f);
 }
@@ -222,7 +214,7 @@ using ChargerVieTest = Dossier;
 
 TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
     write_file("motif", "565\n526 566\n");
-    FILE* entree = flux("\n   \nmotif et le reste\n");
+    FILE* entree = stream_of("\n   \nmotif et le reste\n");
     Grille g = grille({});
     Capture c;
     ChargerVieDe(entree, g.data());
@@ -235,7 +227,7 @@ TEST_F(ChargerVieTest, LoadsTheFileNamedOnTheFirstWordOfALine) {
 TEST_F(ChargerVieTest, AShortNameBeforeALongRestOfTheLineIsTaken) {
     write_file("ab", "565 ");
     write_file("autre", "0 ");  // what a wrongly refused first name would lead to
-    FILE* entree = flux("ab" + std::string(300, ' ') + "x\nautre\n");
+    FILE* entree = stream_of("ab" + std::string(300, ' ') + "x\nautre\n");
     Grille g = grille({});
     Capture c;
     ChargerVieDe(entree, g.data());
@@ -250,7 +242,7 @@ TEST_F(ChargerVieTest, AsksAgainForAMissingFileAFolderAndATooLongName) {
     std::string long30(30, 'x');
     write_file(long30.substr(0, 29), "0");
     std::string script = "absent\ndossier\n" + long30 + "\n" + long30.substr(0, 29) + "\n";
-    FILE* entree = flux(script);
+    FILE* entree = stream_of(script);
     Grille g = grille({});
     Capture c;
     ChargerVieDe(entree, g.data());
@@ -278,7 +270,7 @@ TEST_F(ChargerVieTest, APipeOrASocketIsRefusedADeviceIsRead) {
         {"/dev/null", kInviteCharger, {}},
     };
     for (const auto& c : cas) {
-        FILE* entree = flux(std::string(c.nom) + "\nbon\n");
+        FILE* entree = stream_of(std::string(c.nom) + "\nbon\n");
         Grille g = grille({});
         std::string sortie;
         {
@@ -297,7 +289,7 @@ TEST_F(ChargerVieTest, APipeOrASocketIsRefusedADeviceIsRead) {
 TEST_F(ChargerVieTest, AnEmptyFileOrBlanksLoadNothing) {
     for (const char* texte : {"", " \n\t "}) {
         write_file("vide", texte);
-        FILE* entree = flux("vide\n");
+        FILE* entree = stream_of("vide\n");
         Grille g = grille({});
         Capture c;
         ChargerVieDe(entree, g.data());
@@ -313,7 +305,7 @@ TEST_F(ChargerVieTest, InvalidDataEndsTheProgramWithStatus1) {
         EXPECT_EXIT(
             {
                 dup2(2, 1);  // the message goes to standard output; show it to the matcher
-                FILE* entree = flux("mauvais\n");
+                FILE* entree = stream_of("mauvais\n");
                 Grille g = grille({});
                 ChargerVieDe(entree, g.data());
             },
@@ -327,7 +319,7 @@ TEST_F(ChargerVieTest, EndOfInputEndsTheProgramWithStatus0) {
         EXPECT_EXIT(
             {
                 dup2(2, 1);
-                FILE* entree = flux(script);
+                FILE* entree = stream_of(script);
                 Grille g = grille({});
                 ChargerVieDe(entree, g.data());
             },
@@ -354,7 +346,7 @@ class OffreTest : public Dossier {
   protected:
     // Runs the save offer on the script; its output.
     std::string offre(const std::string& script, EcritureMotif ecrire = EcrireFichier) {
-        FILE* entree = flux(script);
+        FILE* entree = stream_of(script);
         Capture c;
         OffreSauvegardeDe(entree, kSauv.data(), ecrire);
         restant_ = 0;
@@ -569,7 +561,7 @@ TEST_F(OffreTest, StandardOutputAsAPipeIsRefused) {
         close(tuyau[0]);
         close(tuyau[1]);
         alarm(20);
-        FILE* entree = flux("o\n/dev/stdout\nn\n");
+        FILE* entree = stream_of("o\n/dev/stdout\nn\n");
         OffreSauvegardeDe(entree, kSauv.data(), EcrireFichier);
         std::fflush(stdout);
         _exit(0);
@@ -605,7 +597,7 @@ TEST_F(OffreTest, EndOfInputAtAnyReadEndsWithStatus0) {
         EXPECT_EXIT(
             {
                 dup2(2, 1);
-                FILE* entree = flux(script);
+                FILE* entree = stream_of(script);
                 OffreSauvegardeDe(entree, kSauv.data(), EcrireFichier);
             },
             ::testing::ExitedWithCode(0), "")
