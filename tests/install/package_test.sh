@@ -43,11 +43,15 @@ field() { dpkg-deb -f "$1" "$2"; }
 
 check_lintian() {
     tree_skip_without lintian
-    local deb report
+    local deb report status
     for deb in "$game" "$dev"; do
-        report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges")
+        # Its status too: a package lintian could not open shows no "E:" line.
+        report=$(lintian --tag-display-limit 0 "$deb" 2>&1)
+        status=$?
+        report=$(grep -v "running with root privileges" <<<"$report")
         [ -z "$report" ] || echo "$report"
         ! echo "$report" | grep -q "^E: " || fail "lintian finds errors in $(basename "$deb")"
+        [ "$status" = 0 ] || fail "lintian ended with status $status on $(basename "$deb")"
         [ -n "$(field "$deb" Section)" ] || fail "$(basename "$deb") has no section"
         [ "$(field "$deb" Description | wc -l)" -ge 3 ] || fail "$(basename "$deb"): no extended description"
     done
