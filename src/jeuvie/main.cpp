@@ -19,8 +19,9 @@ const Programme kJeuvie = {
     "                                   chaque image d'une partie\n",
     "Fichiers : un motif est un fichier texte des indices des cellules vivantes\n"
     "(ligne × 39 + colonne) ; il se lit et s'écrit sous le nom tapé, relatif au\n"
-    "dossier courant. Le jeu n'écrit rien d'autre, sauf ce que demandent\n"
-    "JEUVIE_RECORD, JEUVIE_TRACE et la touche F12.\n",
+    "dossier courant. Le choix 1 lit aussi les motifs RLE, texte .cells et\n"
+    "Life 1.06 (jeuvie-motif les convertit). Le jeu n'écrit rien d'autre, sauf\n"
+    "ce que demandent JEUVIE_RECORD, JEUVIE_TRACE et la touche F12.\n",
 };
 
 }  // namespace
