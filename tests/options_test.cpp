@@ -146,6 +146,28 @@ TEST(Options, UsageNamesTheProgramItsOptionsAndItsSettings) {
     EXPECT_GT(avec.find("Fichiers : aucun.\n"), touches);
 }
 
+// An answer that could not be written is not a success: said, and status 1.
+TEST(Options, AnAnswerLostOnAFullOutputFails) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        TempFolder dossier("options_test");
+        Sortie s = dans_un_enfant(dossier, [&] {
+            if (!std::freopen("/dev/full", "w", stdout)) return 124;
+            const char* argv[] = {"essai", option};
+            for (auto* commun : {&OptionsSeules, &OptionsCommunes}) {
+                auto statut = (*commun)(2, argv, kEssai);
+                if (!statut || *statut != 1) return 10 + (statut ? *statut : kContinue);
+                std::clearerr(stdout);
+            }
+            return 1;
+        });
+        EXPECT_EQ(s.statut, 1);
+        EXPECT_EQ(s.err,
+                  "essai : écriture impossible sur la sortie standard\n"
+                  "essai : écriture impossible sur la sortie standard\n");
+    }
+}
+
 TEST(Options, CommonOptionsLeaveOtherArgumentsToTheProgram) {
     const char* motif[] = {"essai", "entree.txt", "sortie.txt"};
     EXPECT_FALSE(OptionsCommunes(3, motif, kEssai).has_value());

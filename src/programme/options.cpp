@@ -36,16 +36,24 @@ bool est(const char* argument, const char* option) {
     return std::strcmp(argument, option) == 0;
 }
 
+// 0 once the answer is on standard output; 1, said on standard error, when
+// it could not be written (a full disk, a closed pipe): a lost answer is no success.
+int ecrite(const Programme& p) {
+    if (!std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "%s : écriture impossible sur la sortie standard\n", p.nom);
+    return 1;
+}
+
 // The answer to --help or --version as the only argument, if it is one.
 std::optional<int> repondre(int argc, const char* const* argv, const Programme& p) {
     if (argc != 2) return std::nullopt;
     if (est(argv[1], "--help")) {
         AfficherUsage(stdout, p);
-        return 0;
+        return ecrite(p);
     }
     if (est(argv[1], "--version")) {
         AfficherVersion(stdout, p);
-        return 0;
+        return ecrite(p);
     }
     return std::nullopt;
 }
