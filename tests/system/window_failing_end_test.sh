@@ -10,34 +10,10 @@
 # was built without its window. Screenshots are kept under
 # <build-dir>/tests/output/window_failing_end.
 set -u
-# A check's failure ends the script even when the check reads a pipe.
-shopt -s lastpipe
-
-jeuvie=${1:?usage: window_failing_end_test.sh <path-of-jeuvie> <build-dir>}
-build_dir=${2:?usage: window_failing_end_test.sh <path-of-jeuvie> <build-dir>}
-jeuvie=$(realpath "$jeuvie")
-build_dir=$(realpath "$build_dir")
-pixels="$build_dir/tests/text_screen_pixels"
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/window_text.sh"
-xvfb_skip_without Xvfb xdotool import convert od awk setsid
-xvfb_skip_without_window "$jeuvie"
-[ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
-
-shots="$build_dir/tests/output/window_failing_end"
-rm -rf "$shots"
-mkdir -p "$shots"
-xvfb_begin
-work=$xvfb_work
-xvfb_start "$work" 1024x768x24 || { echo "Xvfb did not start"; exit 1; }
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-fail() {
-    echo "FAIL: $*"
-    echo "screenshots in $shots"
-    exit 1
-}
+window_text_begin window_failing_end "$@"
 
 printf '1131\n' >"$work/mauvais"  # a cell past the grid's last one
 (cd "$work" && unset JEUVIE_CONSOLE JEUVIE_VIDEO &&

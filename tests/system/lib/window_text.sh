@@ -1,16 +1,43 @@
 # window_text: what the scripts that read the window console's text screen
 # share: the menu's lines, a screenshot checked pixel by pixel against the
 # text screen of given lines, and keys typed into the window. Source it after
-# lib/xvfb.sh, with shopt -s lastpipe so that a check reading a pipe ends the
-# script when it fails.
+# lib/xvfb.sh; it turns lastpipe on, so that a check's failure ends the script
+# even when the check reads a pipe.
 #
+#   window_text_begin NAME JEUVIE BUILD-DIR
+#                               exits 77 when a tool or the game's window is missing; starts
+#                               the server; sets jeuvie, build_dir, pixels, shots (made anew as
+#                               BUILD-DIR/tests/output/NAME), work and fail MESSAGE
 #   menu_lines TYPED            the menu's text, TYPED at its prompt
 #   check NAME ROW COLUMN       stdin's lines are what the window shows, the cursor at ROW, COLUMN
 #   keys TEXT                   TEXT typed into the window, then Enter
 #
-# check needs pixels (the text_screen_pixels helper), work (a folder), shots
-# (the screenshots' folder), xvfb_window's window and scale, and a function
-# fail MESSAGE that ends the script.
+# check needs what window_text_begin sets, and xvfb_window's window and scale.
+
+shopt -s lastpipe
+
+window_text_begin() {
+    local name=$1
+    jeuvie=$(realpath "${2:?usage: ${name}_test.sh <path-of-jeuvie> <build-dir>}")
+    build_dir=$(realpath "${3:?usage: ${name}_test.sh <path-of-jeuvie> <build-dir>}")
+    pixels="$build_dir/tests/text_screen_pixels"
+    xvfb_skip_without Xvfb xdotool import convert od awk setsid timeout
+    xvfb_skip_without_window "$jeuvie"
+    [ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
+    shots="$build_dir/tests/output/$name"
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    xvfb_begin
+    work=$xvfb_work
+    xvfb_start "$work" 1024x768x24 || { echo "Xvfb did not start"; exit 1; }
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+}
+
+fail() {
+    echo "FAIL: $*"
+    echo "screenshots in $shots"
+    exit 1
+}
 
 # The menu as the text screen shows it, with what was typed at its prompt.
 menu_lines() {
