@@ -3,6 +3,7 @@
 // terminal: it answers the questions asked at open or stays silent, sends
 // mouse reports, and takes what the backend writes.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <termios.h>
@@ -30,9 +31,12 @@ constexpr char kKittyImage[] = "\x1b_Ga=T";
 constexpr char kUpperHalf[] = "\xE2\x96\x80";
 constexpr char kQuery[] = "\x1b[c";
 
+constexpr int kTypingWaitMs = 5000;
+
 // The child's terminal: raw at once, so that what the parent types before
 // the backend opens is neither echoed nor held for a line; then a size.
-void take_terminal(int columns, int rows, int pixel_width, int pixel_height) {
+// typed: the parent types something, waited for.
+void take_terminal(int columns, int rows, int pixel_width, int pixel_height, bool typed = true) {
     termios modes{};
     tcgetattr(STDIN_FILENO, &modes);
     cfmakeraw(&modes);
@@ -48,7 +52,10 @@ void take_terminal(int columns, int rows, int pixel_width, int pixel_height) {
     unsetenv("STY");
     setenv("TERM", "xterm-256color", 1);
     setenv("JEUVIE_VIDEO", "terminal", 1);
-    usleep(300 * 1000);  // the parent types meanwhile
+    // What the parent types (in one write) is there before the backend
+    // opens, however late a loaded machine lets the parent type it.
+    pollfd typing{STDIN_FILENO, POLLIN, 0};
+    if (typed) poll(&typing, 1, kTypingWaitMs);
 }
 
 // Where the driver has the pointer now.
@@ -151,7 +158,7 @@ class AbsurdSize : public ::testing::TestWithParam<AbsurdCase> {};
 TEST_P(AbsurdSize, ShowsThePictureWithoutGigabytesAndPutsTheTerminalBack) {
     const AbsurdCase& c = GetParam();
     TerminalRun run = run_in_terminal([&] {
-        take_terminal(65535, 65535, c.pixels, c.pixels);
+        take_terminal(65535, 65535, c.pixels, c.pixels, false);
         setenv("JEUVIE_TERMINAL", c.mode, 1);
         termios before{}, after{};
         tcgetattr(STDOUT_FILENO, &before);
@@ -184,7 +191,7 @@ TEST(TerminalBackend, NoMemoryForThePicturePutsTheTerminalBack) {
     GTEST_SKIP() << "AddressSanitizer reserves more memory than a limit leaves";
 #else
     TerminalRun run = run_in_terminal([] {
-        take_terminal(80, 25, 0, 0);
+        take_terminal(80, 25, 0, 0, false);
         setenv("JEUVIE_TERMINAL", "blocks", 1);
         if (!open_graphics()) return 1;
         setcolor(WHITE);
@@ -236,7 +243,7 @@ TEST_P(TerminalAnswers, ChooseHowThePictureIsShown) {
     const AnswerCase& c = GetParam();
     TerminalRun run = run_in_terminal(
         [&] {
-            take_terminal(120, 40, 720, 520);
+            take_terminal(120, 40, 720, 520, *c.answers != '\0');
             for (const char* assignment : {c.environment, c.also})
                 if (*assignment) putenv(const_cast<char*>(assignment));
             if (!open_graphics()) return 1;
