@@ -92,6 +92,27 @@ TEST_F(Convertisseur, AFailingFileIsNamedAndSkipped) {
     EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 5) << r.errors;
 }
 
+// Each message says why its file could not be read.
+TEST_F(Convertisseur, AnUnreadableFileSaysWhy) {
+    ASSERT_EQ(mkfifo(chemin("tube").c_str(), 0644), 0);
+    ecrire("faux.rle", "x = 2, y = 1\n3o!\n");
+    const struct {
+        const char* nom;
+        std::string message;
+    } cas[] = {
+        {"absent", "fichier illisible (No such file or directory)"},
+        {".", "fichier illisible (c'est un dossier)"},
+        {"tube", "fichier illisible (un tube ou une prise n'est jamais lu)"},
+        {"faux.rle",
+         "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)"},
+    };
+    for (const auto& c : cas) {
+        ChildRun r = motif({c.nom});
+        EXPECT_EQ(r.status, 1) << c.nom;
+        EXPECT_EQ(r.errors, std::string("jeuvie-motif : ") + c.nom + " : " + c.message + "\n");
+    }
+}
+
 TEST_F(Convertisseur, AWrongCommandLineShowsTheUsageWithStatus2) {
     ecrire("b.rle", kBlinker);
     const std::vector<std::string> cas[] = {

@@ -1,6 +1,10 @@
 // conversion: the converter's options, and each file read then written.
 #include "conversion.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -45,9 +49,20 @@ std::optional<FormatMotif> format_nomme(const char* nom) {
     return std::nullopt;
 }
 
-const char* message(LectureMotif lu) {
-    if (lu == LectureMotif::Illisible) return "fichier illisible";
-    return "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)";
+const char kNonValide[] =
+    "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)";
+
+// Why the file nom could not be read, for its message: what the system says
+// of that name, so that a missing file or a folder is told from a bad disk.
+std::string illisible(const char* nom) {
+    std::string m = "fichier illisible";
+    struct stat st;
+    if (stat(nom, &st) != 0) return m + " (" + std::strerror(errno) + ")";
+    if (S_ISDIR(st.st_mode)) return m + " (c'est un dossier)";
+    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
+        return m + " (un tube ou une prise n'est jamais lu)";
+    if (access(nom, R_OK) != 0) return m + " (" + std::strerror(errno) + ")";
+    return m;
 }
 
 }  // namespace
@@ -88,7 +103,8 @@ int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie,
         LectureMotif lu = f ? LireMotifTousFormats(f, table) : LectureMotif::Illisible;
         if (f) std::fclose(f);
         if (lu != LectureMotif::Valide) {
-            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i], message(lu));
+            std::string pourquoi = lu == LectureMotif::Illisible ? illisible(argv[i]) : kNonValide;
+            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i], pourquoi.c_str());
             statut = 1;
             continue;
         }
