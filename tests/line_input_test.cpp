@@ -188,6 +188,15 @@ TEST_F(WindowConsole, ClosegraphGoesBackToLightGreyOnBlack) {
     EXPECT_TRUE(SamePicture(shown(), text_picture({{"A"}, 0, 1}), "attribute_after_closegraph"));
 }
 
+// With no graphics mode to leave there is nothing to undo: the window and
+// its text stay.
+TEST_F(WindowConsole, ClosegraphInTextModeKeepsTheWindowAndItsText) {
+    platform::console_write("menu");
+    closegraph();
+    EXPECT_TRUE(platform::display_is_open()) << "the window stays open";
+    EXPECT_TRUE(SamePicture(shown(), text_picture({{"menu"}, 0, 4}), "closegraph_in_text_mode"));
+}
+
 TEST_F(WindowConsole, KeysTypedInGraphicsModeNeverReachALaterRead) {
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");

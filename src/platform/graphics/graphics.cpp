@@ -115,14 +115,14 @@ const char* grapherrormsg(int errorcode) {
 
 // Keys typed while graphics mode was on never reach a later read. The window
 // console's window stays: it turns back to a cleared text screen, as the
-// PC's mode set did.
+// PC's mode set did, and in text mode already it is left as it is.
 void closegraph() {
-    if (platform::console_in_window() && platform::display_in_graphics()) {
+    if (!platform::console_in_window()) {
+        platform::display_close();
+    } else if (platform::display_in_graphics()) {
         platform::display_present_now();
         platform::display_show_text(true);
         platform::text_mode_reset();
-    } else {
-        platform::display_close();
     }
     platform::key_clear();
 }
