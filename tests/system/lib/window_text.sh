@@ -55,6 +55,7 @@ check() {
     for _ in $(seq 1 15); do
         if ! xvfb_shot "$shots/$name.png"; then
             kill -0 "$xvfb_program" 2>/dev/null || fail "$name: the program ended, its window with it"
+            sleep 0.2
             continue
         fi
         xvfb_crop "$shots/$name.png" -colorspace gray -depth 8 "gray:$work/$name.gray"
