@@ -16,6 +16,7 @@
 #include "platform/video/display.h"
 #include "platform/video/final_screen.h"
 #include "platform/video/input.h"
+#include "support/capture.h"
 #include "support/files.h"
 #include "support/picture.h"
 #include "support/program.h"
@@ -157,6 +158,24 @@ TEST_F(WindowConsole, OutputGoesToTheTextScreen) {
     platform::console_printf("%d\t%s", 42, "x");
     EXPECT_TRUE(
         SamePicture(shown(), text_picture({{"Votre choix : 42        x"}, 0, 25}), "output"));
+}
+
+// A toolkit's refusal is an error line: on standard error as always, and in
+// the window, where a program started from a launcher is watched.
+TEST_F(WindowConsole, AnErrorLineShowsOnTheTextScreenAndOnStandardError) {
+    Capture errors(2);
+    platform::console_error("objet::deplacer : aucun fond sauvegarde");
+    EXPECT_EQ(errors.fin(), "objet::deplacer : aucun fond sauvegarde\n");
+    EXPECT_TRUE(SamePicture(
+        shown(), text_picture({{"objet::deplacer : aucun fond sauvegarde"}, 1, 0}), "error_line"));
+}
+
+TEST_F(WindowConsole, AnErrorLineWithTheStdioConsoleGoesToStandardErrorAlone) {
+    platform::console_set_window(false);
+    Capture output(1), errors(2);
+    platform::console_error("objet::memoriser : widget actif");
+    EXPECT_EQ(errors.fin(), "objet::memoriser : widget actif\n");
+    EXPECT_EQ(output.fin(), "");
 }
 
 TEST_F(WindowConsole, ClrscrClearsTheTextScreen) {

@@ -37,6 +37,8 @@ int temp_file_create(char* name_template, int* guard); // mkstemp, and a signal 
 void temp_file_release(int guard);                   // renamed or removed since: no longer removed at a signal
 bool input_available();                              // keys or the mouse can come: a window, a terminal
                                                      // on standard input, or text mode's standard input
+void console_error(const char* line);                // on standard error, and on the window's text
+                                                     // screen too, where a launched program's user looks
 void setting_unusable(const char* variable, const char* value,  // once on standard error: the
                       const char* why, const char* instead);     // setting, why, what is taken instead
 

@@ -16,6 +16,7 @@
 
 #include "perso/gui_v2/graph.h"
 #include "perso/mouse_v2.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -24,10 +25,13 @@ namespace {
 constexpr size_t kAreaHeader = 2 * sizeof(uint16_t);
 
 // Graphics mode ends first, so that the message shows on the text screen
-// (a terminal backend would otherwise print it on its alternate screen).
+// (a terminal backend would otherwise print it on its alternate screen; the
+// window console shows it in the window, which stays until a key).
 [[noreturn]] void fail(const char* operation, const char* reason) {
     closegraph();
-    std::fprintf(stderr, "%s : %s\n", operation, reason);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s : %s", operation, reason);
+    platform::console_error(line);
     std::exit(1);
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console/console_choice.h"
 #include "platform/console/cp437.h"
 #include "platform/console/text_mode.h"
 
@@ -58,6 +59,13 @@ void console_write(const char* text) {
     if (locale_is_utf8()) write_utf8(text);
     else std::fputs(text, stdout);
     std::fflush(stdout);
+}
+
+void console_error(const char* line) {
+    std::fprintf(stderr, "%s\n", line);
+    if (!console_in_window()) return;
+    console_write(line);
+    console_write("\n");
 }
 
 int console_printf(const char* format, ...) {
