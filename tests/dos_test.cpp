@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -354,3 +356,31 @@ TEST_F(MouseDriver, TheSeamAndAResetReportTheButtonsAtOnce) {
 }
 
 }  // namespace
+
+// Exit handlers registered before the driver's first use (the window's, say)
+// still feed it events and query it: the driver must outlive them. Run in a
+// fresh process, so that the driver is made only after the handler.
+namespace {
+
+void feed_the_driver_at_exit() {
+    platform::input_mouse_position(10, 20);
+    platform::input_mouse_buttons(1);
+    platform::input_mouse_buttons(0);
+    REGPACK reg{};
+    reg.r_ax = 3;
+    intr(0x33, &reg);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+TEST(DriverAtExit, OutlivesTheExitHandlersThatUseIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(feed_the_driver_at_exit);
+            platform::input_mouse_buttons(1);  // the driver's first use, after the handler
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

@@ -23,7 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::deque<int>& queue() {
-    static std::deque<int> keys;
+    static std::deque<int>& keys = *new std::deque<int>;  // never destroyed: exit handlers read it
     return keys;
 }
 

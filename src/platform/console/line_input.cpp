@@ -28,7 +28,7 @@ struct LineInput {
 };
 
 LineInput& input() {
-    static LineInput in;
+    static LineInput& in = *new LineInput;  // never destroyed, like the other console state
     return in;
 }
 

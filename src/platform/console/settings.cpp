@@ -10,7 +10,7 @@ namespace platform {
 
 void setting_unusable(const char* variable, const char* value, const char* why,
                       const char* instead) {
-    static std::set<std::string> said;
+    static std::set<std::string>& said = *new std::set<std::string>;  // never destroyed
     if (!said.insert(std::string(variable) + '=' + value).second) return;
     std::fprintf(stderr, "%s=%s inutilisable (%s) : %s\n", variable, value, why, instead);
 }

@@ -17,7 +17,7 @@ struct Log {
 };
 
 Log& log() {
-    static Log instance;
+    static Log& instance = *new Log;  // never destroyed: a present at exit still reads it
     return instance;
 }
 

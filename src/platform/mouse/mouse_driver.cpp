@@ -72,7 +72,7 @@ struct Driver {
 };
 
 Driver& driver() {
-    static Driver d;
+    static Driver& d = *new Driver;  // never destroyed: exit handlers still pump events into it
     return d;
 }
 

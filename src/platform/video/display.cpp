@@ -35,7 +35,7 @@ struct Display {
 };
 
 Display& state() {
-    static Display display;
+    static Display& display = *new Display;  // never destroyed: the exit handlers close it
     return display;
 }
 
