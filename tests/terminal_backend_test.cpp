@@ -340,34 +340,46 @@ TEST(TerminalAnswers, AnUnusableChoiceIsSaidOnceAndTheTerminalAsked) {
 
 // --- the mouse on the pixel picture ------------------------------------------------------
 
-TEST(TerminalPixelMouse, ReportsInPixelsMapToThePicture) {
-    PixelLayout layout;  // 120 x 40 cells of 6 x 13, sixel: picture at 40, 13
-    ASSERT_TRUE(fit_pixels(120, 40, 6, 13, 1, layout));
-    TerminalRun run = run_in_terminal(
-        [&] {
-            take_terminal(120, 40, 720, 520);
-            if (!open_graphics()) return 1;
-            return report_position(pixel_to_screen(layout, 340, 43));
-        },
-        "\x1b[?1016;2$y\x1b[?63;4c\x1b[<35;341;44M", 50);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.output.find("\x1b[?1016h"), std::string::npos) << "pixel reports asked for";
-    EXPECT_NE(run.output.find("\x1b[?1016l"), std::string::npos) << "and turned off at the end";
+struct PixelMouseCase {
+    const char* name;
+    const char* answers;  // the terminal's answers at open, then one mouse report
+    bool pixel_reports;   // the terminal said it has them
+    int column, row;      // the report: pixels (from 1) with them, else a cell (from 1)
+};
+
+void PrintTo(const PixelMouseCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST(TerminalPixelMouse, CellReportsMapToTheCellsCentre) {
+class TerminalPixelMouse : public ::testing::TestWithParam<PixelMouseCase> {};
+
+// 120 x 40 cells of 6 x 13 pixels, sixel: the picture at pixel 40, 13.
+TEST_P(TerminalPixelMouse, ReportsMapToThePicture) {
+    const PixelMouseCase& c = GetParam();
     PixelLayout layout;
     ASSERT_TRUE(fit_pixels(120, 40, 6, 13, 1, layout));
+    ScreenPoint expected = c.pixel_reports ? pixel_to_screen(layout, c.column - 1, c.row - 1)
+                                           : pixel_cell_to_screen(layout, c.column, c.row);
     TerminalRun run = run_in_terminal(
         [&] {
             take_terminal(120, 40, 720, 520);
             if (!open_graphics()) return 1;
-            return report_position(pixel_cell_to_screen(layout, 60, 20));
+            return report_position(expected);
         },
-        "\x1b[?63;4c\x1b[<35;60;20M", 50);
+        c.answers, 50);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output.find("\x1b[?1016h"), std::string::npos)
-        << "the terminal has no pixel reports";
+    bool asked = run.output.find("\x1b[?1016h") != std::string::npos;
+    EXPECT_EQ(asked, c.pixel_reports) << "pixel reports asked for only when the terminal has them";
+    if (c.pixel_reports) {
+        EXPECT_NE(run.output.find("\x1b[?1016l"), std::string::npos) << "and turned off at the end";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, TerminalPixelMouse,
+    ::testing::Values(PixelMouseCase{"pixels", "\x1b[?1016;2$y\x1b[?63;4c\x1b[<35;341;44M", true,
+                                     341, 44},
+                      PixelMouseCase{"cells_centre", "\x1b[?63;4c\x1b[<35;60;20M", false, 60, 20}),
+    [](const ::testing::TestParamInfo<PixelMouseCase>& info) { return info.param.name; });
 
 }  // namespace
