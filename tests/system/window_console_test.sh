@@ -112,10 +112,5 @@ echo "saved: $(cat "$work/motif")"
     check menu_after_game 16 14
 
 keys 9 2>/dev/null  # the window may be gone before xdotool is done
-for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
-wait "$xvfb_program"
-status=$?
-xvfb_program=
-[ "$status" = 0 ] || { cat "$work/stdout"; fail "9 Enter ended with status $status"; }
-[ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
+ends_with 0 "9 Enter"
 echo "ok"

@@ -36,11 +36,5 @@ kill -0 "$xvfb_program" 2>/dev/null || fail "the window closed after the failing
 failed_lines | check failed_end_later 14 20
 
 xdotool key --window "$window" space 2>/dev/null  # the window may be gone before xdotool is done
-for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$xvfb_program" 2>/dev/null && fail "a key did not end the wait after the failing end"
-wait "$xvfb_program"
-status=$?
-xvfb_program=
-[ "$status" = 1 ] || { cat "$work/stdout"; fail "the bad pattern file ended with status $status, not 1"; }
-[ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
+ends_with 1 "a key after the failing end of a bad pattern file"
 echo "ok"

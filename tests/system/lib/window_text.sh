@@ -11,6 +11,7 @@
 #   menu_lines TYPED            the menu's text, TYPED at its prompt
 #   check NAME ROW COLUMN       stdin's lines are what the window shows, the cursor at ROW, COLUMN
 #   keys TEXT                   TEXT typed into the window, then Enter
+#   ends_with STATUS WHAT       the program ends within 5 s with STATUS; what it printed is shown
 #
 # check needs what window_text_begin sets, and xvfb_window's window and scale.
 
@@ -82,4 +83,16 @@ check() {
 keys() {
     xdotool type --delay 30 --window "$window" "$1"
     xdotool key --window "$window" Return
+}
+
+ends_with() {
+    local want=$1 what=$2 status
+    for _ in $(seq 1 50); do kill -0 "$xvfb_program" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$xvfb_program" 2>/dev/null && fail "$what: the program did not end"
+    wait "$xvfb_program"
+    status=$?
+    xvfb_program=
+    [ "$status" = "$want" ] || { cat "$work/stdout"; fail "$what ended with status $status, not $want"; }
+    [ -s "$work/stdout" ] && { echo "standard output or error got:"; cat "$work/stdout"; }
+    return 0
 }
