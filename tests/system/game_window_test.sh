@@ -22,13 +22,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xdotool import convert od awk
 xvfb_skip_without_window "$jeuvie"
 
-shots="$build_dir/tests/output/game_window"
-rm -rf "$shots"
-mkdir -p "$shots"
-xvfb_begin
-work=$xvfb_work
-
-xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
+xvfb_session "$build_dir/tests/output/game_window" 1600x1200x24
 
 # --- the game: choice 0, each picture held 2.2 s --------------------------------
 printf '0\n' >"$work/input"

@@ -18,13 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xterm xdotool import convert
 [ -x "$driver" ] || { echo "FAIL: no $driver"; exit 1; }
 
-shots="$build/tests/output/terminal_xterm"
-rm -rf "$shots"
-mkdir -p "$shots"
-xvfb_begin
-work=$xvfb_work
-xvfb_start "$work" 1280x1024x24 || { echo "Xvfb did not start"; exit 1; }
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+xvfb_session "$build/tests/output/terminal_xterm" 1280x1024x24
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 # ran_one OUTPUT WHAT: the driver's check ran and passed (a filter that

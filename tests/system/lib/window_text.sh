@@ -25,13 +25,7 @@ window_text_begin() {
     xvfb_skip_without Xvfb xdotool import convert od awk setsid timeout
     xvfb_skip_without_window "$jeuvie"
     [ -x "$pixels" ] || { echo "missing helper: $pixels"; exit 1; }
-    shots="$build_dir/tests/output/$name"
-    rm -rf "$shots"
-    mkdir -p "$shots"
-    xvfb_begin
-    work=$xvfb_work
-    xvfb_start "$work" 1024x768x24 || { echo "Xvfb did not start"; exit 1; }
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    xvfb_session "$build_dir/tests/output/$name" 1024x768x24
 }
 
 fail() {

@@ -12,6 +12,9 @@
 #   xvfb_skip_without_window PROGRAM  exits 77 when it was not
 #   xvfb_begin                     makes $xvfb_work and cleans up on exit, INT, TERM and HUP
 #   xvfb_start DIR SCREEN [ARG...] starts the server, exports DISPLAY; false when it did not start
+#   xvfb_session SHOTS SCREEN      makes the folder SHOTS anew, begins, starts the server on
+#                                  $xvfb_work (set as work too) or exits 1; no leak checks for the
+#                                  programs under test (their windows' libraries keep memory)
 #   xvfb_window [TITLE]            waits for $xvfb_program's window; sets window, WIDTH, HEIGHT,
 #                                  scale, left and top; false when none of 640 x 480 or more came
 #   xvfb_shot FILE                 a screenshot of the window as it is on the screen; false after 10 s
@@ -101,6 +104,16 @@ xvfb_start() {
     done
     [ -s "$dir/display" ] || return 1
     export DISPLAY=":$(tr -d '[:space:]' <"$dir/display")"
+}
+
+xvfb_session() {
+    shots=$1
+    rm -rf "$shots"
+    mkdir -p "$shots"
+    xvfb_begin
+    work=$xvfb_work
+    xvfb_start "$work" "$2" || { echo "Xvfb did not start"; exit 1; }
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 
 # The window once it is mapped at its full size, up to 10 s while the program
