@@ -45,8 +45,13 @@ bool standard_input_scripted() {
 bool console_in_window() {
     Choice& c = choice();
     if (!c.decided) {
-        c.window = console_rule(std::getenv("JEUVIE_CONSOLE"), video::video_choice(),
-                                standard_input_scripted()) == ConsoleKind::window;
+        const char* wanted = std::getenv("JEUVIE_CONSOLE");
+        bool scripted = standard_input_scripted();
+        // The video choice (which asks SDL for a display) only where it can change
+        // the answer: a scripted run with the standard console never touches X.
+        bool video_matters = !is(wanted, "stdio") && (is(wanted, "window") || !scripted);
+        c.window = video_matters &&
+                   console_rule(wanted, video::video_choice(), scripted) == ConsoleKind::window;
         c.decided = true;
     }
     return c.window;
