@@ -13,7 +13,7 @@
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
 #include "perso/gui_v2/graph.h"
-#include "platform/video/display.h"
+#include "platform/machine/display.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <vector>
 
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include "jeuvie/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/graphics.h"
-#include "platform/graphics/drawn_text.h"
-#include "platform/graphics/framebuffer.h"
-#include "platform/video/terminal_cells.h"
-#include "platform/video/terminal_pixels.h"
-#include "platform/video/terminal_scale.h"
-#include "platform/video/terminal_text.h"
+#include "platform/picture/drawn_text.h"
+#include "platform/picture/framebuffer.h"
+#include "platform/video/terminal/cells.h"
+#include "platform/video/terminal/pixels.h"
+#include "platform/video/terminal/scale.h"
+#include "platform/video/terminal/text.h"
 
 namespace {
 

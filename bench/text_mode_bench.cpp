@@ -10,10 +10,10 @@
 #include <cstdlib>
 
 #include "platform/console.h"
-#include "platform/console/console_choice.h"
-#include "platform/console/text_mode.h"
+#include "platform/machine/console_choice.h"
+#include "platform/machine/text_mode.h"
 #include "platform/testing.h"
-#include "platform/video/display.h"
+#include "platform/machine/display.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "platform/video/display.h"
+#include "platform/machine/display.h"
 #include "platform/graphics.h"
 
 namespace {

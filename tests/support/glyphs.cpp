@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/graphics/font8x8.h"
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/font8x8.h"
+#include "platform/picture/framebuffer.h"
 
 bool glyph_pixel(const std::string& s, int tx, int ty, int x, int y) {
     if (x < tx || y < ty || y >= ty + 8) return false;

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 
 class GraphicsFixture : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "platform/mouse/mouse_driver.h"
+#include "platform/events/mouse_driver.h"
 
 namespace {
 

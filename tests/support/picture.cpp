@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graphics/framebuffer.h"
-#include "platform/graphics/palette.h"
+#include "platform/picture/framebuffer.h"
+#include "platform/picture/palette.h"
 #include "support/files.h"
 
 namespace {

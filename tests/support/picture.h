@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 
 std::vector<uint8_t> snapshot();                    // a copy of the frame buffer, row by row
 std::vector<uint8_t> snapshot(const platform::FrameBuffer& picture);  // a copy of any picture

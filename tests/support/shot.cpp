@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "platform/graphics/framebuffer.h"
-#include "platform/graphics/palette.h"
+#include "platform/picture/framebuffer.h"
+#include "platform/picture/palette.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // text_picture: expected pictures of the text screen, glyph by glyph.
 #include "support/text_picture.h"
 
-#include "platform/console/font8x16.h"
+#include "platform/picture/font8x16.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "perso/mouse_v2.h"
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/capture/screenshot.h"
 #include "platform/testing.h"

@@ -80,7 +80,7 @@ export async function waitForText(page, selector, text, timeout = 10000) {
 
 // The 8 x 8 font's glyphs, read from its source: code -> 8 rows of 8 booleans.
 export function font8x8() {
-  const source = readFileSync(join(here, '../../src/platform/graphics/font8x8.cpp'), 'utf8');
+  const source = readFileSync(join(here, '../../src/platform/picture/font8x8.cpp'), 'utf8');
   const glyphs = new Map();
   const picture = /\{0x([0-9A-Fa-f]{2}),[^\n]*\n((?:\s*"[.#]{7}"\s*\n?){7})/g;
   for (const m of source.matchAll(picture)) {
@@ -107,7 +107,7 @@ const CURSOR_ROWS = [13, 14];
 
 // The 8 x 16 font's glyphs, read from its source: 256 arrays of 16 row bytes.
 export function font8x16() {
-  const source = readFileSync(join(here, '../../src/platform/console/font8x16.cpp'), 'utf8');
+  const source = readFileSync(join(here, '../../src/platform/picture/font8x16.cpp'), 'utf8');
   const glyphs = [...source.matchAll(/\{((?:\s*0x[0-9A-Fa-f]{2},?){16})\s*\},\s*\/\/ 0x([0-9a-f]{2})/g)]
     .map((m) => [parseInt(m[2], 16), [...m[1].matchAll(/0x([0-9A-Fa-f]{2})/g)].map((b) => parseInt(b[1], 16))]);
   const font = new Array(256);

@@ -9,8 +9,8 @@
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
 #include "platform/console.h"
-#include "platform/graphics/palette.h"
-#include "platform/video/display.h"
+#include "platform/picture/palette.h"
+#include "platform/machine/display.h"
 
 extern "C" void jeuvie_download_png(const uint32_t* rgba, const char* name);  // web/library.js
 

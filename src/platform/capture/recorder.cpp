@@ -31,9 +31,9 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "platform/console/ending_signals.h"
-#include "platform/console/pause.h"
-#include "platform/graphics/palette.h"
+#include "platform/system/ending_signals.h"
+#include "platform/machine/pause.h"
+#include "platform/picture/palette.h"
 
 namespace platform {
 namespace {

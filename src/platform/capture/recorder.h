@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 
 struct GifFileType;
 

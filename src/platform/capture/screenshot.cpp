@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "platform/graphics/palette.h"
-#include "platform/video/display.h"
+#include "platform/picture/palette.h"
+#include "platform/machine/display.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 
 namespace platform {
 

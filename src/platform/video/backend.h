@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/graphics/framebuffer.h"
+#include "platform/picture/framebuffer.h"
 
 namespace platform::video {
 

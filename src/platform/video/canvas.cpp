@@ -13,12 +13,12 @@
 #include <cstring>
 
 #include "platform/capture/screenshot.h"
-#include "platform/console/cp437.h"
-#include "platform/console/pause.h"
-#include "platform/graphics/palette.h"
-#include "platform/mouse/pointer.h"
+#include "platform/picture/cp437.h"
+#include "platform/machine/pause.h"
+#include "platform/picture/palette.h"
+#include "platform/picture/pointer.h"
 #include "platform/video/backend.h"
-#include "platform/video/input.h"
+#include "platform/events/input.h"
 
 // The page's side, in web/library.js.
 extern "C" {

@@ -1,0 +1,96 @@
+// clock: delay, the calendar time and the pseudo-random generator.
+//
+// JEUVIE_DELAY_SCALE multiplies every delay (0 returns at once) and
+// JEUVIE_CLOCK fixes the calendar time; both are for tests and scripted
+// runs. The generator is our own linear congruential one, so a seed gives
+// the same sequence on every machine.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/machine/display.h"
+#include "platform/machine/pause.h"
+
+namespace platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kSlice = std::chrono::milliseconds(10);
+
+uint32_t& generator_state() {
+    static uint32_t state = 1;
+    return state;
+}
+
+int next_random() {
+    uint32_t& state = generator_state();
+    state = state * 1103515245u + 12345u;
+    return int((state >> 16) & 0x7FFF);
+}
+
+// now + ms, saturated at the latest time the clock can hold: a huge scale
+// must wait for ever, not wrap round to a time already past.
+Clock::time_point later(Clock::time_point now, double ms) {
+    double room_ms = std::chrono::duration<double, std::milli>(Clock::time_point::max() - now).count();
+    if (!(ms < room_ms)) return Clock::time_point::max();
+    return now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
+}  // namespace
+
+void console_seed(uint32_t seed) { generator_state() = seed; }
+
+double delay_scale() {
+    const char* text = std::getenv("JEUVIE_DELAY_SCALE");
+    if (text == nullptr || *text == '\0') return 1.0;
+    char* end = nullptr;
+    double scale = std::strtod(text, &end);
+    if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) {
+        setting_unusable("JEUVIE_DELAY_SCALE", text, "un nombre >= 0 attendu", "1 pris a la place");
+        return 1.0;
+    }
+    return scale;
+}
+
+}  // namespace platform
+
+void delay(unsigned milliseconds) {
+    using namespace platform;
+    display_present_now();
+    display_frame_time(double(milliseconds));
+    pause_wait();  // the Pause key holds the program before the wait, too
+    double scaled = milliseconds * delay_scale();
+    if (scaled <= 0.0) return;
+    auto end = later(Clock::now(), scaled);
+    // Slices keep the window answering during a long wait.
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        display_service(0);
+        // While paused the delay stops counting: its end moves on as long.
+        end = later(end, pause_wait());
+        std::this_thread::sleep_until(std::min(Clock::now() + kSlice, end));
+    }
+}
+
+long calendar_time() {
+    const char* fixed = std::getenv("JEUVIE_CLOCK");
+    if (fixed && *fixed) {
+        char* end = nullptr;
+        long seconds = std::strtol(fixed, &end, 10);
+        if (*end == '\0') return seconds;
+        platform::setting_unusable("JEUVIE_CLOCK", fixed, "des secondes attendues",
+                                   "l'heure du systeme prise a la place");
+    }
+    return long(std::time(nullptr));
+}
+
+void randomize() { platform::console_seed(uint32_t(calendar_time()) & 0xFFFFu); }
+
+int random(int n) {
+    if (n <= 0) return 0;
+    // 64 bits: the product of r and a large n must not wrap.
+    return int(int64_t(platform::next_random()) * n / 32768);
+}

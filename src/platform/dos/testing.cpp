@@ -1,0 +1,24 @@
+// testing: the simulation seam over the mouse driver and the key queue.
+// Simulated positions are clamped to the driver's ranges like device input.
+#include "platform/testing.h"
+
+#include "platform/console.h"
+#include "platform/events/mouse_driver.h"
+
+void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
+    platform::mouse_driver_queue(nullptr, 0);
+    platform::mouse_driver_move(x, y);
+    platform::mouse_driver_buttons(uint16_t(buttons));
+    platform::note_input();
+}
+
+void sim_mouse_queue(std::initializer_list<SimMouse> states) {
+    platform::mouse_driver_queue(states.begin(), states.size());
+    platform::note_input();
+}
+
+int sim_mouse_show_level() { return platform::mouse_driver_show_level(); }
+
+long sim_mouse_queries() { return platform::mouse_driver_queries(); }
+
+void sim_key(int code) { platform::key_push(code); }

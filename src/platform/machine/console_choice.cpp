@@ -1,0 +1,65 @@
+// console_choice: JEUVIE_CONSOLE and the kind of standard input.
+#include "platform/machine/console_choice.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/video/backend.h"
+
+namespace platform {
+namespace {
+
+bool is(const char* text, const char* word) {
+    return text && std::strcmp(text, word) == 0;
+}
+
+struct Choice {
+    bool decided = false;
+    bool window = false;
+};
+
+Choice& choice() {
+    static Choice c;
+    return c;
+}
+
+}  // namespace
+
+ConsoleKind console_rule(const char* wanted, const char* video, bool input_scripted) {
+    if (is(video, "terminal")) return ConsoleKind::stdio;
+    if (is(wanted, "window")) return ConsoleKind::window;
+    if (is(wanted, "stdio")) return ConsoleKind::stdio;
+    bool monitor = is(video, "sdl") || is(video, "canvas");  // a window, or the web page's canvas
+    return monitor && !input_scripted ? ConsoleKind::window : ConsoleKind::stdio;
+}
+
+bool standard_input_scripted() {
+    struct stat st {};
+    if (fstat(STDIN_FILENO, &st) != 0) return false;  // no input at all
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISREG(st.st_mode);
+}
+
+bool console_in_window() {
+    Choice& c = choice();
+    if (!c.decided) {
+        const char* wanted = std::getenv("JEUVIE_CONSOLE");
+        bool scripted = standard_input_scripted();
+        // The video choice (which asks SDL for a display) only where it can change
+        // the answer: a scripted run with the standard console never touches X.
+        bool video_matters = !is(wanted, "stdio") && (is(wanted, "window") || !scripted);
+        c.window = video_matters &&
+                   console_rule(wanted, video::video_choice(), scripted) == ConsoleKind::window;
+        c.decided = true;
+    }
+    return c.window;
+}
+
+void console_set_window(bool window) {
+    choice().decided = true;
+    choice().window = window;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// text_mode: the console's one text screen while the console is the window
+// (console_choice.h): the PC's monitor between initgraph and closegraph and
+// before the first game. The display opens at the first use and stays open
+// until the program ends.
+//
+// The cursor blinks: shown for kBlinkMs, hidden for as long, and shown at
+// once again after every change of the screen.
+#pragma once
+
+#include "platform/picture/text_screen.h"
+#include "platform/picture/framebuffer.h"
+
+namespace platform {
+
+constexpr int kBlinkMs = 457;  // 32 frames of the PC's 70 Hz text mode
+
+TextScreen& text_screen();               // the one screen
+bool text_console_ready();               // window console, its display open (opened now if need be)
+void text_changed();                     // shown at the next present; the cursor shows again
+void text_mode_reset();                  // closegraph: light grey on black, cleared, cursor home
+const FrameBuffer& text_picture(bool blinking);  // the cursor as the blink has it now, or shown
+bool text_blink_due();                   // the blink turned since the last blinking picture
+int text_blink_wait_ms();                // until the cursor turns next, at least 1
+void line_input_reset();                 // forget a half-read line and an end of input (tests)
+
+}  // namespace platform

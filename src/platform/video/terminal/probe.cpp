@@ -1,0 +1,122 @@
+// terminal_probe: the query, its answers, and the choice of a mode.
+#include "platform/video/terminal/probe.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::video {
+namespace {
+
+constexpr int kPixelMouseMode = 1016;
+
+bool starts_with(const char* text, const char* prefix) {
+    return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+bool is_set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
+bool take_answer(const TermEvent& e, TermAbilities& a) {
+    switch (e.kind) {
+        case TermEventKind::attributes:
+            a.answered = true;
+            a.sixel = e.code == 1;
+            return true;
+        case TermEventKind::kitty_reply:
+            a.kitty = a.kitty || e.code == 1;
+            return true;
+        case TermEventKind::mode_state:
+            // 0: the mode is unknown; 1 to 4: set, reset, always set, always reset.
+            if (e.code == kPixelMouseMode) a.pixel_mouse = e.button == 1 || e.button == 2;
+            return true;
+        case TermEventKind::cell_size:
+            if (e.column > 0 && e.row > 0) a.cell_width = e.column, a.cell_height = e.row;
+            return true;
+        default:
+            return false;
+    }
+}
+
+TermEnvironment read_environment() {
+    TermEnvironment env;
+    const char* forced = std::getenv("JEUVIE_TERMINAL");
+    if (forced && *forced) {
+        env.forced = true;
+        if (std::strcmp(forced, "sixel") == 0)
+            env.mode = TermMode::sixel;
+        else if (std::strcmp(forced, "kitty") == 0)
+            env.mode = TermMode::kitty;
+        else if (std::strcmp(forced, "blocks") == 0)
+            env.mode = TermMode::blocks;
+        else
+            env.forced = false, env.bad_value = forced;
+    }
+    const char* term = std::getenv("TERM");
+    env.multiplexer =
+        is_set("TMUX") || is_set("STY") || starts_with(term, "screen") || starts_with(term, "tmux");
+    return env;
+}
+
+bool should_probe(const TermEnvironment& env) {
+    if (env.forced) return env.mode != TermMode::blocks;  // still: the cell's size, the mouse
+    return !env.multiplexer;
+}
+
+TermMode choose_mode(const TermEnvironment& env, const TermAbilities& a) {
+    if (env.forced) return env.mode;
+    if (env.multiplexer) return TermMode::blocks;
+    if (a.kitty) return TermMode::kitty;
+    if (a.sixel) return TermMode::sixel;
+    return TermMode::blocks;
+}
+
+TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& keep) {
+    TermAbilities a;
+    const char* query = kProbeQuery;
+    for (std::size_t left = sizeof kProbeQuery - 1; left > 0;) {
+        ssize_t n = ::write(out_fd, query, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return a;
+        query += n, left -= static_cast<std::size_t>(n);
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(kProbeWaitMs);
+    std::vector<unsigned char> bytes;
+    while (!a.answered) {
+        auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) break;
+        pollfd p{in_fd, POLLIN, 0};
+        if (::poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+        unsigned char chunk[512];
+        ssize_t n = ::read(in_fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+        std::size_t at = 0;
+        while (at < bytes.size() && !a.answered) {
+            TermEvent event;
+            std::size_t used =
+                parse_terminal_input(bytes.data() + at, bytes.size() - at, false, event);
+            if (used == 0) break;  // the rest of a sequence is on its way
+            if (!take_answer(event, a))
+                keep.insert(keep.end(), bytes.begin() + static_cast<long>(at),
+                            bytes.begin() + static_cast<long>(at + used));
+            at += used;
+        }
+        bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(at));
+    }
+    keep.insert(keep.end(), bytes.begin(), bytes.end());
+    return a;
+}
+
+}  // namespace platform::video

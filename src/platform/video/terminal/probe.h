@@ -1,0 +1,61 @@
+// terminal_probe: what the terminal can show, asked once when the backend
+// opens: sixel graphics (in its device attributes), the kitty graphics
+// protocol (its own query), mouse reports in pixels (mode 1016's state) and
+// a cell's size in pixels, all in one write; the device attributes come last
+// and end the wait, so a terminal that answers costs one round trip and a
+// silent one at most kProbeWaitMs, once a run (the backend keeps the answers
+// from one game to the next).
+//
+// JEUVIE_TERMINAL=sixel, kitty or blocks forces the mode. Inside tmux or
+// screen, which do not pass images on, nothing is asked and half blocks are
+// used unless forced.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/video/terminal/input.h"
+
+namespace platform::video {
+
+constexpr int kProbeWaitMs = 200;
+constexpr char kProbeQuery[] =
+    "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // kitty graphics: answers OK when it can
+    "\x1b[?1016$p"                                // is there a mouse mode in pixels
+    "\x1b[16t"                                    // a cell's size in pixels
+    "\x1b[c";                                     // device attributes, answered by all
+
+struct TermAbilities {
+    bool answered = false;  // the device attributes came
+    bool sixel = false;
+    bool kitty = false;
+    bool pixel_mouse = false;             // mode 1016 is known
+    int cell_width = 0, cell_height = 0;  // 0 when unknown
+};
+
+enum class TermMode { blocks, sixel, kitty };
+
+// Takes one parsed answer; false when the event is no answer (a key, say).
+bool take_answer(const TermEvent& event, TermAbilities& abilities);
+
+// What the environment says: the mode forced by JEUVIE_TERMINAL (and
+// whether it is), and whether a multiplexer stands between us and the
+// terminal (TMUX, STY, or TERM starting screen or tmux).
+struct TermEnvironment {
+    bool forced = false;
+    TermMode mode = TermMode::blocks;
+    bool multiplexer = false;
+    std::string bad_value;  // a JEUVIE_TERMINAL that is none of the three, else empty
+};
+TermEnvironment read_environment();
+
+bool should_probe(const TermEnvironment& env);  // false: half blocks or forced, nothing to ask
+TermMode choose_mode(const TermEnvironment& env, const TermAbilities& abilities);
+
+// Writes the query to out_fd and reads the answers from in_fd until the
+// device attributes or the wait is over. Bytes that are no answer (keys
+// typed meanwhile) are appended to `keep` for the input parser.
+TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& keep);
+
+}  // namespace platform::video

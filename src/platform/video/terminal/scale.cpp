@@ -1,0 +1,293 @@
+// terminal_scale: the terminal backend's geometry and picture shrinking.
+//
+// Each screen pixel that is not black is sorted first: part of a long thin
+// line (a run of 16 or more pixels at most 2 thick, or a crossing of two), of
+// a large area (long runs both ways), or detail (everything else). Detail is
+// grouped into connected marks of one colour. Limitations: work buffers are
+// kept between calls (one picture at a time); pictures are never enlarged.
+#include "platform/video/terminal/scale.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace platform::video {
+namespace {
+
+constexpr int W = kScreenWidth, H = kScreenHeight;
+constexpr int kLongRun = 16;  // shorter runs are detail, never lines
+constexpr int kThin = 2;      // thicker runs are areas, never lines
+
+enum Kind : uint8_t { kBackground, kLine, kArea, kDetail };
+
+struct Work {
+    uint16_t run_h[H][W];  // length of the same-colour run through each pixel, across
+    uint16_t run_v[H][W];  // and down
+    uint8_t kind[H][W];
+    int32_t parent[H * W];              // union-find of detail pixels
+    std::vector<int32_t> details;       // the detail pixels (y * W + x), in raster order
+    std::vector<int> block_x, block_y;  // the half cell column (row) of each screen column (row)
+};
+
+Work& work() {
+    static Work* w = new Work;  // big, and needed for the whole run
+    return *w;
+}
+
+void measure_runs(const FrameBuffer& p, Work& w) {
+    for (int y = 0; y < H; ++y) {
+        const uint8_t* row = p.pixels[y];
+        uint16_t* run = w.run_h[y];
+        int start = 0;
+        for (int x = 1; x < W; ++x) {
+            if (row[x] == row[x - 1]) continue;
+            std::fill(run + start, run + x, static_cast<uint16_t>(x - start));
+            start = x;
+        }
+        std::fill(run + start, run + W, static_cast<uint16_t>(W - start));
+    }
+    for (int x = 0; x < W; ++x) {
+        int start = 0;
+        for (int y = 1; y <= H; ++y) {
+            if (y < H && p.pixels[y][x] == p.pixels[y - 1][x]) continue;
+            for (int k = start; k < y; ++k) w.run_v[k][x] = static_cast<uint16_t>(y - start);
+            start = y;
+        }
+    }
+}
+
+// A pixel where two one-pixel lines cross has at most one diagonal neighbour
+// of its own colour; a pixel inside an area has more.
+bool is_crossing(const FrameBuffer& p, int x, int y) {
+    uint8_t c = p.pixels[y][x];
+    int same = 0;
+    for (int dy = -1; dy <= 1; dy += 2)
+        for (int dx = -1; dx <= 1; dx += 2) {
+            int nx = x + dx, ny = y + dy;
+            if (nx >= 0 && nx < W && ny >= 0 && ny < H && p.pixels[ny][nx] == c) ++same;
+        }
+    return same <= 1;
+}
+
+Kind classify(const FrameBuffer& p, const Work& w, int x, int y) {
+    if (p.pixels[y][x] == 0) return kBackground;
+    int h = w.run_h[y][x], v = w.run_v[y][x];
+    bool long_h = h >= kLongRun, long_v = v >= kLongRun;
+    if ((long_h && v <= kThin) || (long_v && h <= kThin)) return kLine;
+    if (long_h && long_v) return is_crossing(p, x, y) ? kLine : kArea;
+    return kDetail;
+}
+
+void classify_all(const FrameBuffer& p, Work& w) {
+    measure_runs(p, w);
+    w.details.clear();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            w.kind[y][x] = classify(p, w, x, y);
+            if (w.kind[y][x] == kDetail) w.details.push_back(y * W + x);
+        }
+}
+
+// Which half cell each screen column and row falls into.
+void map_blocks(const TermLayout& l, Work& w) {
+    w.block_x.assign(W, 0);
+    w.block_y.assign(H, 0);
+    for (int i = 0; i < l.width; ++i)
+        for (int x = i * W / l.width; x < (i + 1) * W / l.width; ++x) w.block_x[x] = i;
+    for (int j = 0; j < l.height; ++j)
+        for (int y = j * H / l.height; y < (j + 1) * H / l.height; ++y) w.block_y[y] = j;
+}
+
+// A line's colour some steps darker (white, light grey, dark grey), so that
+// a mark of its colour stands out.
+uint8_t dimmed(uint8_t c, int steps) {
+    for (; steps > 0; --steps) {
+        if (c >= 9)
+            c = static_cast<uint8_t>(c - 8);
+        else if (c == 7)
+            c = 8;
+    }
+    return c;
+}
+
+// Lines are dimmed once the picture is halved; twice from an eighth on, where
+// they fill most half cells and would drown the marks.
+int dim_steps_for(const TermLayout& l) {
+    if (l.width * 8 <= W || l.height * 8 <= H) return 2;
+    if (l.width * 2 <= W || l.height * 2 <= H) return 1;
+    return 0;
+}
+
+int most_frequent(const std::array<int, 16>& count) {
+    int best = 0;
+    for (int c = 1; c < 16; ++c)
+        if (count[c] > count[best]) best = c;
+    return best;
+}
+
+struct Canvas {
+    const TermLayout& layout;
+    std::vector<uint8_t>& cells;
+    uint8_t& at(int i, int j) {
+        return cells[static_cast<size_t>(layout.half_offset() + j) *
+                         static_cast<size_t>(layout.width) +
+                     static_cast<size_t>(i)];
+    }
+};
+
+void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, int dim_steps,
+                           std::vector<bool>& line_at) {
+    const TermLayout& l = canvas.layout;
+    for (int j = 0; j < l.height; ++j) {
+        int y0 = j * H / l.height, y1 = (j + 1) * H / l.height;
+        for (int i = 0; i < l.width; ++i) {
+            int x0 = i * W / l.width, x1 = (i + 1) * W / l.width;
+            std::array<int, 16> lines{}, areas{};
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    if (w.kind[y][x] == kLine) ++lines[p.pixels[y][x]];
+                    if (w.kind[y][x] == kArea) ++areas[p.pixels[y][x]];
+                }
+            uint8_t colour = 0;
+            int line = most_frequent(lines), area = most_frequent(areas);
+            line_at[static_cast<size_t>(j) * l.width + i] = lines[line] > 0;
+            if (lines[line] > 0)
+                colour = dimmed(static_cast<uint8_t>(line), dim_steps);
+            else if (areas[area] * 2 >= (x1 - x0) * (y1 - y0))
+                colour = area;
+            canvas.at(i, j) = colour;
+        }
+    }
+}
+
+int32_t find(int32_t* parent, int32_t i) {
+    while (parent[i] != i) {
+        parent[i] = parent[parent[i]];
+        i = parent[i];
+    }
+    return i;
+}
+
+// Neighbours come before in raster order, so theirs are set already.
+void join_marks(const FrameBuffer& p, Work& w) {
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        w.parent[self] = self;
+        static constexpr int kBefore[4][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        for (const auto& d : kBefore) {
+            int nx = x + d[0], ny = y + d[1];
+            if (nx < 0 || nx >= W || ny < 0) continue;
+            if (w.kind[ny][nx] != kDetail || p.pixels[ny][nx] != p.pixels[y][x]) continue;
+            int32_t a = find(w.parent, self), b = find(w.parent, ny * W + nx);
+            w.parent[std::max(a, b)] = std::min(a, b);
+        }
+    }
+}
+
+struct Mark {
+    int min_x = W, max_x = -1, min_y = H, max_y = -1, pixels = 0;
+    uint8_t colour = 0;
+};
+
+std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32_t>& mark_of) {
+    std::vector<Mark> marks;
+    // -1 everywhere but at the detail pixels of the last picture (put back below).
+    if (mark_of.size() != static_cast<size_t>(W) * H)
+        mark_of.assign(static_cast<size_t>(W) * H, -1);
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        int32_t root = find(w.parent, self);
+        if (mark_of[root] < 0) {
+            mark_of[root] = static_cast<int32_t>(marks.size());
+            marks.push_back(Mark{});
+            marks.back().colour = p.pixels[y][x];
+        }
+        Mark& m = marks[mark_of[root]];
+        m.min_x = std::min(m.min_x, x), m.max_x = std::max(m.max_x, x);
+        m.min_y = std::min(m.min_y, y), m.max_y = std::max(m.max_y, y);
+        ++m.pixels;
+        mark_of[self] = mark_of[root];
+    }
+    return marks;
+}
+
+// Marks that fit in two half cells each way shrink to one dot at their
+// centre, over anything; larger ones cover the half cells they touch that no
+// line crosses, so that they never merge with a grid around them.
+void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vector<bool>& line_at) {
+    const TermLayout& l = canvas.layout;
+    join_marks(p, w);
+    static std::vector<int32_t> mark_of;
+    std::vector<Mark> marks = collect_marks(p, w, mark_of);
+    auto is_dot = [&](const Mark& m) {
+        return (m.max_x - m.min_x + 1) * l.width <= 2 * W &&
+               (m.max_y - m.min_y + 1) * l.height <= 2 * H;
+    };
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        int32_t id = mark_of[static_cast<size_t>(self)];
+        if (is_dot(marks[id]) || line_at[w.block_y[y] * l.width + w.block_x[x]]) continue;
+        canvas.at(w.block_x[x], w.block_y[y]) = marks[id].colour;
+    }
+    for (int32_t self : w.details) mark_of[static_cast<size_t>(self)] = -1;
+    std::vector<int> dot_size(static_cast<size_t>(l.width) * l.height, 0);
+    for (const Mark& m : marks) {
+        if (!is_dot(m)) continue;
+        int i = w.block_x[(m.min_x + m.max_x) / 2], j = w.block_y[(m.min_y + m.max_y) / 2];
+        int& best = dot_size[static_cast<size_t>(j) * l.width + i];
+        if (m.pixels <= best) continue;
+        best = m.pixels;
+        canvas.at(i, j) = m.colour;
+    }
+}
+
+}  // namespace
+
+TermLayout fit_layout(int columns, int rows, int cell_width, int cell_height) {
+    TermLayout l;
+    l.columns = std::max(columns, 1);
+    l.rows = std::max(rows, 1);
+    int across = l.columns, down = 2 * l.rows;
+    // Width over height of one half cell, as a fraction num / den.
+    long num = 1, den = 1;
+    if (cell_width > 0 && cell_height > 0) num = 2L * cell_width, den = cell_height;
+    // The picture's width in half cells for a given height keeps 4:3.
+    long height = down;
+    long width = (4L * height * den) / (3L * num);
+    if (width > across) {
+        width = across;
+        height = (3L * width * num) / (4L * den);
+    }
+    l.width = static_cast<int>(std::clamp(width, 1L, static_cast<long>(W)));
+    l.height = static_cast<int>(std::clamp(height, 1L, static_cast<long>(H)));
+    l.width = std::min(l.width, across);
+    l.height = std::min(l.height, down);
+    l.left = (across - l.width) / 2;
+    l.top = (down - l.height) / 2;
+    return l;
+}
+
+ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
+    // The centre of a cell is the border between its two half cells.
+    double across = (column - 1 - l.left + 0.5) * W / l.width;
+    double down = (2.0 * (row - 1) + 1.0 - l.top) * H / l.height;
+    int x = static_cast<int>(across), y = static_cast<int>(down);
+    if (across < 0) x = 0;
+    if (down < 0) y = 0;
+    return ScreenPoint{std::clamp(x, 0, W - 1), std::clamp(y, 0, H - 1)};
+}
+
+void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
+                    std::vector<uint8_t>& half_cells) {
+    half_cells.assign(
+        static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
+    Work& w = work();
+    classify_all(picture, w);
+    map_blocks(layout, w);
+    Canvas canvas{layout, half_cells};
+    std::vector<bool> line_at(static_cast<size_t>(layout.width) * layout.height, false);
+    paint_lines_and_areas(picture, w, canvas, dim_steps_for(layout), line_at);
+    paint_marks(picture, w, canvas, line_at);
+}
+
+}  // namespace platform::video
