@@ -109,13 +109,13 @@ void BM_BlocksBusyGeneration(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         shrink_picture(game.before, layout, half);
-        place_text(game.before, layout, half, text);
+        place_text(game.before, platform::drawn_text_log(), layout, half, text);
         sent.clear(), sent_text.clear(), out.clear();
         encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
         out.clear();
         state.ResumeTiming();
         shrink_picture(game.after, layout, half);
-        place_text(game.after, layout, half, text);
+        place_text(game.after, platform::drawn_text_log(), layout, half, text);
         encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
         bytes = out.size();
         benchmark::DoNotOptimize(out.data());

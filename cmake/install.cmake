@@ -114,7 +114,7 @@ endforeach()
 # --- for programmers: the toolkit ----------------------------------------------------
 set(JEUVIE_INCLUDE ${CMAKE_INSTALL_INCLUDEDIR}/jeuvie)
 install(FILES src/platform/graphics.h src/platform/console.h src/platform/dos.h
-              src/platform/testing.h
+              src/platform/system.h src/platform/testing.h
         DESTINATION ${JEUVIE_INCLUDE}/platform COMPONENT dev)
 install(FILES src/perso/gui_v2.h src/perso/mouse_v2.h src/perso/chaine.h
         DESTINATION ${JEUVIE_INCLUDE}/perso COMPONENT dev)

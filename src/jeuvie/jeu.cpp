@@ -16,6 +16,7 @@
 #include "perso/gui_v2/graph.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/system.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "jeuvie/grille.h"
 #include "jeuvie/saisie.h"
 #include "platform/console.h"
+#include "platform/system.h"
 
 namespace {
 

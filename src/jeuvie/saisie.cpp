@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "platform/console.h"
-#include "platform/machine/display.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -77,7 +76,7 @@ Ligne LireLigne(FILE* entree) {
 }
 
 void FinEntree() {
-    if (platform::display_in_graphics()) closegraph();
+    if (platform::graphics_shown()) closegraph();
     std::fflush(stdout);
     std::exit(0);
 }

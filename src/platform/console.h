@@ -2,15 +2,14 @@
 //
 // In graphics mode (and in text mode with the window console) kbhit and getch
 // read the window's keyboard as DOS key codes (extended keys as 0 and then
-// the scan code). The console is the window's
-// text screen or standard input and output (JEUVIE_CONSOLE, console_choice.h):
+// the scan code). The console is the window's text screen or standard input
+// and output (JEUVIE_CONSOLE):
 // console_write puts code page 437 bytes on the text screen as they are, or
 // on standard output turned into UTF-8 on a UTF-8 locale; console_getc reads
 // the dialogue's lines from the window's keyboard with the PC's line editing,
 // or from standard input.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 
 void clrscr();                        // clears the text screen, or a terminal (nothing into a pipe)
@@ -27,19 +26,9 @@ void console_write(const char* text);                // code page 437 text to th
 int console_getc(FILE* in);                          // next byte of the dialogue, EOF at its end
 int console_printf(const char* format, ...)          // formatted, then console_write
     __attribute__((format(printf, 1, 2)));
-double delay_scale();                                // JEUVIE_DELAY_SCALE: a number >= 0, else 1
-void console_seed(uint32_t seed);                    // the generator's state, for tests
-bool key_waiting();                                  // a key is queued (no wait, no pumping)
-void key_push(int code);                             // one code exactly as getch delivers it
-void key_clear();                                    // drop every queued code
-void note_input();                                   // the user did something: kbhit answers quickly again
-int temp_file_create(char* name_template, int* guard); // mkstemp, and a signal ending the program removes it
-void temp_file_release(int guard);                   // renamed or removed since: no longer removed at a signal
 bool input_available();                              // keys or the mouse can come: a window, a terminal
                                                      // on standard input, or text mode's standard input
 void console_error(const char* line);                // on standard error, and on the window's text
                                                      // screen too, where a launched program's user looks
-void setting_unusable(const char* variable, const char* value,  // once on standard error: the
-                      const char* why, const char* instead);     // setting, why, what is taken instead
 
 }  // namespace platform

@@ -13,14 +13,3 @@ struct REGPACK {
 };
 
 void intr(int intno, REGPACK* preg);  // raise interrupt intno with the registers of the pack
-
-namespace platform {
-
-// What the presenting code needs to draw the pointer over a frame.
-struct PointerView {
-    bool visible;  // show level 0 and not inside the exclusion area
-    int x, y;      // hot spot, in screen pixels
-};
-PointerView mouse_driver_pointer();
-
-}  // namespace platform

@@ -77,5 +77,6 @@ void putimage(int left, int top, const void* bitmap, int op);  // clipped
 namespace platform {
 
 void set_window_title(const char* title);  // the window's name (default "Jeu de la vie"), before it opens
+bool graphics_shown();  // initgraph's screen is on the monitor: initgraph and no closegraph since
 
 }  // namespace platform

@@ -21,6 +21,7 @@
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "platform/events/input.h"
+#include "platform/events/keyboard.h"
 #include "support/files.h"
 #include "support/mouse_clock.h"
 #include "support/program.h"

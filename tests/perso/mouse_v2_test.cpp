@@ -12,6 +12,7 @@
 
 #include "platform/dos.h"
 #include "platform/testing.h"
+#include "platform/events/mouse_driver.h"
 
 namespace {
 

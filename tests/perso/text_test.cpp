@@ -24,6 +24,7 @@
 #include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "platform/events/keyboard.h"
 #include "support/glyphs.h"
 #include "support/widget_fixture.h"
 

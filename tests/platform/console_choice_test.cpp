@@ -13,32 +13,39 @@ namespace {
 
 using platform::ConsoleKind;
 
+using platform::video::kCanvasAbilities;
+using platform::video::kNoAbilities;
+using platform::video::kTerminalAbilities;
+using platform::video::kWindowAbilities;
+
 struct RuleCase {
     const char* wanted;  // JEUVIE_CONSOLE, nullptr when unset
-    const char* video;
+    const platform::video::Abilities* video;  // nullptr: JEUVIE_VIDEO names no backend
     bool scripted;  // standard input is a pipe or a file
     ConsoleKind kind;
 };
 
 TEST(ConsoleRule, FollowsTheSettingTheVideoAndTheInput) {
     const RuleCase cases[] = {
-        {nullptr, "sdl", false, ConsoleKind::window},
-        {nullptr, "sdl", true, ConsoleKind::stdio},
-        {nullptr, "none", false, ConsoleKind::stdio},
-        {nullptr, "terminal", false, ConsoleKind::stdio},
-        {nullptr, "canvas", false, ConsoleKind::window},
-        {nullptr, "canvas", true, ConsoleKind::stdio},
-        {"stdio", "canvas", false, ConsoleKind::stdio},
-        {"", "sdl", false, ConsoleKind::window},
-        {"other", "sdl", true, ConsoleKind::stdio},
-        {"window", "sdl", true, ConsoleKind::window},
-        {"window", "none", true, ConsoleKind::window},
-        {"window", "terminal", false, ConsoleKind::stdio},
-        {"stdio", "sdl", false, ConsoleKind::stdio},
+        {nullptr, &kWindowAbilities, false, ConsoleKind::window},
+        {nullptr, &kWindowAbilities, true, ConsoleKind::stdio},
+        {nullptr, &kNoAbilities, false, ConsoleKind::stdio},
+        {nullptr, &kTerminalAbilities, false, ConsoleKind::stdio},
+        {nullptr, &kCanvasAbilities, false, ConsoleKind::window},
+        {nullptr, &kCanvasAbilities, true, ConsoleKind::stdio},
+        {"stdio", &kCanvasAbilities, false, ConsoleKind::stdio},
+        {"", &kWindowAbilities, false, ConsoleKind::window},
+        {"other", &kWindowAbilities, true, ConsoleKind::stdio},
+        {"window", &kWindowAbilities, true, ConsoleKind::window},
+        {"window", &kNoAbilities, true, ConsoleKind::window},
+        {"window", &kTerminalAbilities, false, ConsoleKind::stdio},
+        {"stdio", &kWindowAbilities, false, ConsoleKind::stdio},
+        {nullptr, nullptr, false, ConsoleKind::stdio},
+        {"window", nullptr, true, ConsoleKind::window},
     };
     for (const RuleCase& c : cases)
         EXPECT_EQ(platform::console_rule(c.wanted, c.video, c.scripted), c.kind)
-            << (c.wanted ? c.wanted : "(unset)") << " " << c.video << " " << c.scripted;
+            << (c.wanted ? c.wanted : "(unset)") << " " << (c.video ? "video" : "no video") << " " << c.scripted;
 }
 
 // Standard input replaced by fd for one question, then put back.

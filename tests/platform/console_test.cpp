@@ -25,6 +25,9 @@
 #include "platform/machine/display.h"
 #include "platform/events/input.h"
 #include "platform/testing.h"
+#include "platform/events/keyboard.h"
+#include "platform/dos/clock.h"
+#include "platform/system/clock.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "platform/events/input.h"
 #include "platform/testing.h"
+#include "platform/events/mouse_driver.h"
 #include "support/mouse_clock.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "platform/machine/display.h"
 #include "platform/machine/final_screen.h"
 #include "platform/events/input.h"
+#include "platform/events/keyboard.h"
 #include "support/capture.h"
 #include "support/files.h"
 #include "support/picture.h"
@@ -248,7 +249,8 @@ TEST(WindowClosed, EndsTheProgramWithStatus0) {
         platform::display_close();  // the one this process may have opened before the fork
         platform::console_set_window(true);
         platform::console_write("Votre choix : ");
-        platform::input_window_closed();
+        platform::input_window_closed();  // as the backend's pump delivers it
+        platform::display_service(0);     // the machine takes it after the pump
         return 1;
     });
     EXPECT_EQ(run.status, 0);
@@ -257,21 +259,6 @@ TEST(WindowClosed, EndsTheProgramWithStatus0) {
     ASSERT_GT(gif.size(), 6u);
     EXPECT_EQ(gif.substr(0, 6), "GIF89a");
     EXPECT_EQ(gif.back(), ';') << "the GIF's trailer";
-}
-
-// While the program is already ending, a closed window is only noted: a
-// second exit from inside an exit handler would be undefined.
-TEST(WindowClosed, WhileDeferredIsOnlyNoted) {
-    TempFolder folder("jeuvie-deferred-");
-    ASSERT_FALSE(folder.path().empty());
-    ChildRun run = run_child(folder.path(), "", []() -> int {
-        platform::input_defer_window_close(true);
-        platform::input_window_closed();
-        bool seen = platform::input_window_close_seen();
-        platform::input_defer_window_close(false);
-        return seen && !platform::input_window_close_seen() ? 5 : 6;
-    });
-    EXPECT_EQ(run.status, 5) << "0: the close ended the program; 6: it was not noted";
 }
 
 // A failing end waits for a key only in a window: the window console on the

@@ -14,6 +14,7 @@
 #include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/picture/pointer.h"
+#include "platform/events/mouse_driver.h"
 #include "support/picture.h"
 
 namespace {

@@ -18,7 +18,9 @@
 #include "platform/graphics.h"
 #include "platform/picture/palette.h"
 #include "platform/console.h"
+#include "platform/events/input.h"
 #include "platform/machine/console_choice.h"
+#include "platform/machine/display.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "support/text_picture.h"
@@ -26,6 +28,12 @@
 namespace {
 
 using platform::FrameBuffer;
+
+// F12 as a backend delivers it: the machine takes the picture at its next pump.
+void press_f12() {
+    platform::input_platform_key(platform::PlatformKey::screenshot);
+    platform::display_present_now();
+}
 
 // The file's pixels as 0xRRGGBB, and its palette indices; empty on failure.
 struct Png {
@@ -179,9 +187,9 @@ TEST_F(Screenshot, TakenInTheCurrentFolderAndAnnounced) {
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(dir.c_str()), 0);
     ::testing::internal::CaptureStderr();
-    platform::screenshot_take();
+    press_f12();
     putpixel(10, 10, 4);
-    platform::screenshot_take();
+    press_f12();
     std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(chdir(here), 0);
     closegraph();
@@ -206,7 +214,7 @@ TEST_F(Screenshot, TakesTheTextScreenInTextMode) {
         tzset();
         platform::console_set_window(true);
         platform::console_write("Votre choix : ");
-        platform::screenshot_take();
+        press_f12();
         return 0;
     });
     ASSERT_EQ(run.status, 0);

@@ -20,6 +20,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/video/backend.h"
+#include "platform/events/keyboard.h"
 #include "support/files.h"
 #include "support/program.h"
 
@@ -107,7 +108,7 @@ protected:
         int gd = DETECT, gm = 0;
         initgraph(&gd, &gm, "");
         ASSERT_EQ(graphresult(), grOk);
-        ASSERT_STREQ(platform::display_backend_name(), "sdl");
+        ASSERT_TRUE(platform::display_holds_final()) << "not the window";
         id_ = find_window();
         ASSERT_FALSE(id_.empty()) << "no window named \"Jeu de la vie\"";
         auto geometry = shell_values(run("xdotool getwindowgeometry --shell " + id_));
@@ -319,12 +320,12 @@ TEST(SdlWithoutDisplay, NoWindowOpensUnseen) {
             int gd = DETECT, gm = 0;
             initgraph(&gd, &gm, "");
             int result = graphresult();
-            std::printf("%d %d %s", result, platform::display_is_open() ? 1 : 0,
-                        platform::display_backend_name());
+            std::printf("%d %d %d", result, platform::display_is_open() ? 1 : 0,
+                        platform::display_has_keyboard() ? 1 : 0);
             closegraph();
             return 0;
         });
-        EXPECT_EQ(run.output, std::to_string(c.result) + (c.result == 0 ? " 1 none" : " 0 "))
+        EXPECT_EQ(run.output, std::to_string(c.result) + (c.result == 0 ? " 1 0" : " 0 0"))
             << c.name;
     }
 }

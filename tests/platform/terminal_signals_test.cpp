@@ -73,7 +73,7 @@ void signal_in(int signal_number, long ms) {
 TEST(TerminalStop, AStopThrownAwayBringsThePictureBack) {
     TerminalRun run = run_in_terminal([] {
         std::unique_ptr<Backend> terminal = make_terminal();
-        if (!terminal->open()) return 10;
+        if (!terminal->open("")) return 10;
         raise(SIGTSTP);  // our process group is orphaned: no stop happens
         int result = terminal_shown() && raw_modes() ? 0 : 11;
         terminal->close();
@@ -92,7 +92,7 @@ TEST(TerminalStop, AStopThrownAwayBringsThePictureBack) {
 TEST(TerminalStop, AContinueAfterAnOutsideStopTakesTheModesBack) {
     TerminalRun run = run_in_terminal([] {
         std::unique_ptr<Backend> terminal = make_terminal();
-        if (!terminal->open()) return 10;
+        if (!terminal->open("")) return 10;
         termios cooked{};
         tcgetattr(STDOUT_FILENO, &cooked);
         cooked.c_lflag |= ICANON | ECHO;
@@ -127,7 +127,7 @@ TEST_P(TerminalClose, PutsBackTheActionFound) {
         set_action(c.signal_number, c.found);
         for (int game = 0; game < 2; ++game) {
             std::unique_ptr<Backend> terminal = make_terminal();
-            if (!terminal->open()) return 10;
+            if (!terminal->open("")) return 10;
             if (c.stop_first && game == 0) raise(SIGTSTP);
             terminal->close();
             if (!has_action(c.signal_number, c.found)) return 20 + game;
@@ -170,10 +170,10 @@ TEST_P(TerminalEnding, EndsTheProgramAfterAStopAndASecondGame) {
     const EndingCase c = GetParam();
     TerminalRun run = run_in_terminal([&] {
         std::unique_ptr<Backend> terminal = make_terminal();
-        if (!terminal->open()) return 10;
+        if (!terminal->open("")) return 10;
         raise(SIGTSTP);
         terminal->close();
-        if (!terminal->open()) return 11;
+        if (!terminal->open("")) return 11;
         if (!c.in_graphics) terminal->close();
         raise(c.signal_number);
         return 12;
@@ -203,7 +203,7 @@ TEST(TerminalResize, DoesNotInterruptAReadInGraphics) {
     TerminalRun run = run_in_terminal(
         [] {
             std::unique_ptr<Backend> terminal = make_terminal();
-            if (!terminal->open()) return 10;
+            if (!terminal->open("")) return 10;
             signal_in(SIGWINCH, 100);
             char byte = 0;
             ssize_t n = read(STDIN_FILENO, &byte, 1);
@@ -219,7 +219,7 @@ TEST(TerminalResize, DoesNotEndALineReadAfterAStoppedGame) {
     TerminalRun run = run_in_terminal(
         [] {
             std::unique_ptr<Backend> terminal = make_terminal();
-            if (!terminal->open()) return 10;
+            if (!terminal->open("")) return 10;
             raise(SIGTSTP);
             terminal->close();
             signal_in(SIGWINCH, 100);

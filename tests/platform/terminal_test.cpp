@@ -677,7 +677,7 @@ TEST(Backend, DoesNotOpenWithoutATerminal) {
     if (isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
     std::unique_ptr<Backend> terminal = make_terminal();
     ASSERT_NE(terminal, nullptr);
-    EXPECT_FALSE(terminal->open());
+    EXPECT_FALSE(terminal->open(""));
 }
 
 }  // namespace

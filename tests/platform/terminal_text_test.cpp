@@ -31,7 +31,7 @@ class TextCells : public GraphicsFixture {
 
     void place() {
         shrink_picture(framebuffer(), layout, half);
-        place_text(framebuffer(), layout, half, text);
+        place_text(framebuffer(), platform::drawn_text_log(), layout, half, text);
     }
 
     // The characters of a cell row, blanks where the half cells show.

@@ -8,28 +8,25 @@
 
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
-#include "platform/console.h"
 #include "platform/picture/palette.h"
-#include "platform/machine/display.h"
 
 extern "C" void jeuvie_download_png(const uint32_t* rgba, const char* name);  // web/library.js
 
 namespace platform {
 
-void screenshot_take() {
-    const FrameBuffer& screen = display_picture();
+void screenshot_take(const FrameBuffer& screen, long seconds) {
     std::vector<uint32_t> rgba(kScreenWidth * kScreenHeight);
     for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x)
             rgba[y * kScreenWidth + x] = palette_rgba_bytes(screen.pixels[y][x]);
     char name[64];
-    screenshot_name(calendar_time(), name, sizeof name);
+    screenshot_name(seconds, name, sizeof name);
     jeuvie_download_png(rgba.data(), name);
 }
 
 void recorder_open() {}
-void recorder_present(const FrameBuffer&) {}
-void recorder_delay(double) {}
-void recorder_close() {}
+void recorder_present(const FrameBuffer&, double) {}
+void recorder_delay(double, double, double) {}
+void recorder_close(double) {}
 
 }  // namespace platform

@@ -24,16 +24,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/system/ending_signals.h"
-#include "platform/machine/pause.h"
 #include "platform/picture/palette.h"
+#include "platform/system/ending_signals.h"
 
 namespace platform {
 namespace {
@@ -363,20 +360,9 @@ struct Recording {
     GifRecorder gif;
     std::string path;  // JEUVIE_RECORD of the sessions counted
     int sessions = 0;
-    bool exit_hook = false;
 };
 
-Recording& recording() {
-    static Recording* r = new Recording;  // alive until the exit hook has run
-    return *r;
-}
-
-// Real time of the program, less the time spent paused.
-double real_ms() {
-    using namespace std::chrono;
-    static const steady_clock::time_point start = steady_clock::now();
-    return duration<double, std::milli>(steady_clock::now() - start).count() - pause_total_ms();
-}
+Recording recording;  // made before main: the exit sequence ends the file
 
 // file.gif for the first session, file-2.gif for the second...
 std::string session_path(const std::string& path, int session) {
@@ -390,15 +376,11 @@ std::string session_path(const std::string& path, int session) {
     return path.substr(0, dot) + number + path.substr(dot);
 }
 
-void close_at_exit() {
-    recorder_close();
-}
-
 }  // namespace
 
 void recorder_open() {
     const char* path = std::getenv("JEUVIE_RECORD");
-    Recording& r = recording();
+    Recording& r = recording;
     if (!path || !*path || r.gif.is_open()) return;
     if (r.path != path) {
         r.path = path;
@@ -407,21 +389,19 @@ void recorder_open() {
     std::string name = session_path(r.path, ++r.sessions);
     if (!r.gif.open(name.c_str())) {
         std::fprintf(stderr, "Enregistrement impossible : %s\n", name.c_str());
-        return;
     }
-    if (!r.exit_hook) r.exit_hook = std::atexit(close_at_exit) == 0;
 }
 
-void recorder_present(const FrameBuffer& picture) {
-    recording().gif.present(picture, real_ms());
+void recorder_present(const FrameBuffer& picture, double real_ms) {
+    recording.gif.present(picture, real_ms);
 }
 
-void recorder_delay(double program_ms) {
-    recording().gif.delay(program_ms, delay_scale(), real_ms());
+void recorder_delay(double program_ms, double scale, double real_ms) {
+    recording.gif.delay(program_ms, scale, real_ms);
 }
 
-void recorder_close() {
-    recording().gif.close(real_ms());
+void recorder_close(double real_ms) {
+    recording.gif.close(real_ms);
 }
 
 }  // namespace platform

@@ -76,9 +76,10 @@ class GifRecorder {
     long frames_ = 0;
 };
 
+// The program's recording, in real ms of the program less its pauses.
 void recorder_open();  // starts recording when JEUVIE_RECORD names a file
-void recorder_present(const FrameBuffer& picture);  // a picture was presented
-void recorder_delay(double program_ms);             // a delay starts (milliseconds before scaling)
-void recorder_close();                              // the last picture ends; the file is complete
+void recorder_present(const FrameBuffer& picture, double real_ms);  // a picture was presented
+void recorder_delay(double program_ms, double scale, double real_ms);  // a delay starts
+void recorder_close(double real_ms);  // the last picture ends; the file is complete
 
 }  // namespace platform

@@ -14,9 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/picture/palette.h"
-#include "platform/machine/display.h"
 
 namespace platform {
 namespace {
@@ -98,10 +96,10 @@ bool screenshot_write(const FrameBuffer& picture, const char* path) {
     return png_write_indexed(path, kScreenWidth, kScreenHeight, &picture.pixels[0][0]);
 }
 
-void screenshot_take() {
+void screenshot_take(const FrameBuffer& picture, long seconds) {
     char name[64], path[80];
-    screenshot_name(calendar_time(), name, sizeof name);
-    bool saved = free_name(name, path, sizeof path) && screenshot_write(display_picture(), path);
+    screenshot_name(seconds, name, sizeof name);
+    bool saved = free_name(name, path, sizeof path) && screenshot_write(picture, path);
     std::fprintf(stderr, saved ? "Image enregistree : %s\n" : "Image non enregistree : %s\n", path);
 }
 

@@ -15,6 +15,6 @@ bool png_write_indexed(
     const char* path, int width, int height,
     const uint8_t* pixels);  // width x height colours, row by row; false on failure
 void screenshot_name(long seconds, char* name, size_t size);  // "jeuvie-AAAAMMJJ-HHMMSS.png", local
-void screenshot_take();  // the picture shown now into the current folder, said on standard error
+void screenshot_take(const FrameBuffer& p, long seconds);  // p into the current folder, named after seconds; said on standard error
 
 }  // namespace platform

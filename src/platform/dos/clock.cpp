@@ -1,19 +1,17 @@
 // clock: delay, the calendar time and the pseudo-random generator.
 //
-// JEUVIE_DELAY_SCALE multiplies every delay (0 returns at once) and
-// JEUVIE_CLOCK fixes the calendar time; both are for tests and scripted
-// runs. The generator is our own linear congruential one, so a seed gives
+// Delays and the calendar time follow the settings of system/clock.h. The
+// generator is our own linear congruential one, so a seed gives
 // the same sequence on every machine.
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/dos/clock.h"
 #include "platform/machine/display.h"
 #include "platform/machine/pause.h"
+#include "platform/system/clock.h"
 
 namespace platform {
 namespace {
@@ -44,18 +42,6 @@ Clock::time_point later(Clock::time_point now, double ms) {
 
 void console_seed(uint32_t seed) { generator_state() = seed; }
 
-double delay_scale() {
-    const char* text = std::getenv("JEUVIE_DELAY_SCALE");
-    if (text == nullptr || *text == '\0') return 1.0;
-    char* end = nullptr;
-    double scale = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) {
-        setting_unusable("JEUVIE_DELAY_SCALE", text, "un nombre >= 0 attendu", "1 pris a la place");
-        return 1.0;
-    }
-    return scale;
-}
-
 }  // namespace platform
 
 void delay(unsigned milliseconds) {
@@ -75,17 +61,7 @@ void delay(unsigned milliseconds) {
     }
 }
 
-long calendar_time() {
-    const char* fixed = std::getenv("JEUVIE_CLOCK");
-    if (fixed && *fixed) {
-        char* end = nullptr;
-        long seconds = std::strtol(fixed, &end, 10);
-        if (*end == '\0') return seconds;
-        platform::setting_unusable("JEUVIE_CLOCK", fixed, "des secondes attendues",
-                                   "l'heure du systeme prise a la place");
-    }
-    return long(std::time(nullptr));
-}
+long calendar_time() { return platform::calendar_seconds(); }
 
 void randomize() { platform::console_seed(uint32_t(calendar_time()) & 0xFFFFu); }
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/events/keyboard.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/framebuffer.h"
@@ -126,6 +126,16 @@ void closegraph() {
     }
     platform::key_clear();
 }
+
+namespace platform {
+
+bool graphics_shown() { return display_in_graphics(); }
+
+void set_window_title(const char* title) {
+    if (title != nullptr) display_set_title(title);
+}
+
+}  // namespace platform
 
 int getmaxx() { return platform::kScreenWidth - 1; }
 int getmaxy() { return platform::kScreenHeight - 1; }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/events/keyboard.h"
 #include "platform/machine/text_mode.h"
 #include "platform/machine/display.h"
 
@@ -27,10 +28,9 @@ struct LineInput {
     bool ended = false;  // nothing comes after ready
 };
 
-LineInput& input() {
-    static LineInput& in = *new LineInput;  // never destroyed, like the other console state
-    return in;
-}
+LineInput the_input;  // made before main, like the rest of the run's state
+
+LineInput& input() { return the_input; }
 
 int standard_input_key() {
     for (;;) {

@@ -1,8 +1,10 @@
-// testing: the simulation seam over the mouse driver and the key queue.
+// testing: the simulation seam over the mouse driver and the keyboard buffer.
 // Simulated positions are clamped to the driver's ranges like device input.
 #include "platform/testing.h"
 
-#include "platform/console.h"
+#include <vector>
+
+#include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
 
 void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
@@ -13,7 +15,9 @@ void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
 }
 
 void sim_mouse_queue(std::initializer_list<SimMouse> states) {
-    platform::mouse_driver_queue(states.begin(), states.size());
+    std::vector<platform::MouseState> queued;
+    for (const SimMouse& s : states) queued.push_back({s.x, s.y, uint16_t(s.buttons)});
+    platform::mouse_driver_queue(queued.data(), queued.size());
     platform::note_input();
 }
 

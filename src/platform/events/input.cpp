@@ -1,13 +1,31 @@
 // input: the sinks where the video backends deliver the user's actions.
-// Mouse events go to the driver, key codes to the console's queue.
+// Mouse events go to the driver, key codes to the keyboard buffer, the
+// platform's keys and the window's events to a small queue of their own.
 #include "platform/events/input.h"
 
-#include <cstdlib>
+#include <deque>
 
-#include "platform/console.h"
+#include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
 
 namespace platform {
+namespace {
+
+struct Events {
+    std::deque<PlatformKey> platform_keys;
+    bool window_closed = false;
+    bool picture_lost = false;
+};
+
+Events events;  // made before main: the exit sequence still pumps into it
+
+bool take(bool& flag) {
+    bool was = flag;
+    flag = false;
+    return was;
+}
+
+}  // namespace
 
 void input_mouse_position(int x, int y) {
     mouse_driver_move(x, y);
@@ -19,41 +37,31 @@ void input_mouse_buttons(uint16_t buttons) {
     note_input();
 }
 
-void input_key(int code) {
-    key_push(code);
-}
+void input_key(int code) { key_push(code); }
 
 void input_extended_key(int scan) {
     key_push(0);
     key_push(scan);
 }
 
-namespace {
-
-struct WindowClose {
-    bool deferred = false;
-    bool seen = false;
-};
-
-WindowClose& window_close() {
-    static WindowClose close;
-    return close;
+void input_platform_key(PlatformKey key) {
+    events.platform_keys.push_back(key);
+    note_input();
 }
 
-}  // namespace
+void input_window_closed() { events.window_closed = true; }
 
-// std::exit, not _exit: the atexit handlers put the terminal back as it was.
-void input_window_closed() {
-    if (!window_close().deferred) std::exit(0);
-    window_close().seen = true;
+void input_picture_lost() { events.picture_lost = true; }
+
+bool input_take_platform_key(PlatformKey& key) {
+    if (events.platform_keys.empty()) return false;
+    key = events.platform_keys.front();
+    events.platform_keys.pop_front();
+    return true;
 }
 
-void input_defer_window_close(bool defer) {
-    window_close() = WindowClose{defer, false};
-}
+bool input_take_window_closed() { return take(events.window_closed); }
 
-bool input_window_close_seen() {
-    return window_close().seen;
-}
+bool input_take_picture_lost() { return take(events.picture_lost); }
 
 }  // namespace platform

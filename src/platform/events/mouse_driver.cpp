@@ -1,11 +1,11 @@
-// mouse_driver: the emulated DOS mouse driver (int 33h services 0, 1, 2, 3,
-// 4, 7, 8, 0Fh and 10h).
+// mouse_driver: the state of the emulated DOS mouse driver, which the int
+// 33h services (dos/int33.cpp) read and change.
 //
 // The position is absolute (the window reports pixels), so the mickey ratios
 // are kept for callers but change nothing. Service 1 raises the show level by
 // one with no cap, so the library's counter and the level always agree; the
-// pointer shows only at level 0. Whatever alters the pointer on screen marks
-// the display dirty; the presenter asks mouse_driver_pointer() where to draw it.
+// pointer shows only at level 0; the presenter asks mouse_driver_pointer() where
+// to draw it, and presents again when that changed.
 //
 // A quick click (press and release both come in before the program queries)
 // would never be seen, and one click is read by several queries in a row. So
@@ -23,7 +23,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/machine/display.h"
 #include "platform/picture/framebuffer.h"
 
 namespace platform {
@@ -68,13 +67,10 @@ struct Driver {
     uint16_t mickey_x = 8, mickey_y = 16;
     Area exclusion{false, 0, 0, 0, 0};
     long queries = 0;
-    std::deque<SimMouse> queued;
+    std::deque<MouseState> queued;
 };
 
-Driver& driver() {
-    static Driver& d = *new Driver;  // never destroyed: exit handlers still pump events into it
-    return d;
-}
+Driver d;  // made before main: the exit sequence still pumps events into it
 
 bool inside(const Area& a, int x, int y) {
     return a.active && x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
@@ -83,21 +79,6 @@ bool inside(const Area& a, int x, int y) {
 PointerView view_of(const Driver& d) {
     bool shown = d.show_level == 0 && !inside(d.exclusion, d.x, d.y);
     return PointerView{shown, d.x, d.y};
-}
-
-bool same(const PointerView& a, const PointerView& b) {
-    if (a.visible != b.visible) return false;
-    return !a.visible || (a.x == b.x && a.y == b.y);
-}
-
-// Runs a change of the driver state and marks the display dirty when the
-// pointer as seen on screen differs afterwards.
-template <typename Change>
-void change(Change&& body) {
-    Driver& d = driver();
-    PointerView before = view_of(d);
-    body(d);
-    if (!same(before, view_of(d))) display_mark_dirty();
 }
 
 // --- buttons in program time ----------------------------------------------------
@@ -147,22 +128,24 @@ uint16_t query_word(Buttons& b) {
 // The device's own word now: the last one it brought.
 uint16_t latest_word(const Buttons& b) { return b.waiting.empty() ? b.word : b.waiting.back().buttons; }
 
-// --- services ----------------------------------------------------------------------
+// --- the services' state -------------------------------------------------------------
 
 int clamp_to(const Range& r, int v) { return std::clamp(v, int(r.min), int(r.max)); }
 
-void clamp_position(Driver& d) {
+void clamp_position() {
     d.x = clamp_to(d.range_x, d.x);
     d.y = clamp_to(d.range_y, d.y);
 }
 
-Range range_of(uint16_t lo, uint16_t hi) {
-    Range r{int16_t(lo), int16_t(hi)};
+Range range_of(int16_t lo, int16_t hi) {
+    Range r{lo, hi};
     if (r.min > r.max) std::swap(r.min, r.max);
     return r;
 }
 
-void reset(Driver& d, REGPACK& reg) {
+}  // namespace
+
+void mouse_driver_reset() {
     d.show_level = -1;
     d.x = kScreenWidth / 2;
     d.y = kScreenHeight / 2;
@@ -172,92 +155,69 @@ void reset(Driver& d, REGPACK& reg) {
     d.mickey_y = 16;
     d.exclusion.active = false;
     set_word(d.buttons, latest_word(d.buttons));  // a button held down stays down
-    reg.r_ax = 0xFFFF;  // a driver is installed
-    reg.r_bx = 3;       // with three buttons
 }
 
-void show(Driver& d) {
+void mouse_driver_show() {
     ++d.show_level;
     d.exclusion.active = false;
 }
 
-void query(Driver& d, REGPACK& reg) {
+void mouse_driver_hide() { --d.show_level; }
+
+MouseState mouse_driver_query() {
     ++d.queries;
     if (!d.queued.empty()) {
-        SimMouse next = d.queued.front();
+        MouseState next = d.queued.front();
         if (d.queued.size() > 1) d.queued.pop_front();
         else d.queued.clear();
         d.x = next.x;
         d.y = next.y;
-        set_word(d.buttons, uint16_t(next.buttons));
-        clamp_position(d);
+        set_word(d.buttons, next.buttons);
+        clamp_position();
     }
-    reg.r_bx = query_word(d.buttons);
-    reg.r_cx = uint16_t(d.x);
-    reg.r_dx = uint16_t(d.y);
-}
-
-void set_exclusion(Driver& d, const REGPACK& reg) {
-    d.exclusion = Area{true, int16_t(reg.r_cx), int16_t(reg.r_dx), int16_t(reg.r_si),
-                       int16_t(reg.r_di)};
-}
-
-void service(Driver& d, REGPACK& reg) {
-    switch (reg.r_ax) {
-        case 0x00: reset(d, reg); break;
-        case 0x01: show(d); break;
-        case 0x02: --d.show_level; break;
-        case 0x03: query(d, reg); break;
-        case 0x04:
-            d.x = int16_t(reg.r_cx);
-            d.y = int16_t(reg.r_dx);
-            clamp_position(d);
-            break;
-        case 0x07:
-            d.range_x = range_of(reg.r_cx, reg.r_dx);
-            clamp_position(d);
-            break;
-        case 0x08:
-            d.range_y = range_of(reg.r_cx, reg.r_dx);
-            clamp_position(d);
-            break;
-        case 0x0F:
-            d.mickey_x = reg.r_cx;
-            d.mickey_y = reg.r_dx;
-            break;
-        case 0x10: set_exclusion(d, reg); break;
-        default: break;
-    }
-}
-
-}  // namespace
-
-void mouse_driver_call(REGPACK& reg) {
-    change([&](Driver& d) { service(d, reg); });
+    uint16_t buttons = query_word(d.buttons);
+    return MouseState{int16_t(d.x), int16_t(d.y), buttons};
 }
 
 void mouse_driver_move(int x, int y) {
-    change([&](Driver& d) {
-        d.x = x;
-        d.y = y;
-        clamp_position(d);
-    });
+    d.x = x;
+    d.y = y;
+    clamp_position();
 }
 
-void mouse_driver_buttons(uint16_t buttons) { set_word(driver().buttons, buttons); }
+void mouse_driver_range_x(int16_t low, int16_t high) {
+    d.range_x = range_of(low, high);
+    clamp_position();
+}
 
-void mouse_driver_device_buttons(uint16_t buttons) { device_word(driver().buttons, buttons); }
+void mouse_driver_range_y(int16_t low, int16_t high) {
+    d.range_y = range_of(low, high);
+    clamp_position();
+}
+
+void mouse_driver_mickeys(uint16_t x, uint16_t y) {
+    d.mickey_x = x;
+    d.mickey_y = y;
+}
+
+void mouse_driver_exclude(int16_t left, int16_t top, int16_t right, int16_t bottom) {
+    d.exclusion = Area{true, left, top, right, bottom};
+}
+
+void mouse_driver_buttons(uint16_t buttons) { set_word(d.buttons, buttons); }
+
+void mouse_driver_device_buttons(uint16_t buttons) { device_word(d.buttons, buttons); }
 
 void mouse_driver_clock(std::chrono::steady_clock::time_point (*now)()) { g_now = now ? now : Clock::now; }
 
-void mouse_driver_queue(const SimMouse* states, std::size_t count) {
-    driver().queued.assign(states, states + count);
+void mouse_driver_queue(const MouseState* states, std::size_t count) {
+    d.queued.assign(states, states + count);
 }
 
-int mouse_driver_show_level() { return driver().show_level; }
+int mouse_driver_show_level() { return d.show_level; }
 
-long mouse_driver_queries() { return driver().queries; }
+long mouse_driver_queries() { return d.queries; }
 
-PointerView mouse_driver_pointer() { return view_of(driver()); }
+PointerView mouse_driver_pointer() { return view_of(d); }
 
 }  // namespace platform

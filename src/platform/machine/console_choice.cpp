@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/video/backend.h"
 
 namespace platform {
 namespace {
@@ -21,18 +20,17 @@ struct Choice {
     bool window = false;
 };
 
-Choice& choice() {
-    static Choice c;
-    return c;
-}
+Choice the_choice;  // made before main, like the rest of the run's state
+
+Choice& choice() { return the_choice; }
 
 }  // namespace
 
-ConsoleKind console_rule(const char* wanted, const char* video, bool input_scripted) {
-    if (is(video, "terminal")) return ConsoleKind::stdio;
+ConsoleKind console_rule(const char* wanted, const video::Abilities* video, bool input_scripted) {
+    if (video && video->own_text) return ConsoleKind::stdio;
     if (is(wanted, "window")) return ConsoleKind::window;
     if (is(wanted, "stdio")) return ConsoleKind::stdio;
-    bool monitor = is(video, "sdl") || is(video, "canvas");  // a window, or the web page's canvas
+    bool monitor = video && video->monitor;
     return monitor && !input_scripted ? ConsoleKind::window : ConsoleKind::stdio;
 }
 
@@ -50,8 +48,10 @@ bool console_in_window() {
         // The video choice (which asks SDL for a display) only where it can change
         // the answer: a scripted run with the standard console never touches X.
         bool video_matters = !is(wanted, "stdio") && (is(wanted, "window") || !scripted);
+        const video::Kind* video = video_matters ? video::video_choice() : nullptr;
         c.window = video_matters &&
-                   console_rule(wanted, video::video_choice(), scripted) == ConsoleKind::window;
+                   console_rule(wanted, video ? &video->abilities : nullptr, scripted) ==
+                       ConsoleKind::window;
         c.decided = true;
     }
     return c.window;

@@ -5,17 +5,21 @@
 //   stdio   standard input and output, as a terminal or a script sees them
 //
 // JEUVIE_CONSOLE=window or stdio chooses. Unset (or any other value): window
-// when the video is sdl (or the web page's canvas) and standard input is not
-// scripted (a pipe, a socket or a regular file), so a terminal, /dev/null or
-// no input at all; stdio otherwise. The terminal backend's text screen is the terminal
-// itself, so it is always stdio there.
+// when the video is a monitor (the window, the web page's canvas) and
+// standard input is not scripted (a pipe, a socket or a regular file), so a
+// terminal, /dev/null or no input at all; stdio otherwise. A backend whose
+// text screen is the device's own (the terminal) is always stdio.
 #pragma once
+
+#include "platform/video/backend.h"
 
 namespace platform {
 
 enum class ConsoleKind { stdio, window };
 
-ConsoleKind console_rule(const char* wanted, const char* video, bool input_scripted);  // the rule
+// The rule, given JEUVIE_CONSOLE, what the chosen video can do (nullptr: no
+// valid choice) and whether standard input is scripted.
+ConsoleKind console_rule(const char* wanted, const video::Abilities* video, bool input_scripted);
 bool standard_input_scripted();   // standard input is a pipe, a socket or a regular file
 bool console_in_window();         // this run's choice; stdio again once the window could not open
 void console_set_window(bool window);  // replaces the choice (tests, and a window that failed)

@@ -1,139 +1,172 @@
 // display: presents the frame buffer, or the window console's text screen,
 // through the chosen video backend, at most every 16 ms unless asked to
-// present at once. A recording gets the text screen with its cursor shown
-// steadily, so that the blink adds no pictures.
+// present at once, and handles what the backend's pump brought. A recording
+// gets the text screen with its cursor shown steadily, so that the blink
+// adds no pictures, and counts the program's time less its pauses.
 #include "platform/machine/display.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/capture/recorder.h"
+#include "platform/capture/screenshot.h"
+#include "platform/events/input.h"
+#include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
+#include "platform/machine/pause.h"
+#include "platform/machine/run.h"
 #include "platform/machine/text_mode.h"
-#include "platform/dos.h"
-#include "platform/graphics.h"
-#include "platform/picture/framebuffer.h"
+#include "platform/picture/drawn_text.h"
+#include "platform/system/clock.h"
 #include "platform/video/backend.h"
-#include "platform/machine/final_screen.h"
 
 namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+constexpr PointerView kNoPointer{false, 0, 0};
 
 struct Display {
     std::unique_ptr<video::Backend> backend;
-    const char* name = "";
+    video::Abilities can = video::kNoAbilities;  // the open backend's
     bool dirty = false;
     bool text = false;  // the text screen is shown, not the frame buffer
+    PointerView pointer = kNoPointer;  // as last presented
+    bool close_asked = false;
     Clock::time_point last_present{};
     char title[64] = "Jeu de la vie";
 };
 
-Display& state() {
-    static Display& display = *new Display;  // never destroyed: the exit handlers close it
-    return display;
+Display d;  // made before main: the exit sequence still presents and closes it
+const Clock::time_point started = Clock::now();
+
+// Real time of the program, less the time spent paused.
+double real_ms() {
+    return std::chrono::duration<double, std::milli>(Clock::now() - started).count() -
+           pause_total_ms();
 }
 
-void present(Display& d) {
-    if (d.text) {
-        d.backend->present(video::Frame{text_picture(true), PointerView{false, 0, 0}});
-        recorder_present(text_picture(false));
-    } else {
-        d.backend->present(video::Frame{framebuffer(), mouse_driver_pointer()});
-        recorder_present(framebuffer());
-    }
+bool same(const PointerView& a, const PointerView& b) {
+    if (a.visible != b.visible) return false;
+    return !a.visible || (a.x == b.x && a.y == b.y);
+}
+
+PointerView pointer_now() { return d.text ? kNoPointer : mouse_driver_pointer(); }
+
+// What the backend can do now (the terminal's change with its size), and
+// the drawn-text log kept for it only while it wants it.
+void take_abilities() {
+    d.can = d.backend->abilities();
+    drawn_text_track(d.can.wants_texts);
+}
+
+void present() {
+    d.pointer = pointer_now();
+    video::Frame frame{d.text ? text_picture(true) : framebuffer(), d.pointer, drawn_text_log(),
+                       d.title, pause_active()};
+    d.backend->present(frame);
+    take_abilities();
+    recorder_present(display_picture(), real_ms());
     d.dirty = false;
     d.last_present = Clock::now();
+}
+
+void platform_key(video::Backend& backend, PlatformKey key) {
+    switch (key) {
+        case PlatformKey::full_screen: backend.toggle_full_screen(); break;
+        case PlatformKey::screenshot:
+            screenshot_take(display_picture(), calendar_seconds());
+            backend.picture_overwritten();  // its message may have gone over the picture
+            break;
+        case PlatformKey::pause: pause_toggle(); break;  // the title says so
+    }
+    d.dirty = true;
+}
+
+// std::exit, not _exit: the exit sequence puts the terminal back as it was.
+// Once the run is ending a closed window is only noted (run.h).
+void window_closed() {
+    if (!run_ending()) std::exit(0);
+    d.close_asked = true;
+}
+
+void pump(int wait_ms) {
+    d.backend->pump(wait_ms);
+    PlatformKey key;
+    while (input_take_platform_key(key)) platform_key(*d.backend, key);
+    if (input_take_picture_lost()) d.dirty = true;
+    if (input_take_window_closed()) window_closed();
+    if (d.text && text_blink_due()) d.dirty = true;
+    if (!same(pointer_now(), d.pointer)) d.dirty = true;
 }
 
 }  // namespace
 
 bool display_open() {
-    Display& d = state();
     if (d.backend) return true;
-    const char* name = "";
-    std::unique_ptr<video::Backend> backend = video::make_backend(name);
-    if (!backend || !backend->open()) return false;
+    std::unique_ptr<video::Backend> backend = video::make_backend(d.title);
+    if (!backend) return false;
     d.backend = std::move(backend);
-    d.name = name;
+    take_abilities();
     d.dirty = true;
     // A window that failed after all leaves the terminal, whose text screen
     // is the terminal itself: the console is standard input and output.
-    if (console_in_window() && std::strcmp(name, "terminal") == 0) console_set_window(false);
+    if (console_in_window() && d.can.own_text) console_set_window(false);
     d.text = console_in_window();
     recorder_open();
-    static bool closes_at_exit = false;
-    if (d.text && !closes_at_exit) {
-        std::atexit(display_close);  // the window lives until the program ends
-        final_screen_arm();          // after it, so that it runs first
-        closes_at_exit = true;
-    }
+    run_arm();
     return true;
 }
 
 void display_close() {
-    Display& d = state();
     if (!d.backend) return;
-    if (d.dirty) present(d);
-    recorder_close();
+    if (d.dirty || !same(pointer_now(), d.pointer)) present();
+    recorder_close(real_ms());
     d.backend->close();
     d.backend.reset();
-    d.name = "";
+    d.can = video::kNoAbilities;
     d.text = false;
+    drawn_text_track(false);
 }
 
-bool display_is_open() { return state().backend != nullptr; }
+bool display_is_open() { return d.backend != nullptr; }
 
-bool display_in_graphics() {
-    return display_is_open() && !state().text;
-}
+bool display_in_graphics() { return display_is_open() && !d.text; }
 
 void display_show_text(bool text) {
-    state().text = text;
-    state().dirty = true;
+    d.text = text;
+    d.dirty = true;
 }
 
-bool display_has_keyboard() {
-    return display_is_open() && std::strcmp(state().name, "none") != 0;
-}
+bool display_has_keyboard() { return display_is_open() && d.can.keyboard; }
 
-const char* display_title() {
-    return state().title;
-}
+bool display_holds_final() { return display_is_open() && d.can.holds_final; }
 
-const FrameBuffer& display_picture() {
-    return state().text ? text_picture(false) : framebuffer();
-}
+bool display_close_asked() { return d.close_asked; }
 
-const char* display_backend_name() { return state().name; }
+const char* display_title() { return d.title; }
 
-void display_mark_dirty() { state().dirty = true; }
+const FrameBuffer& display_picture() { return d.text ? text_picture(false) : framebuffer(); }
+
+void display_mark_dirty() { d.dirty = true; }
 
 void display_service(int wait_ms) {
-    Display& d = state();
     if (!d.backend) return;
-    d.backend->pump(wait_ms);
-    if (d.text && text_blink_due()) d.dirty = true;
-    if (d.dirty && Clock::now() - d.last_present >= kFrameInterval) present(d);
+    pump(wait_ms);
+    if (d.backend && d.dirty && Clock::now() - d.last_present >= kFrameInterval) present();
 }
 
 void display_present_now() {
-    Display& d = state();
     if (!d.backend) return;
-    d.backend->pump(0);
-    if (d.dirty) present(d);
+    pump(0);
+    if (d.backend && d.dirty) present();
 }
 
-void display_frame_time(double program_ms) { recorder_delay(program_ms); }
+void display_frame_time(double program_ms) { recorder_delay(program_ms, delay_scale(), real_ms()); }
 
-void set_window_title(const char* title) {
-    if (title == nullptr) return;
-    std::snprintf(state().title, sizeof state().title, "%s", title);
-}
+void display_set_title(const char* title) { std::snprintf(d.title, sizeof d.title, "%s", title); }
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 
 namespace platform {
 
-void final_screen_arm();  // at the window console's open: the hold runs before it closes
 bool final_screen_holds(int status);  // an exit with that status waits, as the display is now
+void final_screen_hold(int status);   // the exit sequence's first step: waits when it holds
 
 }  // namespace platform

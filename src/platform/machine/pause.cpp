@@ -22,10 +22,9 @@ struct Pause {
     double total_ms = 0;
 };
 
-Pause& state() {
-    static Pause pause;
-    return pause;
-}
+Pause the_pause;  // made before main, like the rest of the run's state
+
+Pause& state() { return the_pause; }
 
 double ms_since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -26,10 +26,9 @@ struct TextMode {
     Picture shown[2];        // [0] without the cursor, [1] with it
 };
 
-TextMode& state() {
-    static TextMode mode;
-    return mode;
-}
+TextMode the_mode;  // made before main, like the rest of the run's state
+
+TextMode& state() { return the_mode; }
 
 long blink_elapsed_ms() {
     auto elapsed = Clock::now() - state().blink_start;

@@ -16,10 +16,9 @@ struct Log {
     std::vector<DrawnText> entries;
 };
 
-Log& log() {
-    static Log& instance = *new Log;  // never destroyed: a present at exit still reads it
-    return instance;
-}
+Log the_log;  // made before main: a present in the exit sequence still reads it
+
+Log& log() { return the_log; }
 
 // The cell's top-left corner, when the whole cell is on the screen.
 bool cell_corner(const DrawnText& entry, std::size_t i, int& x, int& y) {

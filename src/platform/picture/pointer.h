@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// Where the driver's pointer is, and whether it shows.
+struct PointerView {
+    bool visible;  // show level 0 and not inside the exclusion area
+    int x, y;      // hot spot, in screen pixels
+};
+
 void draw_pointer(FrameBuffer& picture, int x, int y);  // white arrow with a black outline, hot spot at (x, y)
 
 }  // namespace platform

@@ -4,13 +4,18 @@
 #include <set>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/system.h"
 
 namespace platform {
 
+namespace {
+
+std::set<std::string> said;  // made before main: still there for the exit sequence
+
+}  // namespace
+
 void setting_unusable(const char* variable, const char* value, const char* why,
                       const char* instead) {
-    static std::set<std::string>& said = *new std::set<std::string>;  // never destroyed
     if (!said.insert(std::string(variable) + '=' + value).second) return;
     std::fprintf(stderr, "%s=%s inutilisable (%s) : %s\n", variable, value, why, instead);
 }

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/system.h"
 #include "platform/system/ending_signals.h"
 
 namespace platform {

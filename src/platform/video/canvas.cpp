@@ -12,13 +12,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/capture/screenshot.h"
+#include "platform/events/input.h"
 #include "platform/picture/cp437.h"
-#include "platform/machine/pause.h"
 #include "platform/picture/palette.h"
 #include "platform/picture/pointer.h"
 #include "platform/video/backend.h"
-#include "platform/events/input.h"
 
 // The page's side, in web/library.js.
 extern "C" {
@@ -80,10 +78,10 @@ bool deliver(int kind, const int* f) {
             deliver_character(f[0]);
             break;
         case kPause:
-            pause_toggle();
+            input_platform_key(PlatformKey::pause);
             break;
         case kScreenshot:
-            screenshot_take();
+            input_platform_key(PlatformKey::screenshot);
             break;
         default:
             break;
@@ -118,10 +116,12 @@ Box changed(const FrameBuffer& a, const FrameBuffer& b) {
 
 class CanvasBackend final : public Backend {
   public:
-    bool open() override {
+    bool open(const char*) override {
         jeuvie_canvas_open();
         return true;
     }
+
+    Abilities abilities() const override { return kCanvasAbilities; }
 
     // Only the rectangle that changed since the last picture is converted and
     // handed over: the idle text screen's blink changes the cursor's cell alone.

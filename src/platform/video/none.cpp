@@ -7,10 +7,11 @@ namespace {
 
 class NoneBackend final : public Backend {
 public:
-    bool open() override { return true; }
+    bool open(const char*) override { return true; }
     void present(const Frame&) override {}
     void pump(int) override {}
     void close() override {}
+    Abilities abilities() const override { return kNoAbilities; }
 };
 
 }  // namespace

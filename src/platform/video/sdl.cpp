@@ -6,9 +6,10 @@
 // Keys become DOS codes: printable characters from text input (code page
 // 437 letters as their byte), the editing keys from key presses, Ctrl and a
 // letter as its control code (Ctrl+A 1 ... Ctrl+Z 26), extended keys as 0
-// and the scan code. F11 toggles full screen, F12 saves the picture, Pause
-// and Ctrl+P hold the program (the title says so); none of them is delivered.
-// Closing the window ends the program with status 0.
+// and the scan code. F11, F12, Pause and Ctrl+P are the platform's keys
+// (events/input.h), never the program's; the title says when the program is
+// paused. Closing the window is delivered as such: the program ends with
+// status 0.
 // Limitations: one window; keypad keys other than Enter only as text.
 #include <SDL.h>
 
@@ -19,15 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/capture/screenshot.h"
+#include "platform/events/input.h"
 #include "platform/picture/cp437.h"
-#include "platform/machine/pause.h"
 #include "platform/picture/palette.h"
 #include "platform/picture/pointer.h"
 #include "platform/video/backend.h"
-#include "platform/machine/display.h"
 #include "platform/video/icon.h"
-#include "platform/events/input.h"
 
 namespace platform::video {
 namespace {
@@ -171,7 +169,7 @@ class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override { close(); }
 
-    bool open() override {
+    bool open(const char* title) override {
         if (window_) return true;
         why_.clear();
         if (!display_present()) {
@@ -187,7 +185,7 @@ public:
             return false;
         }
         video_started_ = true;
-        if (!create()) {
+        if (!create(title)) {
             why_ = display_named() + " : " + SDL_GetError();
             close();
             return false;
@@ -199,8 +197,17 @@ public:
 
     std::string why_not_open() const override { return why_; }
 
+    Abilities abilities() const override { return kWindowAbilities; }
+
+    void toggle_full_screen() override {
+        if (!window_) return;
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
     void present(const Frame& frame) override {
         if (!texture_) return;
+        show_title(frame.title, frame.paused);
         std::memcpy(&picture_, &frame.screen, sizeof picture_);
         if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
         upload_changes();
@@ -233,12 +240,14 @@ public:
     }
 
 private:
-    bool create() {
+    bool create(const char* title) {
         int scale = window_scale();
         window_ =
-            SDL_CreateWindow(display_title(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
+        title_ = title;
+        paused_ = false;
         show_icon(window_);
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -284,15 +293,14 @@ private:
         SDL_RenderPresent(renderer_);
     }
 
-    void toggle_full_screen() {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
-
-    void show_pause() {
-        char title[96];
-        std::snprintf(title, sizeof title, pause_active() ? "%s - Pause" : "%s", display_title());
-        SDL_SetWindowTitle(window_, title);
+    // The window's name, " - Pause" after it while the program is held.
+    void show_title(const char* title, bool paused) {
+        if (title_ == title && paused_ == paused) return;
+        title_ = title;
+        paused_ = paused;
+        char shown[96];
+        std::snprintf(shown, sizeof shown, paused ? "%s - Pause" : "%s", title);
+        SDL_SetWindowTitle(window_, shown);
     }
 
     // Whole factors while the picture fits, so pixels stay square and sharp;
@@ -306,18 +314,12 @@ private:
 
     void key_down(const SDL_KeyboardEvent& key) {
         SDL_Keycode sym = key.keysym.sym;
-        if (sym == SDLK_F11) {
-            if (!key.repeat) toggle_full_screen();
-            return;
-        }
-        if (sym == SDLK_F12 || sym == SDLK_PAUSE || (sym == SDLK_p && (key.keysym.mod & KMOD_CTRL))) {
+        bool ctrl_p = sym == SDLK_p && (key.keysym.mod & KMOD_CTRL);
+        if (sym == SDLK_F11 || sym == SDLK_F12 || sym == SDLK_PAUSE || ctrl_p) {
             if (key.repeat) return;
-            if (sym == SDLK_F12) {
-                screenshot_take();
-            } else {
-                pause_toggle();
-                show_pause();
-            }
+            input_platform_key(sym == SDLK_F11   ? PlatformKey::full_screen
+                               : sym == SDLK_F12 ? PlatformKey::screenshot
+                                                 : PlatformKey::pause);
             return;
         }
         if ((key.keysym.mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {
@@ -372,6 +374,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool video_started_ = false;
     std::string why_;  // why the last open failed
+    std::string title_;  // the window's name as shown, without " - Pause"
+    bool paused_ = false;
     uint16_t buttons_ = 0;
     FrameBuffer picture_;
     FrameBuffer uploaded_;  // what the texture holds

@@ -1,11 +1,13 @@
-// select: picks the video backend from JEUVIE_VIDEO and the environment.
+// select: the desktop's backends, what each can do, and the choice among
+// them from JEUVIE_VIDEO and the environment. JEUVIE_VIDEO's values are the
+// only place where a backend is known by its name.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
+#include "platform/system.h"
 #include "platform/video/backend.h"
 
 namespace platform::video {
@@ -16,6 +18,23 @@ constexpr bool kHaveSdl = true;
 #else
 constexpr bool kHaveSdl = false;
 #endif
+
+const Kind kWindow{kWindowAbilities, make_sdl};
+const Kind kTerminal{kTerminalAbilities, make_terminal};
+const Kind kNone{kNoAbilities, make_none};
+
+struct Named {
+    const char* name;
+    const Kind* kind;
+};
+
+constexpr Named kNames[] = {{"sdl", &kWindow}, {"terminal", &kTerminal}, {"none", &kNone}};
+
+const Kind* named(const char* name) {
+    for (const Named& n : kNames)
+        if (std::strcmp(n.name, name) == 0) return n.kind;
+    return nullptr;
+}
 
 const char* wanted_video() {
     const char* wanted = std::getenv("JEUVIE_VIDEO");
@@ -34,37 +53,40 @@ bool window_possible() { return kHaveSdl && has_display() && sdl_can_show(); }
 
 // The window, open, or nullptr; asked for by name, it says on standard
 // error why it did not open.
-std::unique_ptr<Backend> open_sdl(bool asked) {
+std::unique_ptr<Backend> open_sdl(bool asked, const char* title) {
     std::unique_ptr<Backend> sdl = make_sdl();
-    if (sdl && sdl->open()) return sdl;
+    if (sdl && sdl->open(title)) return sdl;
     if (asked)
         std::fprintf(stderr, "Fenetre impossible : %s\n",
                      sdl ? sdl->why_not_open().c_str() : "programme construit sans SDL2");
     return nullptr;
 }
 
-const char* without_window() { return isatty(STDOUT_FILENO) ? "terminal" : "none"; }
+const Kind* without_window() { return isatty(STDOUT_FILENO) ? &kTerminal : &kNone; }
 
 }  // namespace
 
-const char* video_choice() {
-    if (const char* wanted = wanted_video()) return wanted;
-    return window_possible() ? "sdl" : without_window();
+const Kind* video_choice() {
+    if (const char* wanted = wanted_video()) return named(wanted);
+    return window_possible() ? &kWindow : without_window();
 }
 
-std::unique_ptr<Backend> make_backend(const char*& name) {
-    name = video_choice();
-    bool asked = wanted_video() != nullptr;
-    if (std::strcmp(name, "sdl") == 0) {
-        if (auto sdl = open_sdl(asked)) return sdl;
-        if (asked) return nullptr;
-        name = without_window();  // the window failed after all
+std::unique_ptr<Backend> make_backend(const char* title) {
+    const Kind* kind = video_choice();
+    if (kind == nullptr) {
+        setting_unusable("JEUVIE_VIDEO", wanted_video(), "noms valides : sdl, terminal, none",
+                         "aucun affichage ne s'ouvre");
+        return nullptr;
     }
-    if (std::strcmp(name, "terminal") == 0) return make_terminal();
-    if (std::strcmp(name, "none") == 0) return make_none();
-    setting_unusable("JEUVIE_VIDEO", name, "noms valides : sdl, terminal, none",
-                     "aucun affichage ne s'ouvre");
-    return nullptr;
+    bool asked = wanted_video() != nullptr;
+    if (kind == &kWindow) {
+        if (auto sdl = open_sdl(asked, title)) return sdl;
+        if (asked) return nullptr;
+        kind = without_window();  // the window failed after all
+    }
+    std::unique_ptr<Backend> backend = kind->make();
+    if (!backend || !backend->open(title)) return nullptr;
+    return backend;
 }
 
 }  // namespace platform::video

@@ -141,10 +141,6 @@ void remove_handlers() {
     g_cleanup = -1;
 }
 
-void restore_at_exit() {
-    restore_modes();
-}
-
 }  // namespace
 
 void terminal_write(const char* bytes, size_t length) {
@@ -160,8 +156,6 @@ void terminal_write(const char* bytes, size_t length) {
 bool terminal_enter(bool mouse) {
     if (!isatty(kOut) || tcgetattr(kOut, &g_saved.modes) != 0) return false;
     g_saved.mouse = mouse;
-    static bool exit_hook = std::atexit(restore_at_exit) == 0;
-    (void)exit_hook;
     install_handlers();
     enter_modes();
     return true;

@@ -25,13 +25,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/capture/screenshot.h"
-#include "platform/machine/pause.h"
-#include "platform/picture/drawn_text.h"
+#include "platform/events/input.h"
 #include "platform/picture/pointer.h"
 #include "platform/video/backend.h"
-#include "platform/machine/display.h"
-#include "platform/events/input.h"
 #include "platform/video/terminal/kitty.h"
 #include "platform/video/terminal/cells.h"
 #include "platform/video/terminal/input.h"
@@ -80,10 +76,12 @@ constexpr char kClear[] = "\x1b[0m\x1b[40m\x1b[2J";
 
 class TerminalBackend final : public Backend {
   public:
-    bool open() override;
+    bool open(const char* title) override;
     void present(const Frame& frame) override;
     void pump(int wait_ms) override;
     void close() override;
+    Abilities abilities() const override;
+    void picture_overwritten() override { terminal_mark_resized(); }
 
   private:
     void choose_mode();
@@ -112,7 +110,16 @@ class TerminalBackend final : public Backend {
     uint16_t buttons_ = 0;
 };
 
-bool TerminalBackend::open() {
+// Keys and the mouse only from a terminal on standard input; texts as
+// characters only in half blocks.
+Abilities TerminalBackend::abilities() const {
+    Abilities can = kTerminalAbilities;
+    can.keyboard = in_ >= 0;
+    can.wants_texts = mode_ == TermMode::blocks;
+    return can;
+}
+
+bool TerminalBackend::open(const char*) {
     int in = isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
     if (!isatty(kOut)) return false;
     env_ = read_environment();
@@ -159,7 +166,6 @@ void TerminalBackend::choose_mode() {
     if (mode_ != TermMode::blocks)
         pixels_.restart(pixels,
                         mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
-    drawn_text_track(mode_ == TermMode::blocks);
     bool pixel_mouse = mode_ != TermMode::blocks && abilities_.pixel_mouse && in_ >= 0;
     if (pixel_mouse)
         terminal_write(kPixelMouseOn, sizeof kPixelMouseOn - 1);
@@ -182,10 +188,7 @@ void TerminalBackend::redraw_all() {
 }
 
 // Whatever failed (no memory, say), the terminal is put back first.
-void TerminalBackend::fail() {
-    terminal_leave();
-    drawn_text_track(false);
-}
+void TerminalBackend::fail() { terminal_leave(); }
 
 void TerminalBackend::present(const Frame& frame) {
     if (!terminal_shown()) return;
@@ -213,7 +216,7 @@ void TerminalBackend::present(const Frame& frame) {
 // the screen without the pointer, which shows over them in reverse).
 void TerminalBackend::present_blocks(const Frame& frame) {
     shrink_picture(picture_, layout_, half_cells_);
-    place_text(frame.screen, layout_, half_cells_, text_);
+    place_text(frame.screen, frame.texts, layout_, half_cells_, text_);
     if (frame.pointer.visible) {
         int column = frame.pointer.x * layout_.width / kScreenWidth;
         int half = frame.pointer.y * layout_.height / kScreenHeight + layout_.half_offset();
@@ -228,9 +231,9 @@ void TerminalBackend::present_blocks(const Frame& frame) {
 }
 
 void TerminalBackend::pump(int wait_ms) {
-    if (terminal_resized()) display_mark_dirty();
+    if (terminal_resized()) input_picture_lost();
     read_input(wait_ms);
-    if (terminal_resized()) display_mark_dirty();
+    if (terminal_resized()) input_picture_lost();
 }
 
 void TerminalBackend::read_input(int wait_ms) {
@@ -277,12 +280,10 @@ void TerminalBackend::deliver(const TermEvent& event) {
             deliver_mouse(event);
             break;
         case TermEventKind::pause:
-            pause_toggle();
+            input_platform_key(PlatformKey::pause);
             break;
         case TermEventKind::screenshot:
-            screenshot_take();
-            terminal_mark_resized();  // its message went over the picture
-            display_mark_dirty();
+            input_platform_key(PlatformKey::screenshot);
             break;
         default:  // F11, late answers to the start's questions, dropped bytes
             break;
@@ -329,7 +330,6 @@ void TerminalBackend::close() {
             if (::read(in_, bytes, sizeof bytes) <= 0) break;
     }
     terminal_leave();
-    drawn_text_track(false);
     laid_out_ = false;
     if (buttons_) input_mouse_buttons(0);
     buttons_ = 0;

@@ -99,14 +99,13 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
 
 }  // namespace
 
-void place_text(const FrameBuffer& screen, const TermLayout& layout,
-                std::vector<uint8_t>& half_cells, std::vector<TextCell>& text) {
+void place_text(const FrameBuffer& screen, const std::vector<DrawnText>& log,
+                const TermLayout& layout, std::vector<uint8_t>& half_cells, std::vector<TextCell>& text) {
     std::size_t cells =
         static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.cell_rows());
     text.assign(cells, TextCell{});
     if (cells == 0) return;
     Grid g{layout, half_cells, text, std::vector<int>(cells, -1)};
-    const std::vector<DrawnText>& log = drawn_text_log();
     for (std::size_t k = 0; k < log.size(); ++k)
         place_entry(screen, g, log[k], static_cast<int>(k));
 }

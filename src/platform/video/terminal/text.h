@@ -13,15 +13,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/picture/drawn_text.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/video/terminal/cells.h"
 #include "platform/video/terminal/scale.h"
 
 namespace platform::video {
 
-// half_cells: shrink_picture's cells of the picture (changed under the
-// texts); text: filled, layout.width x layout.cell_rows() cells.
-void place_text(const FrameBuffer& screen, const TermLayout& layout,
+// texts: what outtextxy drew, oldest first; half_cells: shrink_picture's
+// cells of the picture (changed under the texts); text: filled,
+// layout.width x layout.cell_rows() cells.
+void place_text(const FrameBuffer& screen, const std::vector<DrawnText>& texts,
+                const TermLayout& layout,
                 std::vector<uint8_t>& half_cells, std::vector<TextCell>& text);
 
 }  // namespace platform::video
