@@ -104,6 +104,10 @@ foreach(component jeuvie dev)
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/jeuvie)
     install(FILES README.md LICENSE LICENSE.font docs/jeu.png docs/galerie.png DESTINATION ${doc}
             COMPONENT ${component})
+    # The README's pages, where its links find them.
+    install(FILES docs/architecture.md docs/patterns.md docs/settings.md docs/terminal.md
+                  docs/testing.md docs/toolkit.md docs/web.md
+            DESTINATION ${doc}/docs COMPONENT ${component})
   else()
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/libjeuvie-dev)
   endif()

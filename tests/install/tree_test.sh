@@ -33,6 +33,9 @@ sizes="16 24 32 48 64 128 256"
 expected="share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop
 share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
 share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
+share/doc/jeuvie/docs/architecture.md share/doc/jeuvie/docs/patterns.md share/doc/jeuvie/docs/settings.md
+share/doc/jeuvie/docs/terminal.md share/doc/jeuvie/docs/testing.md share/doc/jeuvie/docs/toolkit.md
+share/doc/jeuvie/docs/web.md
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
 include/jeuvie/perso/gui_v2.h include/jeuvie/perso/mouse_v2.h include/jeuvie/perso/chaine.h
 include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
