@@ -11,6 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/machine/console_choice.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/text_mode.h"
 #include "platform/testing.h"
 #include "platform/machine/display.h"

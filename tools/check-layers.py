@@ -15,9 +15,12 @@ The rules (see docs/architecture.md):
        dos > machine > {video, capture} > events > {picture, system}
    video and capture are peers and must not include each other, nor must
    picture and system; video/terminal/ counts as video. The public faces
-   src/platform/{graphics,console,dos,testing,system}.h sit above dos: files
-   of dos/ may include them, lower layers may not (that points up to dos). A
-   face is installed for programmers, so it includes only other faces. A
+   src/platform/{graphics,console,dos,testing}.h sit above dos: files of
+   dos/ may include them, lower layers may not (that points up to dos).
+   src/platform/system.h is the face of system/ (temporary files, unusable
+   settings), which the game needs beside the old interface: it ranks with
+   system/. A face is installed for programmers, so it includes only other
+   faces. A
    folder of src/platform/ that is none of these layers is an offence, so
    that a new folder gets its place in the order.
 3. Outside src/platform/ (src/jeuvie, src/perso, src/programme, apps/) only
@@ -115,6 +118,10 @@ def top_layer(path):
     return None
 
 
+# Faces that belong to a layer below dos, and rank with it.
+LAYER_FACES = {"system.h": "system"}
+
+
 def platform_layer(path):
     """The layer of a file of src/platform/: 'face', a folder's name, or None outside."""
     parts = path.split("/")
@@ -123,6 +130,12 @@ def platform_layer(path):
     if len(parts) == 3:
         return "face" if parts[2] in FACES else parts[2]
     return parts[2]
+
+
+def face_layer(path):
+    """The layer a face ranks with: 'face' above dos, or the layer it belongs to."""
+    parts = path.split("/")
+    return LAYER_FACES.get(parts[2], "face") if len(parts) == 3 else platform_layer(path)
 
 
 def module(path):
@@ -151,6 +164,9 @@ def check_include(source, header):
     source_layer, header_layer = platform_layer(source), platform_layer(header)
     if source_layer is None or header_layer is None:
         return None
+    if source_layer == "face" and header_layer == "face":
+        return None
+    source_layer, header_layer = face_layer(source), face_layer(header)
     for layer in (source_layer, header_layer):
         if layer not in LAYER_RANK:
             return f"src/platform/{layer} is no known layer: give it its place in the order"

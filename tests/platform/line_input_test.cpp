@@ -10,6 +10,7 @@
 
 #include "platform/console.h"
 #include "platform/machine/console_choice.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/text_mode.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
@@ -259,6 +260,23 @@ TEST(WindowClosed, EndsTheProgramWithStatus0) {
     ASSERT_GT(gif.size(), 6u);
     EXPECT_EQ(gif.substr(0, 6), "GIF89a");
     EXPECT_EQ(gif.back(), ';') << "the GIF's trailer";
+}
+
+// While the program is already ending, a closed window is only noted: a
+// second exit from inside an exit handler would be undefined.
+TEST(WindowClosed, WhileEndingIsOnlyNoted) {
+    TempFolder folder("jeuvie-ending-");
+    ASSERT_FALSE(folder.path().empty());
+    ChildRun run = run_child(folder.path(), "", []() -> int {
+        setenv("JEUVIE_VIDEO", "none", 1);
+        platform::console_set_window(true);
+        if (!platform::display_open()) return 7;
+        platform::display_end_begins();
+        platform::input_window_closed();
+        platform::display_service(0);
+        return platform::display_close_asked() ? 5 : 6;
+    });
+    EXPECT_EQ(run.status, 5) << "0: the close ended the program; 6: it was not noted; 7: no display";
 }
 
 // A failing end waits for a key only in a window: the window console on the

@@ -1,6 +1,7 @@
 // pause_test: the Pause key's state, and that holding never hangs a program
 // whose display is closed (nothing could ever press Pause again).
 #include "platform/machine/pause.h"
+#include "platform/machine/machine.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/dos/clock.h"
 #include "platform/machine/display.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/pause.h"
 #include "platform/system/clock.h"
 

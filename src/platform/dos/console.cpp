@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/machine/console_choice.h"
+#include "platform/machine/machine.h"
 #include "platform/picture/cp437.h"
 #include "platform/machine/text_mode.h"
 

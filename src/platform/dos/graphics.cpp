@@ -13,6 +13,7 @@
 #include "platform/machine/text_mode.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/machine/display.h"
+#include "platform/machine/machine.h"
 #include "platform/picture/drawn_text.h"
 
 namespace {
@@ -86,7 +87,7 @@ const char* plain_message(int code) {
 }  // namespace
 
 void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver*/) {
-    if (!platform::display_open()) {
+    if (!platform::machine_open()) {
         state().result = grNotDetected;
         return;
     }
@@ -213,6 +214,10 @@ uint16_t imagesize(int left, int top, int right, int bottom) {
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
     platform::raster_get_image(left, top, right, bottom, bitmap);
 }
+
+static_assert(int(COPY_PUT) == platform::kRasterCopy && int(XOR_PUT) == platform::kRasterXor &&
+              int(OR_PUT) == platform::kRasterOr && int(AND_PUT) == platform::kRasterAnd &&
+              int(NOT_PUT) == platform::kRasterNot);
 
 void putimage(int left, int top, const void* bitmap, int op) {
     platform::raster_put_image(left, top, bitmap, op);

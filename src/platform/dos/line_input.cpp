@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/text_mode.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/display.h"
 
 namespace platform {

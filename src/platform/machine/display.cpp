@@ -16,7 +16,6 @@
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
-#include "platform/machine/run.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
 #include "platform/system/clock.h"
@@ -35,6 +34,8 @@ struct Display {
     bool dirty = false;
     bool text = false;  // the text screen is shown, not the frame buffer
     PointerView pointer = kNoPointer;  // as last presented
+    uint32_t text_version = 0;         // of the text screen last presented
+    bool ending = false;               // the exit sequence runs
     bool close_asked = false;
     Clock::time_point last_present{};
     char title[64] = "Jeu de la vie";
@@ -65,6 +66,7 @@ void take_abilities() {
 
 void present() {
     d.pointer = pointer_now();
+    d.text_version = text_screen().version();
     video::Frame frame{d.text ? text_picture(true) : framebuffer(), d.pointer, drawn_text_log(),
                        d.title, pause_active()};
     d.backend->present(frame);
@@ -87,10 +89,18 @@ void platform_key(video::Backend& backend, PlatformKey key) {
 }
 
 // std::exit, not _exit: the exit sequence puts the terminal back as it was.
-// Once the run is ending a closed window is only noted (run.h).
+// Once it runs a closed window is only noted: a second exit from inside an
+// exit handler would be undefined.
 void window_closed() {
-    if (!run_ending()) std::exit(0);
+    if (!d.ending) std::exit(0);
     d.close_asked = true;
+}
+
+// Drawing marks the frame dirty; the text screen and the pointer are
+// watched here, so that the layers below never call up.
+bool changed() {
+    if (d.text && (text_blink_due() || text_screen().version() != d.text_version)) return true;
+    return !same(pointer_now(), d.pointer);
 }
 
 void pump(int wait_ms) {
@@ -99,8 +109,7 @@ void pump(int wait_ms) {
     while (input_take_platform_key(key)) platform_key(*d.backend, key);
     if (input_take_picture_lost()) d.dirty = true;
     if (input_take_window_closed()) window_closed();
-    if (d.text && text_blink_due()) d.dirty = true;
-    if (!same(pointer_now(), d.pointer)) d.dirty = true;
+    if (changed()) d.dirty = true;
 }
 
 }  // namespace
@@ -117,13 +126,12 @@ bool display_open() {
     if (console_in_window() && d.can.own_text) console_set_window(false);
     d.text = console_in_window();
     recorder_open();
-    run_arm();
     return true;
 }
 
 void display_close() {
     if (!d.backend) return;
-    if (d.dirty || !same(pointer_now(), d.pointer)) present();
+    if (d.dirty || changed()) present();
     recorder_close(real_ms());
     d.backend->close();
     d.backend.reset();
@@ -144,6 +152,8 @@ void display_show_text(bool text) {
 bool display_has_keyboard() { return display_is_open() && d.can.keyboard; }
 
 bool display_holds_final() { return display_is_open() && d.can.holds_final; }
+
+void display_end_begins() { d.ending = true; }
 
 bool display_close_asked() { return d.close_asked; }
 

@@ -10,7 +10,7 @@
 // screenshot, Pause) and a closed window ends the program with status 0.
 // With the stdio console the display opens at initgraph and closes at
 // closegraph; with the window console it opens at the first use and stays
-// open until the program ends (run.h).
+// open until the program ends (machine.h).
 #pragma once
 
 #include "platform/picture/framebuffer.h"
@@ -24,7 +24,8 @@ bool display_in_graphics();       // open and showing the frame buffer: initgrap
 void display_show_text(bool text);  // window console: the text screen (true) or the frame buffer
 bool display_has_keyboard();      // open, and keys and the mouse come from the backend
 bool display_holds_final();       // open on a monitor that keeps a failing end's last screen
-bool display_close_asked();       // the window was closed while the run was ending
+void display_end_begins();        // the exit sequence runs: a closed window is only noted
+bool display_close_asked();       // the window was closed since the exit sequence began
 const char* display_title();      // the window's name
 void display_set_title(const char* title);  // before the window opens; cut to 63 bytes
 const FrameBuffer& display_picture();  // shown now, without cursor or pointer (screenshots)

@@ -1,19 +1,12 @@
-// pause: holds the delay in progress until Pause is pressed again.
-//
-// Limitations: only delay holds; a program waiting in getch or polling the
-// mouse goes on (as it would have on the PC once a key came).
+// pause: the Pause key's state and the time its holds took.
 #include "platform/machine/pause.h"
 
 #include <chrono>
-#include <thread>
-
-#include "platform/machine/display.h"
 
 namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kPumpMs = 20;
 
 struct Pause {
     bool active = false;
@@ -40,15 +33,16 @@ bool pause_active() {
     return state().active;
 }
 
-double pause_wait() {
+bool pause_hold_begin() {
     Pause& p = state();
-    if (!p.active || p.waiting) return 0;
+    if (!p.active || p.waiting) return false;
     p.waiting = true;
     p.wait_start = Clock::now();
-    while (p.active && display_is_open()) {
-        display_service(kPumpMs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // backends that never wait
-    }
+    return true;
+}
+
+double pause_hold_end() {
+    Pause& p = state();
     double waited = ms_since(p.wait_start);
     p.waiting = false;
     p.total_ms += waited;

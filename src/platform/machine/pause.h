@@ -6,7 +6,8 @@ namespace platform {
 
 void pause_toggle();      // the Pause key (or Ctrl+P) was pressed
 bool pause_active();      // paused now
-double pause_wait();      // while paused and a display is open: pump and sleep; the real ms it held
-double pause_total_ms();  // real ms held by pause_wait so far, the current hold included
+bool pause_hold_begin();  // paused and not held yet: a hold starts now (pause_wait, machine.h)
+double pause_hold_end();  // the hold ends: the real ms it took
+double pause_total_ms();  // real ms held so far, the current hold included
 
 }  // namespace platform

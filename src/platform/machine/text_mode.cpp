@@ -4,9 +4,7 @@
 
 #include <chrono>
 
-#include "platform/machine/console_choice.h"
 #include "platform/picture/text_render.h"
-#include "platform/machine/display.h"
 
 namespace platform {
 namespace {
@@ -45,22 +43,7 @@ TextScreen& text_screen() {
     return state().screen;
 }
 
-// With no window after all the console is standard input and output, and a
-// backend opened instead (the terminal) waits for initgraph.
-bool text_console_ready() {
-    if (!console_in_window()) return false;
-    if (display_is_open()) return true;
-    bool opened = display_open();
-    if (opened && console_in_window()) return true;
-    if (opened) display_close();
-    console_set_window(false);
-    return false;
-}
-
-void text_changed() {
-    state().blink_start = Clock::now();
-    display_mark_dirty();
-}
+void text_changed() { state().blink_start = Clock::now(); }
 
 void text_mode_reset() {
     TextScreen& screen = state().screen;

@@ -1,7 +1,8 @@
 // text_mode: the console's one text screen while the console is the window
 // (console_choice.h): the PC's monitor between initgraph and closegraph and
-// before the first game. The display opens at the first use and stays open
-// until the program ends.
+// before the first game. The monitor opens at the first use (machine.h) and
+// stays open until the program ends; the display presents the screen again
+// whenever its version changes.
 //
 // The cursor blinks: shown for kBlinkMs, hidden for as long, and shown at
 // once again after every change of the screen.
@@ -15,8 +16,7 @@ namespace platform {
 constexpr int kBlinkMs = 457;  // 32 frames of the PC's 70 Hz text mode
 
 TextScreen& text_screen();               // the one screen
-bool text_console_ready();               // window console, its display open (opened now if need be)
-void text_changed();                     // shown at the next present; the cursor shows again
+void text_changed();                     // the cursor shows again (the display sees the change itself)
 void text_mode_reset();                  // closegraph: light grey on black, cleared, cursor home
 const FrameBuffer& text_picture(bool blinking);  // the cursor as the blink has it now, or shown
 bool text_blink_due();                   // the blink turned since the last blinking picture

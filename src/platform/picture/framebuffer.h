@@ -52,6 +52,8 @@ void raster_text(int x, int y, const char* text, int colour);      // 8 x 8 glyp
 // two pixels a byte (high nibble left), each row padded to a whole byte ------------
 uint16_t raster_image_size(int left, int top, int right, int bottom);  // 0 when over 65535 bytes
 void raster_get_image(int left, int top, int right, int bottom, void* bitmap);  // empty image when it does not fit
-void raster_put_image(int left, int top, const void* bitmap, int op);  // clipped; op of putimage_ops
+// The ways a saved area meets the screen, numbered as putimage's operations.
+enum RasterOp { kRasterCopy, kRasterXor, kRasterOr, kRasterAnd, kRasterNot };
+void raster_put_image(int left, int top, const void* bitmap, int op);  // clipped; op a RasterOp
 
 }  // namespace platform

@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "platform/picture/framebuffer.h"
-#include "platform/graphics.h"
 
 namespace platform {
 namespace {
@@ -44,10 +43,10 @@ int64_t get_u16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 uint8_t combine(uint8_t dst, uint8_t src, int op) {
     switch (op) {
-    case XOR_PUT: return dst ^ src;
-    case OR_PUT: return dst | src;
-    case AND_PUT: return dst & src;
-    case NOT_PUT: return ~src & 15;
+    case kRasterXor: return dst ^ src;
+    case kRasterOr: return dst | src;
+    case kRasterAnd: return dst & src;
+    case kRasterNot: return ~src & 15;
     default: return src;
     }
 }
