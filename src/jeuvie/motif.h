@@ -13,9 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "jeuvie/formats/fichier.h"
-#include "jeuvie/formats/formats.h"
-
 // The write step of a save, fwrite's shape: the count of items written.
 using EcritureMotif = size_t (*)(const void* donnees, size_t taille, size_t nombre, FILE* f);
 
