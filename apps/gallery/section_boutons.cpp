@@ -6,6 +6,7 @@
 
 #include "dessin.h"
 #include "disposition.h"
+#include "galerie.h"
 #include "perso/chaine.h"
 #include "sections.h"
 #include "textes.h"

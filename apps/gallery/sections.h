@@ -3,7 +3,7 @@
 // answers a press that begins on it (clic: true when the press was its own).
 #pragma once
 
-#include "galerie.h"
+#include "etat.h"
 #include "lecture.h"
 
 void cases_init(Galerie& g);   // three check boxes

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "jeuvie/formats/fichier.h"
 #include "jeuvie/grille.h"
-#include "jeuvie/motif.h"
 #include "programme/options.h"
 
 const Programme kJeuvieMotif = {

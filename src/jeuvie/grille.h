@@ -9,10 +9,7 @@
 
 #include <cstdint>
 
-constexpr int16_t kColonnes = 39;                   // columns, 0 at the left
-constexpr int16_t kLignes = 29;                     // rows, 0 at the top
-constexpr int16_t kCellules = kColonnes * kLignes;  // 1131 cells a grid
-constexpr int16_t kCentre = 14 * kColonnes + 19;    // 565, row 14, column 19
+#include "jeuvie/dimensions.h"
 
 void InitGrille(int16_t* table);                     // every cell empty
 void CopieVie(int16_t* table, const int16_t* dest);  // table receives a copy of dest

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "jeuvie/formats/formats.h"
 #include "jeuvie/grille.h"
 #include "jeuvie/motif.h"
 #include "jeuvie/saisie.h"

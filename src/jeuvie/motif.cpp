@@ -1,4 +1,4 @@
-// motif: the pattern file both ways, its loading dialogue and the save offer.
+// motif: the loading dialogue and the save offer of pattern files.
 //
 // Limitations: a symbolic link is followed through at most kMaxLiens links;
 // a replaced file keeps its permission bits but not its owner or its other
@@ -10,12 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "jeuvie/formats/fichier.h"
 #include "jeuvie/formats/formats.h"
 #include "jeuvie/grille.h"
 #include "jeuvie/saisie.h"
@@ -36,53 +36,6 @@ const char kQuestion[] =
     "\nVoulez-vous le faire (o/n) : ";
 const char kErreurFrappe[] = "\nErreur de frappe ! \n";
 const char kSauvegardeImpossible[] = "\nSauvegarde impossible ! ";
-
-bool tube_ou_prise(const struct stat& st) {
-    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
-}
-
-// fd, opened with O_NONBLOCK so that a FIFO could not hold the open, as a
-// stream that waits as usual again; nullptr (fd closed) for a FIFO or a socket.
-FILE* flux_sans_tube(int fd, const char* mode) {
-    if (fd < 0) return nullptr;
-    struct stat st;
-    int drapeaux = fcntl(fd, F_GETFL);
-    bool bon = fstat(fd, &st) == 0 && !tube_ou_prise(st) && drapeaux >= 0 &&
-               fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == 0;
-    FILE* f = bon ? fdopen(fd, mode) : nullptr;
-    if (!f) close(fd);
-    return f;
-}
-
-FILE* ouvrir_a_charger(const char* nom) {
-    return flux_sans_tube(open(nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
-}
-
-bool blanc(int c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool chiffre(int c) {
-    return c >= '0' && c <= '9';
-}
-
-// --- reading ------------------------------------------------------------------
-
-// One item starting with c: an optional sign and decimal digits, ended by white
-// space or the end of the file. A value past the grid stays past it, never wraps.
-LectureMotif lire_indice(FILE* f, int c, int* indice) {
-    bool negatif = c == '-';
-    if (c == '-' || c == '+') c = std::getc(f);
-    if (!chiffre(c)) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Invalide;
-    long valeur = 0;
-    for (; chiffre(c); c = std::getc(f))
-        if (valeur < kCellules) valeur = valeur * 10 + (c - '0');
-    if (c == EOF && std::ferror(f)) return LectureMotif::Illisible;
-    if (c != EOF && !blanc(c)) return LectureMotif::Invalide;
-    if (negatif && valeur != 0) return LectureMotif::Invalide;
-    if (valeur >= kCellules) return LectureMotif::Invalide;
-    *indice = static_cast<int>(valeur);
-    return LectureMotif::Valide;
-}
 
 // --- writing --------------------------------------------------------------------
 
@@ -133,7 +86,7 @@ bool suivre_liens(char* chemin) {
 bool trouver_cible(const char* nom, Cible* cible) {
     // stat follows every link, /dev/stdout's to a pipe included.
     struct stat vise;
-    if (stat(nom, &vise) == 0 && tube_ou_prise(vise)) return false;
+    if (stat(nom, &vise) == 0 && EstTubeOuPrise(vise)) return false;
     if (!copier(cible->chemin, nom, sizeof cible->chemin)) return false;
     if (!suivre_liens(cible->chemin)) return false;
     struct stat st;
@@ -174,7 +127,7 @@ bool ecrire_et_fermer(FILE* f, const char* texte, size_t n, EcritureMotif ecrire
 // A device, as "w" opens it; a FIFO put there since is still refused.
 bool ecrire_directement(const char* chemin, const char* texte, size_t n, EcritureMotif ecrire) {
     int fd = open(chemin, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-    FILE* f = flux_sans_tube(fd, "w");
+    FILE* f = FluxSansTube(fd, "w");
     if (!f) return false;
     return ecrire_et_fermer(f, texte, n, ecrire, false);
 }
@@ -215,41 +168,11 @@ size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f)
     return std::fwrite(donnees, taille, nombre, f);
 }
 
-LectureMotif LireMotif(FILE* f, int16_t* table) {
-    for (;;) {
-        int c = std::getc(f);
-        while (c != EOF && blanc(c)) c = std::getc(f);
-        if (c == EOF) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;
-        int indice = 0;
-        LectureMotif r = lire_indice(f, c, &indice);
-        if (r != LectureMotif::Valide) return r;
-        table[indice] = 1;
-    }
-}
-
-size_t FormaterMotif(const int16_t* sauv, char* texte, size_t taille) {
-    size_t n = 0;
-    for (int i = 0; i < kCellules; ++i) {
-        if (sauv[i] == 0) continue;
-        char nombre[8];
-        int lu = std::snprintf(nombre, sizeof nombre, "%d ", i);
-        if (lu <= 0 || n + static_cast<size_t>(lu) >= taille) break;
-        std::memcpy(texte + n, nombre, static_cast<size_t>(lu));
-        n += static_cast<size_t>(lu);
-    }
-    if (taille > 0) texte[n] = '\0';
-    return n;
-}
-
-FILE* OuvrirMotif(const char* nom) {
-    return ouvrir_a_charger(nom);
-}
-
 void ChargerVieDe(FILE* entree, int16_t* table) {
     for (;;) {
         char nom[kTailleNom];
         LireNom(entree, kInviteCharger, nom);
-        FILE* f = ouvrir_a_charger(nom);
+        FILE* f = OuvrirMotif(nom);
         if (!f) {
             platform::console_write(kFichierNonValide);
             continue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/motif.h"
+#include "jeuvie/formats/formats.h"
 #include "programme/options.h"
 #include "support/files.h"
 #include "support/grid.h"

@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "jeuvie/formats/formats.h"
 #include "jeuvie/grille.h"
 #include "support/capture.h"
 #include "support/files.h"

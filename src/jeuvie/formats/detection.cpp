@@ -10,7 +10,6 @@
 
 #include "jeuvie/formats/formats.h"
 #include "jeuvie/formats/texte.h"
-#include "jeuvie/motif.h"
 
 namespace {
 

@@ -1,5 +1,9 @@
-// formats: the pattern formats that Life players share, read into the grid
-// and written from it, beside the game's own list of cell indices.
+// formats: the pattern formats, read into the grid and written from it: the
+// game's own list of cell indices, and those that Life players share.
+//
+// The game's own (jeuvie.cpp): as written, the ascending indices of the live
+// cells, each in decimal and followed by one blank, nothing else; as read,
+// any decimal indices 0..1130 separated by any white space, in any order.
 //
 // RLE (optional # lines, a header "x = W, y = H" with an optional rule, then
 // runs of b, o and $ ended by !), plaintext (! comment lines, then rows of
@@ -18,9 +22,15 @@
 #include <cstdio>
 #include <string>
 
-#include "jeuvie/motif.h"
-
+constexpr size_t kTailleMotif = 4608;  // room for every index of a full grid, each with its blank
 constexpr size_t kTailleMaxFormat = 1 << 20;  // bytes of an RLE, plaintext or Life 1.06 file
+
+// What reading a pattern file found.
+enum class LectureMotif {
+    Valide,     // every item was an index 0..1130
+    Invalide,   // something else stood where an index should
+    Illisible,  // the file could not be read (a folder, say)
+};
 
 enum class FormatMotif {
     Jeuvie,   // the game's own: cell indices separated by white space
@@ -28,6 +38,9 @@ enum class FormatMotif {
     Cells,    // plaintext rows of '.' and 'O'
     Life106,  // "#Life 1.06" and one "x y" a line
 };
+
+LectureMotif LireMotif(FILE* f, int16_t* table);  // marks in table every index read from f
+size_t FormaterMotif(const int16_t* sauv, char* texte, size_t n);  // sauv's file bytes; their count
 
 // Reads f in whichever format its content is; anything that is not RLE,
 // plaintext or Life 1.06 is read as the game's own format (LireMotif).

@@ -1,0 +1,27 @@
+// fichier: opening pattern files with O_NONBLOCK, so that a FIFO cannot hold
+// the open, then checking what was opened before reading or writing it.
+#include "jeuvie/formats/fichier.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+bool EstTubeOuPrise(const struct stat& st) {
+    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+// fd, opened with O_NONBLOCK so that a FIFO could not hold the open, as a
+// stream that waits as usual again; nullptr (fd closed) for a FIFO or a socket.
+FILE* FluxSansTube(int fd, const char* mode) {
+    if (fd < 0) return nullptr;
+    struct stat st;
+    int drapeaux = fcntl(fd, F_GETFL);
+    bool bon = fstat(fd, &st) == 0 && !EstTubeOuPrise(st) && drapeaux >= 0 &&
+               fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK) == 0;
+    FILE* f = bon ? fdopen(fd, mode) : nullptr;
+    if (!f) close(fd);
+    return f;
+}
+
+FILE* OuvrirMotif(const char* nom) {
+    return FluxSansTube(open(nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
+}
