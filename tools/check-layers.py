@@ -31,7 +31,8 @@ The rules (see docs/architecture.md):
 5. No backend is told by its name: in src/platform/, a line that holds
    `strcmp(`, `==`, `!=` or `is(` together with one of the literals "sdl",
    "terminal", "none" or "canvas" is an offence, except in
-   src/platform/video/select*.cpp, the one place that parses JEUVIE_VIDEO.
+   src/platform/video/{desktop,web}/select.cpp, the one place that parses
+   JEUVIE_VIDEO.
    Code asks the backend what it can do instead. The rule is a plain regex
    on each line (comment lines skipped): simple on purpose.
 
@@ -79,7 +80,7 @@ BACKEND_COMPARISON = re.compile(
     + r"|\bis\s*\(.*" + BACKENDS
 )
 # The one place allowed to read a backend's name: the choice of JEUVIE_VIDEO.
-BACKEND_PARSER = re.compile(r"^src/platform/video/select[^/]*\.cpp$")
+BACKEND_PARSER = re.compile(r"^src/platform/video/(desktop|web)/select\.cpp$")
 
 
 def source_files(root):

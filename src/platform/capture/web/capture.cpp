@@ -1,4 +1,4 @@
-// capture_web: pictures and recordings in the web build. F12 hands the page
+// capture (web): pictures and recordings in the web build. F12 hands the page
 // the picture shown now (graphics or the text screen, without cursor or
 // pointer), which downloads it as PNG (the browser's own encoder)
 // under the desktop's name. Recordings are a desktop feature: JEUVIE_RECORD

@@ -1,4 +1,4 @@
-// select_web: the web build's backends. The page's canvas is the monitor;
+// select (web): the web build's backends. The page's canvas is the monitor;
 // JEUVIE_VIDEO=none keeps the frame buffer only, as on the desktop.
 #include <cstdlib>
 #include <cstring>

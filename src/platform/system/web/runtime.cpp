@@ -1,4 +1,4 @@
-// runtime_web: what the browser's C runtime lacks for a program that waits.
+// runtime (web): what the browser's C runtime lacks for a program that waits.
 //
 // Without threads nanosleep (and so std::this_thread::sleep_for) spins until
 // its time is up and the page freezes; here it yields to the browser with
