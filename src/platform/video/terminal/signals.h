@@ -1,6 +1,7 @@
 // terminal_signals: the terminal's modes, changed at open and put back from
-// anywhere: at close, at exit (any status), when SIGINT, SIGTERM, SIGHUP or
-// SIGQUIT ends the program, and while Ctrl+Z stops it.
+// anywhere: at close (the exit sequence closes the display, whatever the
+// status), when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program, and
+// while Ctrl+Z stops it.
 //
 // Ctrl+Z gives the shell its terminal back, stops, and takes the terminal
 // again once continued; a stop the kernel throws away (the game is the
