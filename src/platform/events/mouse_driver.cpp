@@ -70,16 +70,12 @@ struct Driver {
     std::deque<MouseState> queued;
 };
 
-Driver d;  // made before main: the exit sequence still pumps events into it
+Driver driver;  // made before main: the exit sequence still pumps events into it
 
 bool inside(const Area& a, int x, int y) {
     return a.active && x >= a.left && x <= a.right && y >= a.top && y <= a.bottom;
 }
 
-PointerView view_of(const Driver& d) {
-    bool shown = d.show_level == 0 && !inside(d.exclusion, d.x, d.y);
-    return PointerView{shown, d.x, d.y};
-}
 
 // --- buttons in program time ----------------------------------------------------
 
@@ -133,8 +129,8 @@ uint16_t latest_word(const Buttons& b) { return b.waiting.empty() ? b.word : b.w
 int clamp_to(const Range& r, int v) { return std::clamp(v, int(r.min), int(r.max)); }
 
 void clamp_position() {
-    d.x = clamp_to(d.range_x, d.x);
-    d.y = clamp_to(d.range_y, d.y);
+    driver.x = clamp_to(driver.range_x, driver.x);
+    driver.y = clamp_to(driver.range_y, driver.y);
 }
 
 Range range_of(int16_t lo, int16_t hi) {
@@ -146,78 +142,81 @@ Range range_of(int16_t lo, int16_t hi) {
 }  // namespace
 
 void mouse_driver_reset() {
-    d.show_level = -1;
-    d.x = kScreenWidth / 2;
-    d.y = kScreenHeight / 2;
-    d.range_x = Range{0, kScreenWidth - 1};
-    d.range_y = Range{0, kScreenHeight - 1};
-    d.mickey_x = 8;
-    d.mickey_y = 16;
-    d.exclusion.active = false;
-    set_word(d.buttons, latest_word(d.buttons));  // a button held down stays down
+    driver.show_level = -1;
+    driver.x = kScreenWidth / 2;
+    driver.y = kScreenHeight / 2;
+    driver.range_x = Range{0, kScreenWidth - 1};
+    driver.range_y = Range{0, kScreenHeight - 1};
+    driver.mickey_x = 8;
+    driver.mickey_y = 16;
+    driver.exclusion.active = false;
+    set_word(driver.buttons, latest_word(driver.buttons));  // a button held down stays down
 }
 
 void mouse_driver_show() {
-    ++d.show_level;
-    d.exclusion.active = false;
+    ++driver.show_level;
+    driver.exclusion.active = false;
 }
 
-void mouse_driver_hide() { --d.show_level; }
+void mouse_driver_hide() { --driver.show_level; }
 
 MouseState mouse_driver_query() {
-    ++d.queries;
-    if (!d.queued.empty()) {
-        MouseState next = d.queued.front();
-        if (d.queued.size() > 1) d.queued.pop_front();
-        else d.queued.clear();
-        d.x = next.x;
-        d.y = next.y;
-        set_word(d.buttons, next.buttons);
+    ++driver.queries;
+    if (!driver.queued.empty()) {
+        MouseState next = driver.queued.front();
+        if (driver.queued.size() > 1) driver.queued.pop_front();
+        else driver.queued.clear();
+        driver.x = next.x;
+        driver.y = next.y;
+        set_word(driver.buttons, next.buttons);
         clamp_position();
     }
-    uint16_t buttons = query_word(d.buttons);
-    return MouseState{int16_t(d.x), int16_t(d.y), buttons};
+    uint16_t buttons = query_word(driver.buttons);
+    return MouseState{int16_t(driver.x), int16_t(driver.y), buttons};
 }
 
 void mouse_driver_move(int x, int y) {
-    d.x = x;
-    d.y = y;
+    driver.x = x;
+    driver.y = y;
     clamp_position();
 }
 
 void mouse_driver_range_x(int16_t low, int16_t high) {
-    d.range_x = range_of(low, high);
+    driver.range_x = range_of(low, high);
     clamp_position();
 }
 
 void mouse_driver_range_y(int16_t low, int16_t high) {
-    d.range_y = range_of(low, high);
+    driver.range_y = range_of(low, high);
     clamp_position();
 }
 
 void mouse_driver_mickeys(uint16_t x, uint16_t y) {
-    d.mickey_x = x;
-    d.mickey_y = y;
+    driver.mickey_x = x;
+    driver.mickey_y = y;
 }
 
 void mouse_driver_exclude(int16_t left, int16_t top, int16_t right, int16_t bottom) {
-    d.exclusion = Area{true, left, top, right, bottom};
+    driver.exclusion = Area{true, left, top, right, bottom};
 }
 
-void mouse_driver_buttons(uint16_t buttons) { set_word(d.buttons, buttons); }
+void mouse_driver_buttons(uint16_t buttons) { set_word(driver.buttons, buttons); }
 
-void mouse_driver_device_buttons(uint16_t buttons) { device_word(d.buttons, buttons); }
+void mouse_driver_device_buttons(uint16_t buttons) { device_word(driver.buttons, buttons); }
 
 void mouse_driver_clock(std::chrono::steady_clock::time_point (*now)()) { g_now = now ? now : Clock::now; }
 
 void mouse_driver_queue(const MouseState* states, std::size_t count) {
-    d.queued.assign(states, states + count);
+    driver.queued.assign(states, states + count);
 }
 
-int mouse_driver_show_level() { return d.show_level; }
+int mouse_driver_show_level() { return driver.show_level; }
 
-long mouse_driver_queries() { return d.queries; }
+long mouse_driver_queries() { return driver.queries; }
 
-PointerView mouse_driver_pointer() { return view_of(d); }
+PointerView mouse_driver_pointer() {
+    bool shown = driver.show_level == 0 && !inside(driver.exclusion, driver.x, driver.y);
+    return PointerView{shown, driver.x, driver.y};
+}
 
 }  // namespace platform

@@ -157,8 +157,6 @@ void display_end_begins() { d.ending = true; }
 
 bool display_close_asked() { return d.close_asked; }
 
-const char* display_title() { return d.title; }
-
 const FrameBuffer& display_picture() { return d.text ? text_picture(false) : framebuffer(); }
 
 void display_mark_dirty() { d.dirty = true; }

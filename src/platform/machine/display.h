@@ -26,7 +26,6 @@ bool display_has_keyboard();      // open, and keys and the mouse come from the 
 bool display_holds_final();       // open on a monitor that keeps a failing end's last screen
 void display_end_begins();        // the exit sequence runs: a closed window is only noted
 bool display_close_asked();       // the window was closed since the exit sequence began
-const char* display_title();      // the window's name
 void display_set_title(const char* title);  // before the window opens; cut to 63 bytes
 const FrameBuffer& display_picture();  // shown now, without cursor or pointer (screenshots)
 void display_mark_dirty();        // the picture changed
