@@ -161,4 +161,31 @@ TEST_F(Bgolly, ItsRleLoadsInChoice1Centred) {
     }
 }
 
+// Blanks and line ends among the runs: a blank between a count and its tag
+// drops the count, a line end does not. Both readers' cells, moved to the
+// top-left corner, must be the same.
+TEST_F(Bgolly, BlanksAmongRunsReadAsItReadsThem) {
+    const char* runs[] = {"3 o!",       "2\tbo$3o!", "o2 $o!", "3o 2bo!",
+                          "bo\n2\n$o!", "4\r\no$2 o!", "3\n o!"};
+    auto au_coin = [](std::vector<std::pair<long, long>> cellules) {
+        long x0 = LONG_MAX, y0 = LONG_MAX;
+        for (auto [x, y] : cellules) x0 = std::min(x0, x), y0 = std::min(y0, y);
+        std::set<std::pair<long, long>> s;
+        for (auto [x, y] : cellules) s.insert({x - x0, y - y0});
+        return s;
+    };
+    for (const char* r : runs) {
+        std::string texte = std::string("x = 9, y = 3, rule = ") + kRegle + "\n" + r + "\n";
+        write_file(chemin("blancs.rle"), texte);
+        Macrocell m = apres("blancs.rle", 0);
+        std::vector<std::pair<long, long>> reference(m.cells.begin(), m.cells.end());
+        std::vector<int16_t> table(kCellules, 0);
+        ASSERT_EQ(LireRle(texte, table.data()), LectureMotif::Valide) << texte;
+        std::vector<std::pair<long, long>> lues;
+        for (int i = 0; i < kCellules; ++i)
+            if (table[i]) lues.push_back({i % kColonnes, i / kColonnes});
+        EXPECT_EQ(au_coin(lues), au_coin(reference)) << texte;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // the header "x = W, y = H" with an optional ", rule = ..." (not used), then
 // runs: an optional count and a tag, b for empty cells, any other letter for
 // live ones, $ for the end of a row; ! ends the pattern (a missing one is the
-// end of the file). White space between runs is ignored. A count of 0, a
+// end of the file). White space between runs is ignored; a blank or a tab
+// after a count drops the count ("3 o" is one cell, as the reference Life
+// program reads it), while a line end between them does not. A count of 0, a
 // count without its tag, any other character, a live cell outside the W x H
 // box and a box wider than 39 or taller than 29 are bad data. Writing: the
 // whole board, so that positions survive.
@@ -37,6 +39,13 @@ bool lire_entete(std::string_view l, long* largeur, long* hauteur) {
     return sauter(&l, '=');
 }
 
+// Line ends after a count, then whether its tag follows at once: false when
+// a blank or a tab stands between them.
+bool sauter_fins_de_ligne(std::string_view* s) {
+    while (!s->empty() && (s->front() == '\n' || s->front() == '\r')) s->remove_prefix(1);
+    return s->empty() || !EstBlanc(s->front());
+}
+
 struct Curseur {
     long colonne = 0, ligne = 0;  // within the box
     long largeur, hauteur;        // the box of the header
@@ -57,8 +66,8 @@ bool lire_runs(std::string_view s, Curseur c, int16_t* table) {
         if (s.empty()) return true;
         long n = 1;
         bool compte = LireNaturel(&s, &n);
-        if (compte) SauterBlancs(&s);
         if (compte && n == 0) return false;
+        if (compte && !sauter_fins_de_ligne(&s)) continue;  // a blank drops the count
         if (s.empty()) return false;  // a count without its tag
         char t = s.front();
         s.remove_prefix(1);
