@@ -332,6 +332,22 @@ TEST_F(Partie, ATraceThatCannotBeOpenedIsSaidOnce) {
                              " inutilisable (No such file or directory) : aucune trace ecrite\n");
 }
 
+// A console the program does not know is said once; the choice is then the
+// automatic one (here the standard console: the script is a pipe). Names are
+// case-sensitive, as the other settings' are.
+TEST_F(Partie, UnknownConsoleIsSaidOnceAndTheAutomaticOneTaken) {
+    for (const char* console : {"bogus", "Window", "STDIO"}) {
+        Resultat r = jouer("0\n9\n", {{"JEUVIE_CLOCK", kHorlogeCourte}, {"JEUVIE_CONSOLE", console}});
+        EXPECT_EQ(r.sortie, kMenu + kMenu) << console;
+        EXPECT_EQ(r.statut, 0) << console;
+        EXPECT_EQ(r.erreurs, std::string("JEUVIE_CONSOLE=") + console +
+                                 " inutilisable (noms valides : window, stdio) : "
+                                 "le choix automatique pris a la place\n");
+    }
+    Resultat vide = jouer("0\n9\n", {{"JEUVIE_CLOCK", kHorlogeCourte}, {"JEUVIE_CONSOLE", ""}});
+    EXPECT_EQ(vide.erreurs, "");
+}
+
 TEST_F(Partie, UnknownVideoNamesTheValidOnesOnStandardError) {
     Resultat r = jouer("0\n9\n", {{"JEUVIE_VIDEO", "bogus"}});
     EXPECT_EQ(r.sortie, kMenu + "Graphics error: Graphics hardware not detected\n");

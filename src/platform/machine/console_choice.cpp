@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system.h"
 
 namespace platform {
 namespace {
@@ -23,6 +24,16 @@ struct Choice {
 Choice the_choice;  // made before main, like the rest of the run's state
 
 Choice& choice() { return the_choice; }
+
+// JEUVIE_CONSOLE as the rule reads it: a name it does not know is said once
+// and read as unset (an empty one is unset already).
+const char* wanted_console() {
+    const char* wanted = std::getenv("JEUVIE_CONSOLE");
+    if (!wanted || !*wanted || is(wanted, "window") || is(wanted, "stdio")) return wanted;
+    setting_unusable("JEUVIE_CONSOLE", wanted, "noms valides : window, stdio",
+                     "le choix automatique pris a la place");
+    return nullptr;
+}
 
 }  // namespace
 
@@ -43,7 +54,7 @@ bool standard_input_scripted() {
 bool console_in_window() {
     Choice& c = choice();
     if (!c.decided) {
-        const char* wanted = std::getenv("JEUVIE_CONSOLE");
+        const char* wanted = wanted_console();
         bool scripted = standard_input_scripted();
         // The video choice (which asks SDL for a display) only where it can change
         // the answer: a scripted run with the standard console never touches X.
