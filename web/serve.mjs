@@ -2,9 +2,11 @@
 //   node web/serve.mjs FOLDER [PORT]     (port 0: any free port, printed)
 // Also imported by the browser tests (serve(folder, port) -> the server).
 // Only files inside the folder are served: a path is resolved and refused
-// unless it stays in it.
+// unless it stays in it, and so is a symbolic link whose real file lies
+// outside the folder.
 import {createServer} from 'node:http';
-import {readFile} from 'node:fs/promises';
+import {readFile, realpath} from 'node:fs/promises';
+import {realpathSync} from 'node:fs';
 import {extname, resolve, sep} from 'node:path';
 import {pathToFileURL} from 'node:url';
 
@@ -17,8 +19,13 @@ const TYPES = {
   '.png': 'image/png',
 };
 
+// Whether file is the folder root or lies inside it.
+function inside(root, file) {
+  return file === root || file.startsWith(root + sep);
+}
+
 export function serve(folder, port = 0) {
-  const root = resolve(folder);
+  const root = realpathSync(resolve(folder));
   const server = createServer(async (request, response) => {
     let path;
     try {
@@ -28,12 +35,17 @@ export function serve(folder, port = 0) {
       return;
     }
     const file = resolve(root, '.' + (path.endsWith('/') ? path + 'index.html' : path));
-    if (file !== root && !file.startsWith(root + sep)) {
+    if (!inside(root, file)) {
       response.writeHead(403).end();
       return;
     }
     try {
-      const body = await readFile(file);
+      const real = await realpath(file);
+      if (!inside(root, real)) {
+        response.writeHead(403).end();
+        return;
+      }
+      const body = await readFile(real);
       response.writeHead(200, {
         'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-store',

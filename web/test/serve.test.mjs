@@ -2,7 +2,7 @@
 // never serves anything outside the site's folder.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {mkdtempSync, mkdirSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, mkdirSync, symlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {request} from 'node:http';
@@ -15,6 +15,15 @@ before(async () => {
   writeFileSync(join(root, 'site', 'index.html'), '<p>index</p>');
   writeFileSync(join(root, 'site', 'jeuvie.wasm'), 'wasm');
   writeFileSync(join(root, 'secret.txt'), 'outside');
+  mkdirSync(join(root, 'elsewhere'));
+  writeFileSync(join(root, 'elsewhere', 'page.html'), 'outside too');
+  // Links out of the site, relative and absolute, to a file and to a folder,
+  // and one that stays inside it.
+  symlinkSync('../secret.txt', join(root, 'site', 'lien'));
+  symlinkSync(join(root, 'secret.txt'), join(root, 'site', 'absolu'));
+  symlinkSync('../elsewhere', join(root, 'site', 'dossier'));
+  symlinkSync('index.html', join(root, 'site', 'alias.html'));
+  symlinkSync('absent', join(root, 'site', 'casse'));
   server = await serve(join(root, 'site'));
   port = server.address().port;
 });
@@ -41,6 +50,11 @@ const CASES = [
   {path: '/%2e%2e%2fsecret.txt', status: 403},
   {path: '/../secret.txt', status: 404},  // the URL itself drops the ..
   {path: '/%E0', status: 400},
+  {path: '/lien', status: 403},
+  {path: '/absolu', status: 403},
+  {path: '/dossier/page.html', status: 403},
+  {path: '/alias.html', status: 200, type: 'text/html; charset=utf-8', body: '<p>index</p>'},
+  {path: '/casse', status: 404},
 ];
 
 test('the server answers each path as it should', async () => {
