@@ -641,12 +641,49 @@ TEST_F(Interrupted, ALaterSignalLeavesOtherFilesAlone) {
         });
         EXPECT_EQ(run.signal, SIGTERM) << "failed " << failed << ", status " << run.status;
         EXPECT_EQ(read_file(other), "abc") << "failed " << failed;
+        if (failed) {
+            EXPECT_NE(access(path.c_str(), F_OK), 0) << "no frame fitted: no file is left";
+            continue;
+        }
         std::string bytes = read_file(path);
         ASSERT_FALSE(bytes.empty());
-        EXPECT_EQ(bytes.back(), ';') << "failed " << failed << ": the trailer ends the file";
-        if (!failed) {
-            EXPECT_EQ(read_gif(path).frames.size(), 2u);
-        }
+        EXPECT_EQ(bytes.back(), ';') << "the trailer ends the file";
+        EXPECT_EQ(read_gif(path).frames.size(), 2u);
+    }
+}
+
+// Whatever ends a recording before its first picture is in the file, no GIF
+// of a header alone is left behind: image readers refuse those.
+TEST_F(Interrupted, EndedBeforeItsFirstPictureLeavesNoFile) {
+    struct Case {
+        const char* name;
+        void (*end)(GifRecorder& gif, const FrameBuffer& picture);
+        int signal;
+    };
+    const Case cases[] = {
+        {"a signal before any picture", [](GifRecorder&, const FrameBuffer&) { raise(SIGTERM); },
+         SIGTERM},
+        {"closed before any picture", [](GifRecorder& gif, const FrameBuffer&) { gif.close(0); }, 0},
+        {"a full disk at the first frame",
+         [](GifRecorder& gif, const FrameBuffer& picture) {
+             limit_file_size(200);  // the header fits, the first frame does not
+             gif.present(picture, 0);
+             gif.delay(2200, 0, 0);
+             gif.close(0);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        ChildRun run = run_child(folder.path(), "", [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            GifRecorder gif;
+            if (!gif.open(path.c_str())) return 10;
+            c.end(gif, *pictures[0]);
+            return 0;
+        });
+        EXPECT_EQ(run.signal, c.signal) << c.name;
+        EXPECT_NE(access(path.c_str(), F_OK), 0) << c.name << ": " << file_size(path) << " bytes left";
+        std::remove(path.c_str());
     }
 }
 

@@ -20,7 +20,9 @@ namespace platform {
 // One GIF file, fed with explicit times so that it can be driven exactly.
 // Whatever ends it (close, a full disk, SIGINT, SIGTERM, SIGHUP or SIGQUIT)
 // the file is a whole GIF holding every complete frame written, and the
-// picture shown then too, when it can be written.
+// picture shown then too, when it can be written; a recording that ends
+// before its first picture leaves no file, since a GIF without an image is
+// one that image readers refuse.
 class GifRecorder {
   public:
     GifRecorder() = default;
@@ -55,6 +57,7 @@ class GifRecorder {
     void fail();
     void stop();
     void abandon();
+    void remove_if_empty();
 
     GifFileType* gif_ = nullptr;
     int fd_ = -1;
@@ -67,6 +70,7 @@ class GifRecorder {
     Encoded scratch_;
     std::atomic<const Encoded*> final_{nullptr};  // what brings the file to the picture shown
     std::atomic<long long> complete_{0};          // the file's bytes up to its last whole frame
+    long long header_bytes_ = 0;                  // of those, the header's: no frame yet
     double shown_delay_ms_ = 0;  // how long it has been shown: in delays (program ms)
     double shown_real_ms_ = 0;   // and outside them (real ms)
     double last_real_ = 0;

@@ -9,7 +9,9 @@
 // is cut back to its last whole frame, that picture is added when it can
 // be, and the trailer ends the file: at close, after a failed write (a full
 // disk), and from a handler of the ending signals (ftruncate, lseek and
-// write are safe there). A frame holds only the rectangle that changed. A
+// write are safe there). Ended before its first picture, the file is
+// removed instead (unlink is safe there too). A frame holds only the
+// rectangle that changed. A
 // picture shown for no time (no delay, and under a tenth of a second) is
 // left out: the next one replaces it. The last one always stays. Each time
 // the display opens it gets its own file: the second one is file-2.gif, and
@@ -151,6 +153,7 @@ bool GifRecorder::open(const char* path) {
         abandon();
         return false;
     }
+    header_bytes_ = complete_.load();
     if (!canvas_) canvas_ = new FrameBuffer;
     if (!pending_) pending_ = new FrameBuffer;
     has_pending_ = false;
@@ -166,7 +169,12 @@ void GifRecorder::end_on_signal(void* recorder) {
     auto* r = static_cast<GifRecorder*>(recorder);
     if (r->fd_ < 0) return;
     const Encoded* shown = r->final_.load();
-    end_file(r->fd_, r->complete_.load(), shown ? &shown->bytes : nullptr);
+    long long complete = r->complete_.load();
+    if (!shown && complete <= r->header_bytes_) {
+        ::unlink(r->path_.c_str());
+        return;
+    }
+    end_file(r->fd_, complete, shown ? &shown->bytes : nullptr);
 }
 
 void GifRecorder::settle(double real_ms) {
@@ -214,6 +222,7 @@ void GifRecorder::close(double real_ms) {
     cleanup_ = -1;
     bool ok = ::close(fd_) == 0;
     fd_ = -1;
+    remove_if_empty();
     stop();
     if (!ok) std::fprintf(stderr, "Enregistrement interrompu : %s\n", path_.c_str());
 }
@@ -343,8 +352,14 @@ void GifRecorder::stop() {
 // ended there; say so once and stop recording.
 void GifRecorder::fail() {
     if (fd_ >= 0) end_file(fd_, complete_.load(), nullptr);
+    remove_if_empty();
     stop();
     std::fprintf(stderr, "Enregistrement impossible : %s\n", path_.c_str());
+}
+
+// A file with the header alone is no GIF that readers take: none is left.
+void GifRecorder::remove_if_empty() {
+    if (complete_.load() <= header_bytes_) std::remove(path_.c_str());
 }
 
 // The file could not be started: nothing worth keeping; the caller says so.
