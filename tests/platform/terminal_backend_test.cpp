@@ -237,6 +237,12 @@ struct AnswerCase {
     const char* also = "";    // a second NAME=value, or ""
 };
 
+// Answers longer than a short sequence: device attributes listing many
+// features, and a long string before them.
+const std::string kManyAttributes =
+    "\x1b[?65;1;2;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;32;42;44;45;46;47;48;49;4c";
+const std::string kLongStringThenSixel = "\x1bP" + std::string(5000, 'x') + "\x1b\\\x1b[?63;4c";
+
 class TerminalAnswers : public ::testing::TestWithParam<AnswerCase> {};
 
 TEST_P(TerminalAnswers, ChooseHowThePictureIsShown) {
@@ -271,6 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"kitty_refused", "", "\x1b_Gi=31;ENOTSUPPORTED\x1b\\\x1b[?62;22c", true,
                    kUpperHalf},
         AnswerCase{"no_graphics", "", "\x1b[?62;22c", true, kUpperHalf},
+        AnswerCase{"sixel_in_many_attributes", "", kManyAttributes.c_str(), true, kSixelImage},
+        AnswerCase{"sixel_after_a_long_string", "", kLongStringThenSixel.c_str(), true,
+                   kSixelImage},
         AnswerCase{"silent", "", "", true, kUpperHalf},
         AnswerCase{"inside_tmux", "TMUX=/tmp/tmux-0/default,1,0", "\x1b[?63;4c", false, kUpperHalf},
         AnswerCase{"inside_screen", "TERM=screen", "\x1b[?63;4c", false, kUpperHalf},
@@ -290,6 +299,23 @@ TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
             return code == 'q' ? 0 : 2;
         },
         "q\x1b[?63;4c", 50);
+    EXPECT_EQ(run.status, 0);
+}
+
+// A long string among the answers types nothing: the one key typed after it
+// is all that getch sees.
+TEST(TerminalAnswers, ALongStringAmongThemTypesNoKeys) {
+    static const std::string answers = "\x1bP" + std::string(5000, 'x') + "\x1b\\q\x1b[?63;4c";
+    TerminalRun run = run_in_terminal(
+        [] {
+            take_terminal(120, 40, 720, 520);
+            if (!open_graphics()) return 1;
+            std::string keys;
+            while (kbhit()) keys += char(getch());
+            closegraph();
+            return keys == "q" ? 0 : 2;
+        },
+        answers.c_str(), 50);
     EXPECT_EQ(run.status, 0);
 }
 

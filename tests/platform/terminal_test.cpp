@@ -6,6 +6,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -196,18 +197,80 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
     }
 }
 
-TEST(Parser, WaitsForTheEndOfAStringAndDropsAnOverlongOne) {
+TEST(Parser, WaitsForTheEndOfAString) {
     const std::string cut = "\x1b_Gi=31;O";
     TermEvent event;
     auto* b = reinterpret_cast<const unsigned char*>(cut.data());
     EXPECT_EQ(parse_terminal_input(b, cut.size(), false, event), 0u);
     EXPECT_EQ(parse_terminal_input(b, cut.size(), true, event), 1u) << "then it was Escape";
     EXPECT_EQ(event.code, 27);
-    std::string endless = "\x1bP" + std::string(5000, 'x');
-    size_t used = parse_terminal_input(reinterpret_cast<const unsigned char*>(endless.data()),
-                                       endless.size(), false, event);
-    EXPECT_GT(used, 2u);
-    EXPECT_EQ(event.kind, TermEventKind::none);
+}
+
+// The events of bytes that come in reads of `chunk` bytes, as the backend
+// parses them: a sequence cut by a read waits for the next one.
+std::vector<TermEvent> stream_events(const std::string& bytes, size_t chunk) {
+    TermInputStream stream;
+    std::vector<TermEvent> events;
+    std::vector<unsigned char> pending;
+    for (size_t at = 0; at < bytes.size() || !pending.empty();) {
+        if (at < bytes.size()) {
+            size_t n = std::min(chunk, bytes.size() - at);
+            pending.insert(pending.end(), bytes.begin() + long(at), bytes.begin() + long(at + n));
+            at += n;
+        }
+        bool complete = at == bytes.size();
+        for (;;) {
+            TermEvent event;
+            size_t used = stream.parse(pending.data(), pending.size(), complete, event);
+            if (used == 0) break;
+            pending.erase(pending.begin(), pending.begin() + long(used));
+            if (event.kind != TermEventKind::none) events.push_back(event);
+        }
+    }
+    return events;
+}
+
+// Sequences of any length are dropped whole, however the reads cut them:
+// only the key after them comes through. Answers to the probe are read
+// however many attributes they list, up to what the parser looks at.
+TEST(Stream, DropsSequencesOfAnyLengthWholeAndReadsLongAnswers) {
+    const std::string x5000(5000, 'x');
+    std::string many_attributes = "\x1b[?65";
+    for (int i = 0; i < 40; ++i) many_attributes += ";" + std::to_string(10 + i);
+    many_attributes += ";4c";
+    std::string endless_params = "\x1b[" + std::string(5000, '1') + "m";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        TermEventKind first;  // the first event after the sequence, before the key
+    };
+    const Case cases[] = {
+        {"dcs", "\x1bP" + x5000 + "\x1b\\", TermEventKind::key},
+        {"osc_bel", "\x1b]" + x5000 + "\x07", TermEventKind::key},
+        {"osc_st", "\x1b]" + x5000 + "\x1b\\", TermEventKind::key},
+        {"apc", "\x1b_G" + x5000 + "\x1b\\", TermEventKind::key},
+        {"dcs_with_escapes_inside", "\x1bP" + x5000 + "\x1bx\x1b" + x5000 + "\x1b\\",
+         TermEventKind::key},
+        {"csi", endless_params, TermEventKind::key},
+        {"csi_ended_by_escape", "\x1b[" + std::string(5000, '1') + "\x1b[A", TermEventKind::extended},
+        {"long_attributes", many_attributes, TermEventKind::attributes},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GT(c.bytes.size(), 64u) << c.name;
+        for (size_t chunk : {size_t(1), size_t(7), size_t(512), size_t(4095), size_t(100000)}) {
+            std::vector<TermEvent> events = stream_events(c.bytes + "q", chunk);
+            std::string where = std::string(c.name) + ", reads of " + std::to_string(chunk);
+            ASSERT_FALSE(events.empty()) << where;
+            EXPECT_EQ(events.back().kind, TermEventKind::key) << where;
+            EXPECT_EQ(events.back().code, 'q') << where;
+            size_t expected = c.first == TermEventKind::key ? 1 : 2;
+            ASSERT_EQ(events.size(), expected) << where;
+            EXPECT_EQ(events.front().kind, c.first) << where;
+            if (c.first == TermEventKind::attributes) {
+                EXPECT_EQ(events.front().code, 1) << where;
+            }
+        }
+    }
 }
 
 // --- fitting -----------------------------------------------------------------------

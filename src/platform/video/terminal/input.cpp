@@ -3,15 +3,17 @@
 // Limitations: modifiers of cursor and function keys are ignored (Ctrl+Left
 // is Left); Alt+key arrives as Escape and then the key (but for Alt+P, Alt+]
 // and Alt+_, which start strings, unless nothing follows in time); characters
-// beyond ASCII are dropped; a sequence longer than 64 bytes, or a string
-// longer than 4096, is dropped whole.
+// beyond ASCII are dropped; a sequence or a string longer than 4096 bytes is
+// dropped whole by TermInputStream.
 #include "platform/video/terminal/input.h"
 
 namespace platform::video {
 namespace {
 
 constexpr unsigned char kEsc = 0x1B;
-constexpr size_t kLongestSequence = 64;
+// What the parser looks at of one sequence: far more than any answer to our
+// questions, however many attributes a terminal lists.
+constexpr size_t kLongestSequence = 4096;
 constexpr size_t kLongestString = 4096;
 
 // Scan codes of the extended keys.
@@ -202,7 +204,7 @@ size_t parse_string(const unsigned char* bytes, size_t n, bool complete, TermEve
         }
         return end;
     }
-    if (n >= kLongestString) return emit(event, TermEventKind::none, 0, kLongestString);
+    if (n >= kLongestString) return emit(event, TermEventKind::overlong, 0, kLongestString);
     return complete ? emit(event, TermEventKind::key, 27, 1) : 0;
 }
 
@@ -225,8 +227,8 @@ size_t parse_csi(const unsigned char* bytes, size_t n, bool complete, TermEvent&
             if (c == '~') return emit_tilde(event, p, used);
             return emit_extended(event, letter_scan(c), used);
         }
-        if (c < 0x20 || c > 0x3F || i + 1 >= kLongestSequence)
-            return emit(event, TermEventKind::none, 0, i + 1);
+        if (c < 0x20 || c > 0x3F) return emit(event, TermEventKind::none, 0, i + 1);
+        if (i + 1 >= kLongestSequence) return emit(event, TermEventKind::overlong, 0, i + 1);
     }
     return complete ? emit(event, TermEventKind::key, 27, 1) : 0;
 }
@@ -284,6 +286,44 @@ size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete,
     if (c == 0x10) return emit(event, TermEventKind::pause, 0, 1);
     if (c == 0x00) return emit(event, TermEventKind::none, 0, 1);
     return emit(event, TermEventKind::key, control_code(c), 1);
+}
+
+size_t TermInputStream::parse(const unsigned char* bytes, size_t n, bool complete,
+                              TermEvent& event) {
+    event = TermEvent{};
+    if (n == 0) return 0;
+    if (dropping_ != Dropping::nothing) {
+        size_t dropped = drop(bytes, n);
+        if (dropped > 0 || dropping_ != Dropping::nothing) return dropped;
+    }
+    size_t used = parse_terminal_input(bytes, n, complete, event);
+    if (event.kind != TermEventKind::overlong) return used;
+    dropping_ = bytes[1] == '[' ? Dropping::control : bytes[1] == ']' ? Dropping::osc : Dropping::string;
+    escape_ = bytes[used - 1] == kEsc;
+    event = TermEvent{};
+    return used;
+}
+
+// The rest of an overlong sequence: a control sequence ends at its first
+// byte that is no parameter or intermediate (left for the next event when
+// it is an ESC), a string at ST or, for OSC, BEL.
+size_t TermInputStream::drop(const unsigned char* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char c = bytes[i];
+        if (dropping_ == Dropping::control) {
+            if (c >= 0x20 && c <= 0x3F) continue;
+            dropping_ = Dropping::nothing;
+            return c == kEsc ? i : i + 1;
+        }
+        bool ends = (escape_ && c == '\\') || (dropping_ == Dropping::osc && c == 0x07);
+        escape_ = c == kEsc;
+        if (ends) {
+            dropping_ = Dropping::nothing;
+            escape_ = false;
+            return i + 1;
+        }
+    }
+    return n;
 }
 
 }  // namespace platform::video

@@ -6,7 +6,10 @@
 // answers to what the backend asks at start (device attributes, a mode's
 // state, a cell's pixel size, the kitty graphics reply). Bytes of other
 // UTF-8 characters, other strings (DCS, OSC, APC) and unknown sequences are
-// dropped. Pure functions, no state.
+// dropped. parse_terminal_input is a pure function of the bytes at hand; a
+// TermInputStream adds what one read cannot hold: a sequence longer than
+// the parser looks at (4096 bytes) is dropped whole, however long, across
+// reads.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +28,7 @@ enum class TermEventKind {
     mode_state,   // a private mode's state (DECRPM): the mode in `code`, its state in `button`
     cell_size,    // a cell's size in pixels: `column` wide, `row` high
     kitty_reply,  // an answer to a kitty graphics command: `code` 1 when OK
+    overlong,     // the first 4096 bytes of a longer sequence: the rest, up to its end, is its too
 };
 
 struct TermEvent {
@@ -40,5 +44,20 @@ struct TermEvent {
 // 0 when they are the start of a longer sequence and more may still come
 // (complete false). With complete true a lone or cut-off ESC is the Escape key.
 size_t parse_terminal_input(const unsigned char* bytes, size_t n, bool complete, TermEvent& event);
+
+// The terminal's bytes as they come, read after read: parse_terminal_input,
+// and the rest of an overlong sequence dropped up to its end (its final
+// byte, or the end of its string), reported as `none`.
+class TermInputStream {
+public:
+    size_t parse(const unsigned char* bytes, size_t n, bool complete, TermEvent& event);
+    void reset() { *this = TermInputStream{}; }
+
+private:
+    enum class Dropping { nothing, control, string, osc };  // osc: BEL ends it too
+    size_t drop(const unsigned char* bytes, size_t n);
+    Dropping dropping_ = Dropping::nothing;
+    bool escape_ = false;  // the last byte dropped was the ESC that may start ST
+};
 
 }  // namespace platform::video

@@ -79,7 +79,7 @@ TermMode choose_mode(const TermEnvironment& env, const TermAbilities& a) {
     return TermMode::blocks;
 }
 
-TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& keep) {
+TermAbilities probe_terminal(int in_fd, int out_fd, TermInputStream& stream, TermInputKept& kept) {
     TermAbilities a;
     const char* query = kProbeQuery;
     for (std::size_t left = sizeof kProbeQuery - 1; left > 0;) {
@@ -90,7 +90,7 @@ TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& 
     }
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::milliseconds(kProbeWaitMs);
-    std::vector<unsigned char> bytes;
+    std::vector<unsigned char>& bytes = kept.bytes;
     while (!a.answered) {
         auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
@@ -105,17 +105,13 @@ TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& 
         std::size_t at = 0;
         while (at < bytes.size() && !a.answered) {
             TermEvent event;
-            std::size_t used =
-                parse_terminal_input(bytes.data() + at, bytes.size() - at, false, event);
+            std::size_t used = stream.parse(bytes.data() + at, bytes.size() - at, false, event);
             if (used == 0) break;  // the rest of a sequence is on its way
-            if (!take_answer(event, a))
-                keep.insert(keep.end(), bytes.begin() + static_cast<long>(at),
-                            bytes.begin() + static_cast<long>(at + used));
+            if (!take_answer(event, a) && event.kind != TermEventKind::none) kept.events.push_back(event);
             at += used;
         }
         bytes.erase(bytes.begin(), bytes.begin() + static_cast<long>(at));
     }
-    keep.insert(keep.end(), bytes.begin(), bytes.end());
     return a;
 }
 

@@ -53,9 +53,16 @@ TermEnvironment read_environment();
 bool should_probe(const TermEnvironment& env);  // false: half blocks or forced, nothing to ask
 TermMode choose_mode(const TermEnvironment& env, const TermAbilities& abilities);
 
-// Writes the query to out_fd and reads the answers from in_fd until the
-// device attributes or the wait is over. Bytes that are no answer (keys
-// typed meanwhile) are appended to `keep` for the input parser.
-TermAbilities probe_terminal(int in_fd, int out_fd, std::vector<unsigned char>& keep);
+// What came during the probe besides the answers, in its order: the events
+// parsed (keys typed meanwhile), then the bytes not parsed yet, which the
+// stream given to the probe goes on with.
+struct TermInputKept {
+    std::vector<TermEvent> events;
+    std::vector<unsigned char> bytes;
+};
+
+// Writes the query to out_fd and reads the answers from in_fd through
+// stream until the device attributes or the wait is over.
+TermAbilities probe_terminal(int in_fd, int out_fd, TermInputStream& stream, TermInputKept& kept);
 
 }  // namespace platform::video

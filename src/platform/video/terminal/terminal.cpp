@@ -107,6 +107,7 @@ class TerminalBackend final : public Backend {
     std::vector<TextCell> text_, sent_text_;
     std::string out_;
     std::vector<unsigned char> pending_;  // input bytes not parsed yet
+    TermInputStream input_;               // parses them, read after read
     uint16_t buttons_ = 0;
 };
 
@@ -133,16 +134,20 @@ bool TerminalBackend::open(const char*) {
     have_picture_ = false;
     buttons_ = 0;
     pending_.clear();
+    input_.reset();
     try {
         // Asked once a run: the terminal stays the same from game to game.
         static bool asked = false;
         static TermAbilities answers;
+        TermInputKept kept;
         if (!asked && in_ >= 0 && should_probe(env_)) {
-            answers = probe_terminal(in_, kOut, pending_);
+            answers = probe_terminal(in_, kOut, input_, kept);
             asked = true;
         }
         abilities_ = answers;
+        pending_ = std::move(kept.bytes);
         redraw_all();  // a report that comes before the first picture maps already
+        for (const TermEvent& event : kept.events) deliver(event);
     } catch (...) {
         fail();
         throw;
@@ -254,7 +259,7 @@ void TerminalBackend::read_input(int wait_ms) {
     }
     while (!pending_.empty()) {
         TermEvent event;
-        size_t used = parse_terminal_input(pending_.data(), pending_.size(), false, event);
+        size_t used = input_.parse(pending_.data(), pending_.size(), false, event);
         if (used == 0 && wait_readable(in_, kSequenceWaitMs)) {
             ssize_t n = ::read(in_, bytes, sizeof bytes);
             if (n > 0) {
@@ -262,7 +267,7 @@ void TerminalBackend::read_input(int wait_ms) {
                 continue;
             }
         }
-        if (used == 0) used = parse_terminal_input(pending_.data(), pending_.size(), true, event);
+        if (used == 0) used = input_.parse(pending_.data(), pending_.size(), true, event);
         pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(used));
         deliver(event);
     }
