@@ -197,6 +197,72 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminalEnding,
                              return std::string(info.param.name);
                          });
 
+// --- a job control signal while the terminal is being put back --------------------------
+
+int g_arriving = 0;  // the signal the restore hook raises, once
+
+void signal_in_the_middle() {
+    if (int s = g_arriving) {
+        g_arriving = 0;
+        raise(s);
+    }
+}
+
+// Says on the terminal what its modes are; as an ending cleanup added after
+// the terminal's, it runs once the terminal is put back.
+void say_modes(void* = nullptr) {
+    const char* said = raw_modes() ? "modes:raw" : "modes:cooked";
+    platform::video::terminal_write(said, std::strlen(said));
+}
+
+struct HalfwayCase {
+    const char* name;
+    int arriving;  // in the middle of putting the terminal back
+    int ending;    // the signal that ends the program; 0: the backend is closed
+};
+
+void PrintTo(const HalfwayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TerminalHalfway : public ::testing::TestWithParam<HalfwayCase> {};
+
+TEST_P(TerminalHalfway, EndsWithTheTerminalAsFound) {
+    const HalfwayCase c = GetParam();
+    TerminalRun run = run_in_terminal([&] {
+        std::unique_ptr<Backend> terminal = make_terminal();
+        if (!terminal->open("")) return 10;
+        g_arriving = c.arriving;
+        platform::video::terminal_set_restore_hook(signal_in_the_middle);
+        if (c.ending) {
+            platform::ending_cleanup_add(say_modes, nullptr);
+            raise(c.ending);
+            return 12;
+        }
+        terminal->close();
+        say_modes();
+        return 0;
+    });
+    ASSERT_FALSE(run.killed);
+    EXPECT_EQ(run.signal, c.ending) << "status " << run.status;
+    EXPECT_NE(run.output.find("modes:cooked"), std::string::npos) << "the terminal was left raw";
+    size_t on = run.output.rfind(kAlternateOn), off = run.output.rfind(kAlternateOff);
+    ASSERT_NE(off, std::string::npos);
+    EXPECT_LT(on, off) << "the terminal was left in the game's screen";
+    size_t mouse_on = run.output.rfind("\x1b[?1000h"), mouse_off = run.output.rfind("\x1b[?1000l");
+    EXPECT_TRUE(mouse_on == std::string::npos || (mouse_off != std::string::npos && mouse_off > mouse_on))
+        << "mouse reports were left on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, TerminalHalfway,
+    ::testing::Values(HalfwayCase{"stop_in_int", SIGTSTP, SIGINT},
+                      HalfwayCase{"stop_in_quit", SIGTSTP, SIGQUIT},
+                      HalfwayCase{"continue_in_term", SIGCONT, SIGTERM},
+                      HalfwayCase{"stop_in_close", SIGTSTP, 0},
+                      HalfwayCase{"continue_in_close", SIGCONT, 0}),
+    [](const ::testing::TestParamInfo<HalfwayCase>& info) { return std::string(info.param.name); });
+
 // --- a resize interrupts no read ------------------------------------------------------
 
 TEST(TerminalResize, DoesNotInterruptAReadInGraphics) {

@@ -3,7 +3,9 @@
 //
 // The list is changed with the four signals blocked, so a handler never sees
 // it half-changed; while a handler runs the four are blocked too, so the
-// cleanups run once. The handler then resets its signal to the default
+// cleanups run once, and so are the job control signals (Ctrl+Z, a
+// continue, a resize), whose handlers would take the terminal again in the
+// middle of its being put back: the program ends before they are let in. The handler then resets its signal to the default
 // action and lets it through: the program ends as that signal ends it, and
 // never comes back to a handler of its own.
 #include "platform/system/ending_signals.h"
@@ -35,6 +37,13 @@ sigset_t ending_set() {
     sigset_t set;
     sigemptyset(&set);
     for (int s : kSignals) sigaddset(&set, s);
+    return set;
+}
+
+// What a handler holds while it ends the program.
+sigset_t handler_mask() {
+    sigset_t set = ending_set();
+    for (int s : {SIGTSTP, SIGCONT, SIGWINCH, SIGTTIN, SIGTTOU}) sigaddset(&set, s);
     return set;
 }
 
@@ -71,7 +80,7 @@ void on_ending_signal(int signal_number) {
 void install() {
     struct sigaction action {};
     action.sa_handler = on_ending_signal;
-    action.sa_mask = ending_set();
+    action.sa_mask = handler_mask();
     action.sa_flags = SA_RESTART;
     for (int i = 0; i < kSignalCount; ++i) {
         g_ours[i] = false;

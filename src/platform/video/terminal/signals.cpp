@@ -38,6 +38,7 @@ constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
 struct sigaction g_found[kHandledCount];
 bool g_installed[kHandledCount] = {};
 int g_cleanup = -1;  // our place in the ending signals' cleanups
+void (*volatile g_restore_hook)() = nullptr;
 
 // Async-signal-safe.
 // The flag drops only once the terminal is back, so a signal arriving in the
@@ -47,7 +48,16 @@ void restore_modes() {
     if (g_saved.mouse) terminal_write(kMouseOff, sizeof kMouseOff - 1);
     terminal_write(kLeave, sizeof kLeave - 1);
     tcsetattr(kOut, TCSAFLUSH, &g_saved.modes);
+    if (void (*hook)() = g_restore_hook) hook();
     g_saved.active = 0;
+}
+
+// The job control signals, whose handlers take the terminal back.
+sigset_t job_control() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : kHandled) sigaddset(&set, s);
+    return set;
 }
 
 void restore_on_signal(void*) {
@@ -161,10 +171,17 @@ bool terminal_enter(bool mouse) {
     return true;
 }
 
+// A stop arriving meanwhile waits until the handlers found are back: it
+// then stops the program with the terminal already the shell's.
 void terminal_leave() {
+    sigset_t held = job_control(), before;
+    sigprocmask(SIG_BLOCK, &held, &before);
     restore_modes();
     remove_handlers();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
 }
+
+void terminal_set_restore_hook(void (*hook)()) { g_restore_hook = hook; }
 
 bool terminal_shown() {
     return g_saved.active;

@@ -7,7 +7,8 @@
 // again once continued; a stop the kernel throws away (the game is the
 // terminal's own command, so nothing could continue it) takes it back at
 // once. SIGWINCH, SIGTSTP and SIGCONT are handled only between enter and
-// leave, never interrupt a read, and leave puts back the actions found.
+// leave, never interrupt a read, and leave puts back the actions found; they
+// are held while leave runs, so none takes the terminal again halfway.
 // Limitations: one terminal, the one of standard output.
 #pragma once
 
@@ -23,5 +24,9 @@ void terminal_clear_resized();    // the whole screen is about to be drawn again
 void terminal_mark_resized();     // something drew over the picture: draw it all again
 void terminal_mouse_off();        // mouse reports off now (leave drops those still coming)
 void terminal_write(const char* bytes, size_t length);  // all of it to the terminal; signal-safe
+
+// Tests only: called once the modes are put back and before the terminal is
+// marked as restored, the moment where a signal can do the most harm.
+void terminal_set_restore_hook(void (*hook)());
 
 }  // namespace platform::video
