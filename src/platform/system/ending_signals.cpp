@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+constexpr int kJobControl[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGTTIN, SIGTTOU};
 
 struct Slot {
     std::atomic<EndingCleanup> cleanup{nullptr};
@@ -43,7 +44,7 @@ sigset_t ending_set() {
 // What a handler holds while it ends the program.
 sigset_t handler_mask() {
     sigset_t set = ending_set();
-    for (int s : {SIGTSTP, SIGCONT, SIGWINCH, SIGTTIN, SIGTTOU}) sigaddset(&set, s);
+    for (int s : kJobControl) sigaddset(&set, s);
     return set;
 }
 
