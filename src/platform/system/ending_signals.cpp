@@ -5,9 +5,10 @@
 // it half-changed; while a handler runs the four are blocked too, so the
 // cleanups run once, and so are the job control signals (Ctrl+Z, a
 // continue, a resize), whose handlers would take the terminal again in the
-// middle of its being put back: the program ends before they are let in. The handler then resets its signal to the default
-// action and lets it through: the program ends as that signal ends it, and
-// never comes back to a handler of its own.
+// middle of its being put back: the program ends before they are let in.
+// The handler then resets its signal to the default action and lets it
+// through: the program ends as that signal ends it, and never comes back to
+// a handler of its own.
 #include "platform/system/ending_signals.h"
 
 #include <signal.h>

@@ -28,7 +28,7 @@ enum class TermEventKind {
     mode_state,   // a private mode's state (DECRPM): the mode in `code`, its state in `button`
     cell_size,    // a cell's size in pixels: `column` wide, `row` high
     kitty_reply,  // an answer to a kitty graphics command: `code` 1 when OK
-    overlong,     // the first 4096 bytes of a longer sequence: the rest, up to its end, is its too
+    overlong,     // the first 4096 bytes of a longer sequence: the rest, up to its end, belongs to it
 };
 
 struct TermEvent {
