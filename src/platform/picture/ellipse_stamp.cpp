@@ -25,8 +25,9 @@ std::unique_ptr<EllipseStamp> make_stamp(int rx, int ry) {
     visit_outline(0, 0, rx, ry, whole, [&](int64_t, int64_t, int64_t dx, int64_t dy) {
         s->points.push_back({static_cast<int16_t>(dx), static_cast<int16_t>(dy)});
     });
-    auto order = [](StampPoint p, StampPoint q) { return offset_of(p) < offset_of(q); };
-    auto same = [](StampPoint p, StampPoint q) { return offset_of(p) == offset_of(q); };
+    // row by row, so memory order where the offsets are used (|dx| < kScreenWidth / 2)
+    auto order = [](StampPoint p, StampPoint q) { return p.dy != q.dy ? p.dy < q.dy : p.dx < q.dx; };
+    auto same = [](StampPoint p, StampPoint q) { return p.dy == q.dy && p.dx == q.dx; };
     std::sort(s->points.begin(), s->points.end(), order);
     s->points.erase(std::unique(s->points.begin(), s->points.end(), same), s->points.end());
     for (StampPoint p : s->points) s->offsets.push_back(offset_of(p));

@@ -21,8 +21,8 @@ struct StampPoint {
 
 struct EllipseStamp {
     int rx, ry;
-    std::vector<int32_t> offsets;     // dy * kScreenWidth + dx of each pixel, ascending
-    std::vector<StampPoint> points;   // the same pixels, in the same order
+    std::vector<StampPoint> points;   // each pixel once, row by row, left to right
+    std::vector<int32_t> offsets;     // dy * kScreenWidth + dx of the same pixels: for a stamp wholly on screen
     std::vector<int32_t> half_widths; // Outline::rightmost of rows 0..ry; empty for a segment
 };
 
