@@ -1,6 +1,7 @@
 // ellipse_outline: the columns and rows of the midpoint outline in closed
 // form: a square-root estimate, then exact integer tests around it.
-// Limitations: radii up to 2^31 (128-bit tests beyond 2^14).
+// Limitations: radii up to 2^31 (128-bit tests beyond 2^14); angles other
+// than multiples of 45 degrees in floating point.
 #include "platform/picture/ellipse_outline.h"
 
 #include <cmath>
@@ -89,6 +90,16 @@ Outline make_outline(int64_t rx, int64_t ry) {
     e.a_end = flat_part_end(e);
     e.b_end = column_top(e, e.a_end) - 1;
     return e;
+}
+
+double offset_angle(int64_t dx, int64_t dy) {
+    int64_t up = -dy;
+    if (up == 0) return dx >= 0 ? 0 : 180;
+    if (dx == 0) return up > 0 ? 90 : 270;
+    if (dx == up) return dx > 0 ? 45 : 225;
+    if (dx == -up) return dx < 0 ? 135 : 315;
+    double deg = std::atan2(static_cast<double>(up), static_cast<double>(dx)) * 180.0 / M_PI;
+    return deg < 0 ? deg + 360 : deg;
 }
 
 }  // namespace platform

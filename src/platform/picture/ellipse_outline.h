@@ -48,6 +48,10 @@ struct Outline {
 
 Outline make_outline(int64_t rx, int64_t ry);  // rx, ry >= 1
 
+// Angle of the offset (dx, dy) in degrees counter-clockwise from +x, screen y
+// pointing down, in [0, 360); exact on the axes and the diagonals.
+double offset_angle(int64_t dx, int64_t dy);
+
 // Calls f(x, y, dx, dy) for every pixel of the outline centred on (cx, cy)
 // that lies in w (a pixel where the two parts meet may come twice).
 template <class F>

@@ -30,7 +30,10 @@ std::unique_ptr<EllipseStamp> make_stamp(int rx, int ry) {
     auto same = [](StampPoint p, StampPoint q) { return p.dy == q.dy && p.dx == q.dx; };
     std::sort(s->points.begin(), s->points.end(), order);
     s->points.erase(std::unique(s->points.begin(), s->points.end(), same), s->points.end());
-    for (StampPoint p : s->points) s->offsets.push_back(offset_of(p));
+    for (StampPoint p : s->points) {
+        s->offsets.push_back(offset_of(p));
+        s->angles.push_back(offset_angle(p.dx, p.dy));
+    }
     if (rx > 0 && ry > 0) {
         const Outline e = make_outline(rx, ry);
         for (int b = 0; b <= ry; ++b) s->half_widths.push_back(static_cast<int32_t>(e.rightmost(b)));

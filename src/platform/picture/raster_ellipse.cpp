@@ -6,8 +6,6 @@
 // the screen shows whatever the radii; both give the same pixels.
 // Limitations: negative radii draw nothing; arc boundaries other than
 // multiples of 45 degrees are decided in floating point.
-#include <cmath>
-
 #include "platform/picture/ellipse_outline.h"
 #include "platform/picture/ellipse_stamp.h"
 #include "platform/picture/framebuffer.h"
@@ -33,18 +31,6 @@ void stamp_outline(const EllipseStamp& s, int cx, int cy, int colour) {
     for (int32_t offset : s.offsets) centre[offset] = c;
 }
 
-// Angle of the offset (dx, dy) in degrees counter-clockwise from +x, screen y
-// pointing down; exact on the axes and the diagonals.
-double angle_of(int64_t dx, int64_t dy) {
-    int64_t up = -dy;
-    if (up == 0) return dx >= 0 ? 0 : 180;
-    if (dx == 0) return up > 0 ? 90 : 270;
-    if (dx == up) return dx > 0 ? 45 : 225;
-    if (dx == -up) return dx < 0 ? 135 : 315;
-    double deg = std::atan2(static_cast<double>(up), static_cast<double>(dx)) * 180.0 / M_PI;
-    return deg < 0 ? deg + 360 : deg;
-}
-
 int64_t floor_mod_360(int64_t angle) { return ((angle % 360) + 360) % 360; }
 
 // The pixels of the circle an arc keeps: those whose angle lies from start
@@ -52,10 +38,9 @@ int64_t floor_mod_360(int64_t angle) { return ((angle % 360) + 360) % 360; }
 struct ArcAngles {
     int64_t start, end;
 
-    bool keeps(int64_t dx, int64_t dy) const {
+    bool keeps(int64_t dx, int64_t dy, double angle) const {
         if (dx == 0 && dy == 0) return true;
-        double a = angle_of(dx, dy);
-        return (a >= start && a <= end) || (a + 360 >= start && a + 360 <= end);
+        return (angle >= start && angle <= end) || (angle + 360 >= start && angle + 360 <= end);
     }
 };
 
@@ -89,12 +74,14 @@ void raster_ellipse(int cx, int cy, int rx, int ry, int colour) {
 void raster_arc(int cx, int cy, int stangle, int endangle, int r, int colour) {
     const ArcAngles angles = arc_angles(stangle, endangle);
     if (const EllipseStamp* s = ellipse_stamp(r, r)) {
-        for (StampPoint p : s->points)
-            if (angles.keeps(p.dx, p.dy)) fb_put(int64_t{cx} + p.dx, int64_t{cy} + p.dy, colour);
+        for (size_t i = 0; i < s->points.size(); ++i) {
+            const StampPoint p = s->points[i];
+            if (angles.keeps(p.dx, p.dy, s->angles[i])) fb_put(int64_t{cx} + p.dx, int64_t{cy} + p.dy, colour);
+        }
         return;
     }
     visit_outline(cx, cy, r, r, kScreen, [&](int64_t x, int64_t y, int64_t dx, int64_t dy) {
-        if (angles.keeps(dx, dy)) fb_put(x, y, colour);
+        if (angles.keeps(dx, dy, offset_angle(dx, dy))) fb_put(x, y, colour);
     });
 }
 
