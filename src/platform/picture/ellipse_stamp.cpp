@@ -1,5 +1,5 @@
 // ellipse_stamp: a stamp is the whole outline visited once, centred on the
-// origin with nothing clipped, sorted into memory order. The stamps live in
+// origin with nothing clipped, sorted row by row. The stamps live in
 // a small ring; the last one found is asked first, since drawings repeat.
 #include "platform/picture/ellipse_stamp.h"
 
@@ -53,7 +53,7 @@ bool holds(const std::unique_ptr<EllipseStamp>& s, int rx, int ry) { return s &&
 
 const EllipseStamp* ellipse_stamp(int rx, int ry) {
     if (rx < 0 || ry < 0 || rx > kStampMaxRadius || ry > kStampMaxRadius) return nullptr;
-    static Kept kept;
+    static Kept& kept = *new Kept;  // never destroyed: the exit sequence may still draw
     if (holds(kept.ring[kept.last], rx, ry)) return kept.ring[kept.last].get();
     for (size_t i = 0; i < kKept; ++i) {
         if (!holds(kept.ring[i], rx, ry)) continue;
