@@ -1,7 +1,7 @@
 // game_bench: drawing and waiting in a game. Goals: TracerVie of a full grid
-// plus one present of the none backend in at most 1 ms; a whole game of 21
-// pictures with JEUVIE_DELAY_SCALE=0.1 spends at most 2 % of its wall time
-// on the CPU (waiting sleeps, it never spins).
+// (1131 circles) plus one present of the none backend in at most 0.1 ms; a
+// whole game of 21 pictures with JEUVIE_DELAY_SCALE=0.1 spends at most 2 % of
+// its wall time on the CPU (waiting sleeps, it never spins).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -26,7 +26,8 @@ double temps_processeur() {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-void BM_TracerVie_GrillePleine_PlusPresentation(benchmark::State& state) {
+// A full grid: every cell a white circle, each picture presented at once.
+void BM_TracerVie_and_present(benchmark::State& state) {
     setenv("JEUVIE_VIDEO", "none", 1);
     InitGraph();
     Grille table;
@@ -37,9 +38,9 @@ void BM_TracerVie_GrillePleine_PlusPresentation(benchmark::State& state) {
         platform::display_present_now();
     }
     closegraph();
-    state.SetLabel("goal: at most 1 ms");
+    state.SetLabel("goal: at most 100 us");
 }
-BENCHMARK(BM_TracerVie_GrillePleine_PlusPresentation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TracerVie_and_present)->Unit(benchmark::kMicrosecond);
 
 // A blinker lives all twenty generations: 21 pictures of 220 ms each.
 void BM_PartieEntiere_DelaisAuDixieme(benchmark::State& state) {

@@ -23,6 +23,29 @@ void BM_GridOfCircles(benchmark::State& state) {
 }
 BENCHMARK(BM_GridOfCircles)->Unit(benchmark::kMillisecond);
 
+// A radio button: the white disc outlined in black, then its dot.
+void BM_RadioButton(benchmark::State& state) {
+    for (auto _ : state) {
+        setcolor(0);
+        setfillstyle(SOLID_FILL, 15);
+        fillellipse(320, 240, 5, 5);
+        setfillstyle(SOLID_FILL, 0);
+        fillellipse(320, 240, 2, 2);
+    }
+}
+BENCHMARK(BM_RadioButton);
+
+// The help panel's four rounded corners.
+void BM_PanelCorners(benchmark::State& state) {
+    for (auto _ : state) {
+        arc(590, 390, -90, 0, 10);
+        arc(590, 110, 0, 90, 10);
+        arc(110, 110, 90, 180, 10);
+        arc(110, 390, -180, -90, 10);
+    }
+}
+BENCHMARK(BM_PanelCorners);
+
 void BM_HugeCircleAcrossTheScreen(benchmark::State& state) {
     for (auto _ : state) circle(320, 1000000000, 1000000000 - 240);
 }
