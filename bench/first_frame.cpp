@@ -25,10 +25,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
 bool x_error = false;
+pid_t program = 0;  // ended with us, whatever ends us
+
+void end_with_program(int) {
+    if (program > 0) kill(program, SIGTERM);
+    _exit(1);
+}
 
 int note_x_error(Display*, XErrorEvent*) {
     x_error = true;
@@ -180,7 +187,8 @@ int main(int argc, char** argv) {
     XSync(display, False);
 
     const double begin = now_ms();
-    pid_t pid = start(argv + first);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) signal(sig, end_with_program);
+    pid_t pid = program = start(argv + first);
     Window window = 0;
     double mapped = -1, last_read = -1;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};

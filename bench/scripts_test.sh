@@ -36,6 +36,7 @@ expect "median of 10 2 4 30" 7 "$(printf '10\n2\n4\n30\n' | median)"
 expect "median of 9.5 170 11" 11 "$(printf '9.5\n170\n11\n' | median)"
 expect "median of nothing" - "$(median </dev/null)"
 expect "percent of a core" 2.50 "$(percent_of_core "$(($(getconf CLK_TCK) / 4))" 10)"
+expect "percent of a core in ns" 0.025 "$(percent_of_core_ns 5000000 20)"
 
 work=$(mktemp -d)
 trap 'kill "${sleeper:-}" 2>/dev/null; rm -rf "$work"' EXIT
@@ -47,6 +48,8 @@ sleeper=$!
 sleep 0.5
 ticks=$(cpu_ticks "$sleeper")
 [[ $ticks =~ ^[0-9]+$ ]] && [ "$ticks" -gt 0 ] || expect "cpu_ticks of a busy program named 'a) b c'" "a count above 0" "$ticks"
+ns=$(cpu_ns "$sleeper")
+[[ $ns =~ ^[0-9]+$ ]] && [ "$ns" -gt 0 ] || expect "cpu_ns of it" "a count above 0" "$ns"
 expect "its threads" 1 "$(status_field "$sleeper" Threads)"
 rss=$(status_field "$sleeper" VmRSS)
 [[ $rss =~ ^[0-9]+$ ]] && [ "$rss" -gt 0 ] || expect "its VmRSS" "kB" "$rss"

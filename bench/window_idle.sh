@@ -9,7 +9,8 @@
 # standard input /dev/null), one after the other. Figures:
 #   - resident memory (VmRSS) and threads at the idle menu, from /proc/PID/status;
 #   - CPU at the idle menu, the cursor blinking: utime + stime of every
-#     thread (/proc/PID/stat) over SECONDS, as % of one core;
+#     thread (/proc/PID/stat) over SECONDS, as % of one core; the same
+#     from the threads' nanoseconds on a CPU (schedstat) below the table;
 #   - CPU over a game at real speed: 0 and Enter typed into the window
 #     (JEUVIE_CLOCK=1007, a game of 21 pictures, about 46 s), from the keys
 #     to the end of its last picture's 2.2 s; the peer over 10 pictures;
@@ -81,16 +82,26 @@ start() {
 now() { echo "$EPOCHREALTIME"; }
 elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
 
-# idle: "cpu% rss-kB threads" of $xvfb_program over $seconds at rest.
+# The CPU of $xvfb_program from now on: mark, then "ticks-% ns-%" since the mark.
+mark() {
+    mark_time=$(now)
+    mark_ticks=$(cpu_ticks "$xvfb_program")
+    mark_ns=$(cpu_ns "$xvfb_program")
+}
+since_mark() {
+    local ticks ns t
+    ticks=$(cpu_ticks "$xvfb_program")
+    ns=$(cpu_ns "$xvfb_program")
+    t=$(elapsed "$mark_time" "$(now)")
+    echo "$(percent_of_core $((ticks - mark_ticks)) "$t") $(percent_of_core_ns $((ns - mark_ns)) "$t")"
+}
+
+# idle: "ticks-% ns-% rss-kB threads" of $xvfb_program over $seconds at rest.
 idle() {
-    local before after t0 t1
     sleep 2  # past its start
-    t0=$(now)
-    before=$(cpu_ticks "$xvfb_program")
+    mark
     sleep "$seconds"
-    after=$(cpu_ticks "$xvfb_program")
-    t1=$(now)
-    echo "$(percent_of_core $((after - before)) "$(elapsed "$t0" "$t1")") $(status_field "$xvfb_program" VmRSS) $(status_field "$xvfb_program" Threads)"
+    echo "$(since_mark) $(status_field "$xvfb_program" VmRSS) $(status_field "$xvfb_program" Threads)"
 }
 
 # first_frames COMMAND...: "median-ms worst-resolution-ms median-mapped-ms" of $starts starts.
@@ -107,11 +118,10 @@ first_frames() {
 
 pictures() { if [ -f "$xvfb_work/trace" ]; then wc -l <"$xvfb_work/trace"; else echo 0; fi; }
 
-# game: "cpu% seconds pictures" of a random game typed into the window.
+# game: "ticks-% ns-% seconds pictures" of a random game typed into the window.
 game() {
-    local before after t0 t1 shown
-    t0=$(now)
-    before=$(cpu_ticks "$xvfb_program")
+    local shown
+    mark
     xdotool type --delay 30 --window "$window" 0
     xdotool key --window "$window" Return
     for _ in $(seq 1 700); do
@@ -122,21 +132,15 @@ game() {
     shown=$(pictures)
     [ "$shown" -ge 1 ] || fail "0 and Enter typed into the window started no game"
     sleep 2.2  # the last picture's time
-    after=$(cpu_ticks "$xvfb_program")
-    t1=$(now)
-    echo "$(percent_of_core $((after - before)) "$(elapsed "$t0" "$t1")") $(elapsed "$t0" "$t1") $shown"
+    echo "$(since_mark) $(elapsed "$mark_time" "$(now)") $shown"
 }
 
-# peer_game: "cpu% seconds" of the peer over 10 of its pictures.
+# peer_game: "ticks-% ns-% seconds" of the peer over 10 of its pictures.
 peer_game() {
-    local before after t0 t1
     sleep 1
-    t0=$(now)
-    before=$(cpu_ticks "$xvfb_program")
+    mark
     sleep 22
-    after=$(cpu_ticks "$xvfb_program")
-    t1=$(now)
-    echo "$(percent_of_core $((after - before)) "$(elapsed "$t0" "$t1")") $(elapsed "$t0" "$t1")"
+    echo "$(since_mark) $(elapsed "$mark_time" "$(now)")"
 }
 
 echo "window_idle: Xvfb 1600x1200, the game and bench/window_peer, idle over $seconds s, $starts starts each (about $((2 * seconds + 90)) s)"
@@ -144,15 +148,15 @@ read -r game_first game_resolution game_mapped < <(first_frames "${game_env[@]}"
 read -r peer_first peer_resolution peer_mapped < <(first_frames "$peer")
 
 start "Jeu de la vie" "${game_env[@]}" "$jeuvie"
-read -r game_idle game_rss game_threads < <(idle)
-read -r game_cpu game_seconds game_pictures < <(game)
+read -r game_idle game_idle_ns game_rss game_threads < <(idle)
+read -r game_cpu game_cpu_ns game_seconds game_pictures < <(game)
 xvfb_stop_program
 
 start "window peer" "$peer"
-read -r peer_idle peer_rss peer_threads < <(idle)
+read -r peer_idle peer_idle_ns peer_rss peer_threads < <(idle)
 xvfb_stop_program
 start "window peer" "$peer" game
-read -r peer_cpu peer_seconds < <(peer_game)
+read -r peer_cpu peer_cpu_ns peer_seconds < <(peer_game)
 xvfb_stop_program
 
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
@@ -167,6 +171,8 @@ figure "a game at real speed in the window" "$game_cpu %" "$peer_cpu %" "<= 0.1 
 figure "start to the first frame in the window" "$game_first ms" "$peer_first ms" "<= 80 ms" "$(at_most "$game_first" 80)"
 echo
 echo "idle: CPU over $seconds s each, in ticks of $((1000 / $(getconf CLK_TCK))) ms: resolution $(percent_of_core 1 "$seconds") % of a core"
+echo "the same from the threads' time on a CPU in ns (/proc/PID/task/*/schedstat, threads alive at the end):" \
+    "idle $game_idle_ns % (game) and $peer_idle_ns % (peer), over the game $game_cpu_ns % (game) and $peer_cpu_ns % (peer)"
 echo "game: $game_pictures pictures over $game_seconds s; peer: a new whole picture every 2.2 s over $peer_seconds s"
 echo "first frame: median of $starts starts; window mapped at $game_mapped ms (game) and $peer_mapped ms (peer);" \
     "seen within $game_resolution ms (game) and $peer_resolution ms (peer) of the frame, at worst"

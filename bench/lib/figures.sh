@@ -11,6 +11,10 @@
 #   percent_of_core TICKS SECONDS
 #                              CPU ticks (of getconf CLK_TCK a second) over SECONDS as % of one core
 #   cpu_ticks PID              utime + stime of PID from /proc/PID/stat, every thread counted
+#   cpu_ns PID                 nanoseconds on a CPU of PID's threads alive now (/proc/PID/task/*/schedstat):
+#                              finer than the ticks, blind to threads that ended
+#   percent_of_core_ns NS SECONDS
+#                              the same share for nanoseconds
 #   status_field PID NAME      a field of /proc/PID/status without its unit (VmRSS in kB, Threads)
 
 figure_line_format='%-44s %-16s %-16s %-20s %s\n'
@@ -47,6 +51,14 @@ percent_of_core() {
 # after it (utime and stime are the 14th and 15th of the whole line).
 cpu_ticks() {
     sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+
+cpu_ns() {
+    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d", s }'
+}
+
+percent_of_core_ns() {
+    awk -v ns="$1" -v s="$2" 'BEGIN { printf "%.3f", 100 * ns / 1e9 / s }'
 }
 
 status_field() {
