@@ -29,6 +29,7 @@ bench: build
 	@ls build/default/bench/*_bench >/dev/null 2>&1 || \
 	    { echo "no benchmarks built: apt-get install libbenchmark-dev, then make bench"; exit 1; }
 	for b in build/default/bench/*_bench; do $$b; done
+	bash bench/startup.sh build/default
 	bash bench/window_idle.sh build/default
 
 run-gallery: configure
