@@ -98,6 +98,27 @@ TEST(TerminalBackend, AMouseReportBeforeTheFirstPictureMapsToTheScreen) {
                                                                           : 0);
 }
 
+// --- the exit sequence's last picture --------------------------------------------------
+
+// exit() in graphics mode: the exit sequence presents what was drawn last,
+// after the static objects of the program are gone, and must still find all
+// that half blocks need (a fault seen as status 139).
+TEST(TerminalBackend, TheExitSequencePresentsTheLastPictureInHalfBlocks) {
+    TerminalRun run = run_in_terminal([] {
+        take_terminal(120, 40, 0, 0, false);
+        setenv("JEUVIE_TERMINAL", "blocks", 1);
+        if (!open_graphics()) return 1;
+        setcolor(WHITE);
+        for (int k = 0; k < 5; ++k) circle(100 + 40 * k, 200, 5);
+        delay(0);
+        circle(500, 300, 5);  // drawn, not presented yet
+        std::exit(3);
+    });
+    EXPECT_FALSE(run.killed);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 3);
+}
+
 // --- which button a report names ----------------------------------------------------
 
 struct ButtonCase {

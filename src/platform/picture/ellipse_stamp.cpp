@@ -47,13 +47,14 @@ struct Kept {
     size_t next = 0;  // the one replaced next
 };
 
+Kept kept;  // made before main: the exit sequence may still draw
+
 bool holds(const std::unique_ptr<EllipseStamp>& s, int rx, int ry) { return s && s->rx == rx && s->ry == ry; }
 
 }  // namespace
 
 const EllipseStamp* ellipse_stamp(int rx, int ry) {
     if (rx < 0 || ry < 0 || rx > kStampMaxRadius || ry > kStampMaxRadius) return nullptr;
-    static Kept& kept = *new Kept;  // never destroyed: the exit sequence may still draw
     if (holds(kept.ring[kept.last], rx, ry)) return kept.ring[kept.last].get();
     for (size_t i = 0; i < kKept; ++i) {
         if (!holds(kept.ring[i], rx, ry)) continue;

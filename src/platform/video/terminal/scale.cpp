@@ -27,6 +27,7 @@ struct Work {
     int32_t parent[H * W];              // union-find of detail pixels
     std::vector<int32_t> details;       // the detail pixels (y * W + x), in raster order
     std::vector<int> block_x, block_y;  // the half cell column (row) of each screen column (row)
+    std::vector<int32_t> mark_of;       // the mark of each detail pixel, -1 between pictures
 };
 
 Work& work() {
@@ -217,7 +218,7 @@ std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32
 void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vector<bool>& line_at) {
     const TermLayout& l = canvas.layout;
     join_marks(p, w);
-    static std::vector<int32_t> mark_of;
+    std::vector<int32_t>& mark_of = w.mark_of;  // in the work, which outlives the exit's last picture
     std::vector<Mark> marks = collect_marks(p, w, mark_of);
     auto is_dot = [&](const Mark& m) {
         return (m.max_x - m.min_x + 1) * l.width <= 2 * W &&
