@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "platform/video/desktop/sdl/library_seam.h"
+
 namespace platform::video {
 
 // Every SDL function the window calls, by its name without "SDL_". SDL 2.24
@@ -34,9 +36,5 @@ inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";  // SDL2's ru
 // SDL's table, loaded on first call; nullptr when the library is missing or
 // lacks a function, why then saying "<library> : <the loader's reason>".
 const SdlLibrary* sdl_library(std::string* why = nullptr);
-
-// The library loaded in place of SDL2 from now on (tests: one that is missing
-// or is not SDL); only before the first load.
-void sdl_library_name_for_tests(const char* name);
 
 }  // namespace platform::video
