@@ -1,6 +1,6 @@
-// window: the window backend (sdl). The 640 x 480 picture is drawn by our own code
-// into the window's surface, scaled by the largest whole factor that fits
-// and letterboxed (scaled down, never cut, in a window smaller than it),
+// window: the window backend (sdl). The 640 x 480 picture is drawn by our
+// own code into the window's surface, scaled by the largest whole factor
+// that fits and letterboxed (scaled down, never cut, in a window smaller than it),
 // and only the rectangles that changed are sent to the display: no 3D
 // renderer is loaded for a picture this small. The mouse is mapped back to
 // screen pixels through the same placement (placement.h).
@@ -10,6 +10,7 @@
 // delivered as such: the program ends with status 0.
 // Limitations: one window. A video driver with no surface of its own
 // (Wayland without XWayland) gets one backed by SDL's renderer instead.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
