@@ -130,7 +130,6 @@ install(TARGETS platform perso EXPORT jeuvie_targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT jeuvie_targets NAMESPACE jeuvie:: FILE jeuvie-targets.cmake
         DESTINATION ${JEUVIE_CMAKE_DIR} COMPONENT dev)
-set(JEUVIE_CONFIG_SDL2 ${SDL2_FOUND})
 configure_package_config_file(cmake/jeuvie-config.cmake.in
                               ${JEUVIE_GENERATED}/jeuvie-config.cmake
                               INSTALL_DESTINATION ${JEUVIE_CMAKE_DIR})
@@ -146,8 +145,11 @@ set(JEUVIE_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH JEUVIE_PC_TO_PREFIX ${CMAKE_INSTALL_PREFIX}/${JEUVIE_PC_DIR}
      ${CMAKE_INSTALL_PREFIX})
 set(JEUVIE_PC_REQUIRES "libpng libgif zlib")
-if(SDL2_FOUND)
-  string(APPEND JEUVIE_PC_REQUIRES " sdl2")
-endif()
+# The window loads SDL2 when it opens one (dlopen): a program built on the
+# toolkit links the loader, never SDL2.
+set(JEUVIE_PC_LIBS "-lpthread")
+foreach(library ${CMAKE_DL_LIBS})
+  string(APPEND JEUVIE_PC_LIBS " -l${library}")
+endforeach()
 configure_file(cmake/jeuvie.pc.in ${JEUVIE_GENERATED}/jeuvie.pc @ONLY)
 install(FILES ${JEUVIE_GENERATED}/jeuvie.pc DESTINATION ${JEUVIE_PC_DIR} COMPONENT dev)

@@ -1,7 +1,9 @@
 # Debian packages with CPack (make package): "jeuvie", the programs with their
 # data and documentation, and "libjeuvie-dev", the toolkit's headers, static
 # libraries, CMake package and pkg-config file. Library dependencies of the
-# programs come from dpkg-shlibdeps; lintian passes with no error.
+# programs come from dpkg-shlibdeps, but for SDL2, which the window loads
+# itself (dlopen) and dpkg-shlibdeps cannot see: named here. lintian passes
+# with no error.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME jeuvie)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,6 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_JEUVIE_PACKAGE_NAME jeuvie)
+# SDL 2.24 is the oldest with every function the window calls
+# (src/platform/video/desktop/sdl/library.h).
+if(SDL2_FOUND)
+  set(CPACK_DEBIAN_JEUVIE_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.24)")
+endif()
 # "misc", not "games": Debian keeps the games section for programs in /usr/games.
 set(CPACK_DEBIAN_JEUVIE_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_JEUVIE_DESCRIPTION
@@ -38,7 +45,8 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libjeuvie-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgif-dev, libpng-dev, zlib1g-dev")
 if(SDL2_FOUND)
-  string(APPEND CPACK_DEBIAN_DEV_PACKAGE_DEPENDS ", libsdl2-dev")
+  # What a program built on the toolkit loads to show its window.
+  set(CPACK_DEBIAN_DEV_PACKAGE_RECOMMENDS "libsdl2-2.0-0 (>= 2.24)")
 endif()
 set(CPACK_DEBIAN_DEV_DESCRIPTION
     "widget toolkit of the jeuvie game of life (development files)

@@ -33,12 +33,16 @@ elif grep -q -- "$sources" "$outside/CMakeFiles/bouton.dir/flags.make" 2>/dev/nu
 else
     out=$("$outside/bouton" </dev/null 2>&1) || fail "bouton (CMake): $out"
     [ "$out" = ok ] || fail "bouton (CMake) says: $out"
+    # The window loads SDL2 when it opens one: a program on the toolkit never links it.
+    ! ldd "$outside/bouton" | grep -qi libSDL2 || fail "bouton (CMake) links SDL2"
 fi
 
 # --- pkg-config ------------------------------------------------------------------------------
 pc=$(ls -d "$root"/usr/lib/*/pkgconfig "$root"/usr/lib/pkgconfig 2>/dev/null | head -1)
 if ! flags=$(PKG_CONFIG_PATH="$pc" pkg-config --cflags --libs jeuvie 2>&1); then
     fail "pkg-config jeuvie: $flags"
+elif PKG_CONFIG_PATH="$pc" pkg-config --print-requires jeuvie | grep -qi sdl; then
+    fail "pkg-config jeuvie asks for SDL2: $(PKG_CONFIG_PATH="$pc" pkg-config --print-requires jeuvie)"
 else
     include=$(echo "$flags" | tr ' ' '\n' | sed -n 's/^-I//p' | head -1)
     [ "$(realpath -m "$include")" = "$root/usr/include/jeuvie" ] ||
@@ -51,6 +55,7 @@ else
     else
         out=$("$tree_work/bouton-pc" </dev/null 2>&1) || fail "bouton (pkg-config): $out"
         [ "$out" = ok ] || fail "bouton (pkg-config) says: $out"
+        ! ldd "$tree_work/bouton-pc" | grep -qi libSDL2 || fail "bouton (pkg-config) links SDL2"
     fi
 fi
 tree_end

@@ -58,6 +58,13 @@ check_lintian() {
     field "$game" Depends | grep -q "libsdl2-2.0-0" || field "$game" Depends | grep -q "libpng16" ||
         fail "jeuvie's dependencies were not computed: $(field "$game" Depends)"
     field "$dev" Depends | grep -q "libpng-dev" || fail "libjeuvie-dev does not depend on libpng-dev"
+    # The window loads SDL2 itself, out of dpkg-shlibdeps' sight: named by hand.
+    if grep -qF 'libSDL2-2.0.so.0' "$build_dir/jeuvie"; then
+        field "$game" Depends | grep -q "libsdl2-2.0-0" ||
+            fail "jeuvie has a window but does not depend on libsdl2-2.0-0: $(field "$game" Depends)"
+    fi
+    ! field "$dev" Depends | grep -q "libsdl2-dev" ||
+        fail "libjeuvie-dev asks for libsdl2-dev, which no program built on it links"
     local files_game files_dev
     files_game=$(dpkg-deb -c "$game")
     files_dev=$(dpkg-deb -c "$dev")

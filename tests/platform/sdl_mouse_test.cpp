@@ -145,6 +145,13 @@ protected:
 
     // The colour shown at screen pixel (px, py), read back from the X server.
     std::vector<Rgb> shown_at(const std::vector<std::pair<int, int>>& pixels) {
+        std::vector<std::pair<long, long>> roots;
+        for (auto [px, py] : pixels) roots.push_back({root_x(px), root_y(py)});
+        return shown_at_root(roots);
+    }
+
+    // The colours at these places of the root window.
+    static std::vector<Rgb> shown_at_root(const std::vector<std::pair<long, long>>& places) {
         auto screen = shell_values(run("xdotool getdisplaygeometry --shell"));
         long w = screen["WIDTH"], h = screen["HEIGHT"];
         std::string path = "/tmp/jeuvie_sdl_shot_" + std::to_string(getpid()) + ".rgb";
@@ -158,8 +165,8 @@ protected:
             if (got != raw.size()) raw.assign(raw.size(), 0x7F);
         }
         std::remove(path.c_str());
-        for (auto [px, py] : pixels) {
-            std::size_t at = std::size_t((root_y(py) * w + root_x(px)) * 3);
+        for (auto [x, y] : places) {
+            std::size_t at = std::size_t((y * w + x) * 3);
             colours.push_back(at + 2 < raw.size() ? Rgb{raw[at], raw[at + 1], raw[at + 2]}
                                                   : Rgb{1, 2, 3});
         }
@@ -253,6 +260,54 @@ TEST_F(SdlWindow, OpensAgainAfterClosegraph) {
     open_window();
     move_to(10, 20);
     EXPECT_TRUE(pump_until([] { return reports(10, 20); }));
+}
+
+struct ResizeCase {
+    int w, h;                  // the window made this size
+    int left_blue, first_white, border_x;  // window columns: the last blue, the first white, a black one (-1: none)
+    int top, border_y;         // the picture's first row, a black row above it (-1: none)
+    int mouse_x, mouse_y;      // a window place, and the screen pixel the driver reports there
+    int screen_x, screen_y;
+};
+
+// Resized, the window keeps the whole picture: a whole factor letterboxed in
+// black while it fits, scaled down (the pixel under each centre) below; the
+// mouse maps back to the screen pixel shown under it.
+TEST_F(SdlWindow, AResizedWindowShowsTheWholePictureAndMapsTheMouseBack) {
+    setfillstyle(SOLID_FILL, BLUE);
+    bar(0, 0, 319, 479);
+    setfillstyle(SOLID_FILL, WHITE);
+    bar(320, 0, 639, 479);
+    const ResizeCase cases[] = {
+        {1400, 1000, 699, 700, 59, 20, 19, 261, 121, 100, 50},
+        {320, 240, 159, 160, -1, 0, -1, 100, 50, 201, 101},
+        {500, 480, 249, 250, -1, 52, 51, 250, 52, 320, 0},
+    };
+    for (const ResizeCase& c : cases) {
+        run("xdotool windowsize " + id_ + " " + std::to_string(c.w) + " " + std::to_string(c.h));
+        ASSERT_TRUE(pump_until([&] {
+            auto g = shell_values(run("xdotool getwindowgeometry --shell " + id_));
+            x_ = g["X"], y_ = g["Y"];
+            return g["WIDTH"] == c.w && g["HEIGHT"] == c.h;
+        })) << c.w << " x " << c.h;
+        std::vector<std::pair<long, long>> places = {
+            {x_ + c.left_blue, y_ + c.top + 1}, {x_ + c.first_white, y_ + c.top + 1},
+            {x_ + c.w - 1, y_ + c.h / 2}};
+        std::vector<Rgb> want = {kBlue, kWhite, kWhite};
+        if (c.border_x >= 0) places.push_back({x_ + c.border_x, y_ + c.h / 2}), want.push_back(kBlack);
+        if (c.border_y >= 0) places.push_back({x_ + c.w / 2, y_ + c.border_y}), want.push_back(kBlack);
+        if (c.w == 1400) want[2] = kBlack;  // the right border
+        std::vector<Rgb> seen;
+        pump_until([&] {
+            seen = shown_at_root(places);
+            return seen == want;
+        });
+        EXPECT_EQ(seen, want) << c.w << " x " << c.h;
+        run("xdotool mousemove " + std::to_string(x_ + c.mouse_x) + " " + std::to_string(y_ + c.mouse_y));
+        EXPECT_TRUE(pump_until([&] { return reports(c.screen_x, c.screen_y); }))
+            << c.w << " x " << c.h << ": driver says " << int16_t(driver(0x03).r_cx) << ","
+            << int16_t(driver(0x03).r_dx);
+    }
 }
 
 // The window's variables as a case sets them, put back as they were after it.

@@ -42,8 +42,10 @@ xvfb_missing() {
     return 1
 }
 
+# The window loads SDL2 itself (dlopen), so the program names the library
+# rather than linking it.
 xvfb_has_window() {
-    ldd "$1" 2>/dev/null | grep -q 'libSDL2'
+    grep -qF 'libSDL2-2.0.so.0' "$1" 2>/dev/null
 }
 
 xvfb_skip_without_window() {

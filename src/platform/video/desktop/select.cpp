@@ -92,10 +92,13 @@ std::unique_ptr<Backend> make_backend(const char* title) {
 }  // namespace platform::video
 
 #ifndef JEUVIE_HAVE_SDL2
+#include "platform/video/desktop/sdl/library_seam.h"
+
 namespace platform::video {
 
 std::unique_ptr<Backend> make_sdl() { return nullptr; }
 bool sdl_can_show() { return false; }
+void sdl_library_name_for_tests(const char*) {}
 
 }  // namespace platform::video
 #endif

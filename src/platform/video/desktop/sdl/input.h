@@ -1,0 +1,20 @@
+// input: what the window's keyboard and mouse give, as events/input.h
+// takes it. Keys become DOS codes: printable characters from text input
+// (code page 437 letters as their byte), the editing keys from key presses,
+// Ctrl and a letter as its control code (Ctrl+A 1 ... Ctrl+Z 26), extended
+// keys as 0 and the scan code. F11, F12, Pause and Ctrl+P are the
+// platform's keys, never the program's.
+// Limitations: keypad keys other than Enter only as text.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/video/desktop/sdl/library.h"
+
+namespace platform::video {
+
+void deliver_key(const SDL_KeyboardEvent& key);  // a key pressed
+void deliver_text(const char* text);             // typed text, UTF-8
+uint16_t button_bit(uint8_t button);             // the driver's bit for an SDL button, 0 for others
+
+}  // namespace platform::video
