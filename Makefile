@@ -30,6 +30,9 @@ bench: build
 	    { echo "no benchmarks built: apt-get install libbenchmark-dev, then make bench"; exit 1; }
 	for b in build/default/bench/*_bench; do $$b; done
 	bash bench/window_idle.sh build/default
+	bash bench/game_sleeps.sh build/default none 0.1
+	bash bench/game_sleeps.sh build/default terminal 0.1
+	bash bench/window_game.sh build/default
 
 run-gallery: configure
 	cmake --build --preset default -j $(JOBS) --target galerie

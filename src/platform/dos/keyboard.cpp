@@ -21,11 +21,11 @@ using Clock = std::chrono::steady_clock;
 // kbhit waits a millisecond for an event while the user is at work, and a
 // frame's time once nothing has come for a quarter of a second. An event ends
 // either wait at once, so a key or a move is seen as soon as it comes, and a
-// present falling due meanwhile is made on time. The short wait is for what
-// comes without an event to end a wait: the simulation seam's input between
-// two polls, and a button word the mouse driver holds for its time; the
-// frame's wait keeps an idle polling loop from waking a thousand times a
-// second.
+// present falling due meanwhile is made on time. The frame's wait keeps an
+// idle polling loop from waking a thousand times a second. The short one is
+// for input that ends no wait: a script driving the simulation seam between
+// two polls would otherwise pay a frame for each of its turns, and a button
+// word the mouse driver holds for its time is let go within a millisecond.
 std::chrono::milliseconds kbhit_wait() {
     bool at_work = Clock::now() - last_input() < std::chrono::milliseconds(250);
     return std::chrono::milliseconds(at_work ? 1 : 16);
