@@ -40,7 +40,7 @@ const FrameBuffer& display_picture();  // shown now, without cursor or pointer (
 void display_mark_dirty();        // the picture changed
 void display_service(int wait_ms);  // pump events (waiting up to wait_ms), present if dirty and due
 void display_present_now();       // pump events, present at once if dirty
-bool display_wait(std::chrono::steady_clock::time_point until);  // until an input, a closed window or until; true: not until
+bool display_wait(std::chrono::steady_clock::time_point until);  // sleeps until an input (true), a window closed at the end (true) or until
 bool display_open_with(std::unique_ptr<video::Backend> backend);  // tests: this open backend, not the chosen one
 void display_frame_time(double program_ms);  // program time the current frame stays shown (delay, before scaling)
 
