@@ -182,6 +182,22 @@ TEST_F(WindowWaits, TheCursorsBlinkWakesALineRead) {
     EXPECT_EQ(watch.presents[n - 1].after_pumps, enter - 1);
 }
 
+// Keys that come with the pump of the read's own present are read then: the
+// wait that follows would sleep until another input.
+TEST_F(WindowWaits, KeysThatCameWithALineReadsPresentAreNotLeftWaiting) {
+    platform::display_present_now();
+    int present = next_pump();  // the read presents what it echoed, pumping
+    watch.during[present] = [] {
+        platform::input_key('x');
+        platform::input_key(13);
+    };
+    watch.during[present + 1] = [] { platform::input_key(13); };  // only if it waited
+    watch.during[present + 2] = [] { platform::input_key(13); };
+    EXPECT_EQ(platform::console_getc(stdin), 'x');
+    EXPECT_EQ(platform::console_getc(stdin), '\n');
+    EXPECT_EQ(watch.waiting_pumps(), 0) << "the keys waited for another input";
+}
+
 // The kept final screen sleeps until a key, waking only for the blink.
 TEST_F(WindowWaits, TheFinalScreenSleepsUntilAKey) {
     ASSERT_TRUE(platform::final_screen_holds(1));

@@ -54,7 +54,9 @@ int next_key() {
         }
         if (!display_has_keyboard()) return standard_input_key();
         display_present_now();
-        display_wait(std::chrono::steady_clock::time_point::max());
+        // The present pumped: a key it brought is read now, since the wait
+        // sleeps until the next input.
+        if (!key_waiting()) display_wait(std::chrono::steady_clock::time_point::max());
     }
 }
 
