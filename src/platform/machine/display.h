@@ -12,7 +12,8 @@
 // kept final screen) is display_wait: the backend sleeps until an event
 // comes or the nearest deadline, the wait's own end, a pending present (16
 // ms after the last one) or the cursor's next blink; nothing wakes it in
-// slices.
+// slices. Only an input that comes during the wait ends it: a caller looks
+// for what it waits for (a key queued) after its last pump, then waits.
 // With the stdio console the display opens at initgraph and closes at
 // closegraph; with the window console it opens at the first use and stays
 // open until the program ends (machine.h).
