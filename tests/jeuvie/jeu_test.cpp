@@ -27,6 +27,7 @@
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"
+#include "support/watched_backend.h"
 
 namespace {
 
@@ -320,6 +321,24 @@ TEST(JeuVie, EachPictureIsHeld2200Milliseconds) {
     setenv("JEUVIE_DELAY_SCALE", avant.c_str(), 1);
     EXPECT_EQ(p.images.size(), 2u);
     EXPECT_GE(ms, 2 * 2200 * 0.002);
+}
+
+// Between two pictures nothing wakes the monitor but the end of the
+// picture's time: a game of twenty generations sleeps 21 times.
+TEST(JeuVie, TheMonitorSleepsOnceAPicture) {
+    TempFolder dossier("jeuvie_sommes_");
+    ASSERT_FALSE(dossier.path().empty());
+    ChildRun r = run_child(dossier.path(), "", [] {
+        setenv("JEUVIE_DELAY_SCALE", "0.02", 1);  // 44 ms a picture
+        Watch watch;
+        if (!platform::display_open_with(watched_backend(watch, platform::video::kNoAbilities)))
+            return 99;
+        Grille g = grille({564, 565, 566});  // a blinker lives on
+        InitGraph();
+        JeuVie(g.data(), 0);
+        return watch.waiting_pumps();
+    });
+    EXPECT_EQ(r.status, 21);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // Delays and the calendar time follow the settings of system/clock.h. The
 // generator is our own linear congruential one, so a seed gives
 // the same sequence on every machine.
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "platform/console.h"
 #include "platform/dos/clock.h"
@@ -18,7 +16,6 @@ namespace platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto kSlice = std::chrono::milliseconds(10);
 
 uint32_t& generator_state() {
     static uint32_t state = 1;
@@ -53,12 +50,12 @@ void delay(unsigned milliseconds) {
     double scaled = milliseconds * delay_scale();
     if (scaled <= 0.0) return;
     auto end = later(Clock::now(), scaled);
-    // Slices keep the window answering during a long wait.
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
-        display_service(0);
+    // The window answers at once whatever comes; only an input or one of the
+    // display's deadlines wakes the wait before its end.
+    while (Clock::now() < end) {
+        display_wait(end);
         // While paused the delay stops counting: its end moves on as long.
         end = later(end, pause_wait());
-        std::this_thread::sleep_until(std::min(Clock::now() + kSlice, end));
     }
 }
 

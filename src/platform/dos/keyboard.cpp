@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/console.h"
 #include "platform/events/keyboard.h"
@@ -21,21 +20,15 @@ using Clock = std::chrono::steady_clock;
 
 // kbhit waits a millisecond for an event while the user is at work, and a
 // frame's time once nothing has come for a quarter of a second. An event ends
-// either wait at once, so a key or a move is seen as soon as it comes; the
-// longer wait only keeps an idle polling loop from waking a thousand times a
-// second.
-int kbhit_wait_ms() {
-    return Clock::now() - last_input() < std::chrono::milliseconds(250) ? 1 : 16;
-}
-
-// Pumps the window for up to wait_ms and, when no input came, sleeps out the
-// rest: a backend without input returns at once and must not make a polling
-// caller spin a core.
-void wait_for_key(int wait_ms) {
-    auto until = Clock::now() + std::chrono::milliseconds(wait_ms);
-    Clock::time_point before = last_input();
-    display_service(wait_ms);
-    if (!key_waiting() && last_input() == before) std::this_thread::sleep_until(until);
+// either wait at once, so a key or a move is seen as soon as it comes, and a
+// present falling due meanwhile is made on time. The frame's wait keeps an
+// idle polling loop from waking a thousand times a second. The short one is
+// for input that ends no wait: a script driving the simulation seam between
+// two polls would otherwise pay a frame for each of its turns, and a button
+// word the mouse driver holds for its time is let go within a millisecond.
+std::chrono::milliseconds kbhit_wait() {
+    bool at_work = Clock::now() - last_input() < std::chrono::milliseconds(250);
+    return std::chrono::milliseconds(at_work ? 1 : 16);
 }
 
 int read_standard_input() {
@@ -56,7 +49,7 @@ int kbhit() {
     using namespace platform;
     if (display_is_open()) {
         if (key_waiting()) display_service(0);
-        else wait_for_key(kbhit_wait_ms());
+        else display_wait(Clock::now() + kbhit_wait());
     }
     return key_waiting() ? 1 : 0;
 }
@@ -65,7 +58,7 @@ int getch() {
     using namespace platform;
     while (!key_waiting()) {
         if (!display_is_open()) return read_standard_input();
-        wait_for_key(5);
+        display_wait(Clock::time_point::max());
     }
     return key_pop();
 }

@@ -7,6 +7,7 @@
 // on the text screen too.
 // Limitations: a line holds at most kLineMax characters, as DOS's line
 // buffer did; Tab, Escape and the extended keys are ignored.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -43,7 +44,7 @@ int standard_input_key() {
 }
 
 // The next plain key code; the picture is kept up to date and the cursor
-// blinking while it waits.
+// blinking while it waits (the display wakes for each turn of the blink).
 int next_key() {
     for (;;) {
         while (key_waiting()) {
@@ -53,7 +54,9 @@ int next_key() {
         }
         if (!display_has_keyboard()) return standard_input_key();
         display_present_now();
-        display_service(text_blink_wait_ms());
+        // The present pumped: a key it brought is read now, since the wait
+        // sleeps until the next input.
+        if (!key_waiting()) display_wait(std::chrono::steady_clock::time_point::max());
     }
 }
 

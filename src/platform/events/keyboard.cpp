@@ -11,6 +11,7 @@ using Clock = std::chrono::steady_clock;
 
 std::deque<int> queue;
 Clock::time_point last = Clock::now();
+unsigned long count = 0;
 
 }  // namespace
 
@@ -29,8 +30,13 @@ int key_pop() {
 
 void key_clear() { queue.clear(); }
 
-void note_input() { last = Clock::now(); }
+void note_input() {
+    last = Clock::now();
+    ++count;
+}
 
 Clock::time_point last_input() { return last; }
+
+unsigned long input_count() { return count; }
 
 }  // namespace platform

@@ -15,5 +15,6 @@ int key_pop();       // the oldest code; key_waiting() must be true
 void key_clear();    // drop every queued code
 void note_input();   // the user did something: kbhit answers quickly again
 std::chrono::steady_clock::time_point last_input();  // when the user last did something
+unsigned long input_count();  // how many times the user did something: a wait sees that one came
 
 }  // namespace platform

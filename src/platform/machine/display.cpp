@@ -1,18 +1,22 @@
 // display: presents the frame buffer, or the window console's text screen,
 // through the chosen video backend, at most every 16 ms unless asked to
-// present at once, and handles what the backend's pump brought. A recording
+// present at once, and handles what the backend's pump brought; waits sleep
+// in the backend's pump until an event or the nearest deadline. A recording
 // gets the text screen with its cursor shown steadily, so that the blink
 // adds no pictures, and counts the program's time less its pauses.
 #include "platform/machine/display.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
 #include "platform/events/input.h"
+#include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
@@ -26,6 +30,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+// The longest a pump is asked to wait: every backend's int of milliseconds
+// holds it, a web page's timer included. A longer wait pumps again.
+constexpr auto kLongestPump = std::chrono::hours(24);
 constexpr PointerView kNoPointer{false, 0, 0};
 
 struct Display {
@@ -112,12 +119,34 @@ void pump(int wait_ms) {
     if (changed()) d.dirty = true;
 }
 
+// The nearest of until and the display's own deadlines: a dirty frame's
+// present, and the cursor's next turn while the text screen shows.
+Clock::time_point next_deadline(Clock::time_point until) {
+    Clock::time_point next = until;
+    if (d.dirty) next = std::min(next, d.last_present + kFrameInterval);
+    if (d.text) next = std::min(next, Clock::now() + std::chrono::milliseconds(text_blink_wait_ms()));
+    return next;
+}
+
+// Whole milliseconds to the deadline, rounded up: a pump that woke a
+// fraction early would otherwise pump again without waiting, spinning.
+int ms_until(Clock::time_point deadline) {
+    Clock::time_point now = Clock::now();
+    if (deadline <= now) return 0;
+    Clock::duration left = std::min<Clock::duration>(deadline - now, kLongestPump);
+    return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
 }  // namespace
 
 bool display_open() {
     if (d.backend) return true;
-    std::unique_ptr<video::Backend> backend = video::make_backend(d.title);
+    return display_open_with(video::make_backend(d.title));
+}
+
+bool display_open_with(std::unique_ptr<video::Backend> backend) {
     if (!backend) return false;
+    display_close();
     d.backend = std::move(backend);
     take_abilities();
     d.dirty = true;
@@ -171,6 +200,24 @@ void display_present_now() {
     if (!d.backend) return;
     pump(0);
     if (d.backend && d.dirty) present();
+}
+
+// Closed, nothing can come: a plain sleep. The input count and the close
+// flag tell an input from a wake-up for a deadline of the display's own.
+// The backend is pumped at least once, even for a wait already over: what
+// it holds already (a key typed among a terminal's answers) comes now.
+bool display_wait(Clock::time_point until) {
+    if (!d.backend) {
+        std::this_thread::sleep_until(until);
+        return false;
+    }
+    unsigned long inputs = input_count();
+    for (;;) {
+        pump(ms_until(next_deadline(until)));
+        if (d.dirty && Clock::now() - d.last_present >= kFrameInterval) present();
+        if (input_count() != inputs || d.close_asked) return true;
+        if (Clock::now() >= until) return false;
+    }
 }
 
 void display_frame_time(double program_ms) { recorder_delay(program_ms, delay_scale(), real_ms()); }

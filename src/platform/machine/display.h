@@ -8,12 +8,22 @@
 // the same places, so the window stays alive during long waits; after each
 // pump the platform keys are handled here (F11 full screen, F12 a
 // screenshot, Pause) and a closed window ends the program with status 0.
+// Every wait of the platform (delay, line reads, kbhit and getch, Pause, the
+// kept final screen) is display_wait: the backend sleeps until an event
+// comes or the nearest deadline, the wait's own end, a pending present (16
+// ms after the last one) or the cursor's next blink; nothing wakes it in
+// slices. Only an input that comes during the wait ends it: a caller looks
+// for what it waits for (a key queued) after its last pump, then waits.
 // With the stdio console the display opens at initgraph and closes at
 // closegraph; with the window console it opens at the first use and stays
 // open until the program ends (machine.h).
 #pragma once
 
+#include <chrono>
+#include <memory>
+
 #include "platform/picture/framebuffer.h"
+#include "platform/video/backend.h"
 
 namespace platform {
 
@@ -31,6 +41,8 @@ const FrameBuffer& display_picture();  // shown now, without cursor or pointer (
 void display_mark_dirty();        // the picture changed
 void display_service(int wait_ms);  // pump events (waiting up to wait_ms), present if dirty and due
 void display_present_now();       // pump events, present at once if dirty
+bool display_wait(std::chrono::steady_clock::time_point until);  // sleeps until an input (true), a window closed at the end (true) or until
+bool display_open_with(std::unique_ptr<video::Backend> backend);  // tests: this open backend, not the chosen one
 void display_frame_time(double program_ms);  // program time the current frame stays shown (delay, before scaling)
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 // final_screen: the hold at a failing end, the exit sequence's first step.
 #include "platform/machine/final_screen.h"
 
+#include <chrono>
+
 #include "platform/events/keyboard.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/display.h"
-#include "platform/machine/text_mode.h"
 
 namespace platform {
 
@@ -17,7 +18,8 @@ void final_screen_hold(int status) {
     if (!final_screen_holds(status)) return;
     key_clear();
     display_present_now();
-    while (!key_waiting() && !display_close_asked()) display_service(text_blink_wait_ms());
+    while (!key_waiting() && !display_close_asked())
+        display_wait(std::chrono::steady_clock::time_point::max());
 }
 
 }  // namespace platform

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "platform/machine/console_choice.h"
 #include "platform/machine/display.h"
@@ -15,8 +14,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int kPumpMs = 20;
 
 bool armed = false;
 
@@ -65,10 +62,8 @@ bool text_console_ready() {
 // (as it would have on the PC once a key came).
 double pause_wait() {
     if (!pause_hold_begin()) return 0;
-    while (pause_active() && display_is_open()) {
-        display_service(kPumpMs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // backends that never wait
-    }
+    while (pause_active() && display_is_open())
+        display_wait(std::chrono::steady_clock::time_point::max());  // until Pause again
     return pause_hold_end();
 }
 

@@ -15,6 +15,6 @@ namespace platform {
 
 bool machine_open();        // the monitor open (display.h), the exit sequence armed; false: none opens
 bool text_console_ready();  // window console, its monitor open (opened now if need be)
-double pause_wait();        // while paused and the monitor is open: pump and sleep; the real ms held
+double pause_wait();        // while paused and the monitor is open: sleep until an input; the real ms held
 
 }  // namespace platform

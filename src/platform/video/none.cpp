@@ -1,5 +1,9 @@
 // none: the null video backend. No input and no output; the frame buffer
-// alone holds the picture. Used by tests and scripted runs.
+// alone holds the picture. Used by tests and scripted runs. With no input
+// to wait for, a pump's wait is a plain sleep.
+#include <chrono>
+#include <thread>
+
 #include "platform/video/backend.h"
 
 namespace platform::video {
@@ -9,7 +13,9 @@ class NoneBackend final : public Backend {
 public:
     bool open(const char*) override { return true; }
     void present(const Frame&) override {}
-    void pump(int) override {}
+    void pump(int wait_ms) override {
+        if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
+    }
     void close() override {}
     Abilities abilities() const override { return kNoAbilities; }
 };

@@ -1,0 +1,212 @@
+// display_test: the waits of the platform as the monitor sees them. Each
+// wait sleeps in the backend's pump until an input or the nearest deadline
+// (its own end, a pending present, the cursor's next blink), so a test counts
+// the pumps a wait makes and what each was asked to wait, and scripts an
+// input into a pump to see it taken at once.
+#include "platform/machine/display.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/events/input.h"
+#include "platform/events/keyboard.h"
+#include "platform/machine/console_choice.h"
+#include "platform/machine/final_screen.h"
+#include "platform/machine/pause.h"
+#include "platform/machine/text_mode.h"
+#include "support/picture.h"
+#include "support/text_picture.h"
+#include "support/watched_backend.h"
+
+namespace {
+
+using platform::PlatformKey;
+
+// The watched monitor open with the stdio console, delays at their real
+// length, no key queued.
+class Waits : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* scale = std::getenv("JEUVIE_DELAY_SCALE");
+        scale_ = scale ? scale : "";
+        setenv("JEUVIE_DELAY_SCALE", "1", 1);
+        platform::key_clear();
+        platform::console_set_window(window_console());
+        platform::text_mode_reset();
+        ASSERT_TRUE(platform::display_open_with(watched_backend(watch)));
+    }
+    void TearDown() override {
+        platform::display_close();
+        platform::key_clear();
+        platform::console_set_window(false);
+        setenv("JEUVIE_DELAY_SCALE", scale_.c_str(), 1);
+        if (platform::pause_active()) platform::pause_toggle();
+    }
+    virtual bool window_console() const { return false; }
+
+    // The number of the pump that comes next.
+    int next_pump() const { return int(watch.waits.size()) + 1; }
+
+    Watch watch;
+    std::string scale_;
+};
+
+// --- delay ------------------------------------------------------------------------
+
+TEST_F(Waits, ADelayWithNothingHappeningWakesTheMonitorOnce) {
+    delay(1000);
+    EXPECT_EQ(watch.waiting_pumps(), 1) << "the wait went in slices";
+    EXPECT_GE(watch.waits.back(), 500) << "the wait did not reach to the delay's end";
+}
+
+// Pause pressed while the delay sleeps: the pump returns with it, the title
+// says so at the next frame, and the hold sleeps until Pause comes again.
+TEST_F(Waits, PausePressedDuringALongDelayIsTakenAtOnce) {
+    platform::display_present_now();
+    int pressed = next_pump() + 1;  // the delay's own present pumps first
+    watch.during[pressed] = [] { platform::input_platform_key(PlatformKey::pause); };
+    watch.during[pressed + 2] = [] { platform::input_platform_key(PlatformKey::pause); };
+    delay(1000);
+    ASSERT_GE(int(watch.waits.size()), pressed + 3);
+    EXPECT_GE(watch.waits[pressed - 1], 500) << "the pump that Pause ended was a slice";
+    EXPECT_LE(watch.waits[pressed], 16) << "the paused title waits no more than a frame";
+    EXPECT_EQ(watch.waits[pressed + 1], kLongestPumpMs) << "the hold woke before an input";
+    int first_paused = -1;
+    for (const Presented& p : watch.presents)
+        if (p.paused && first_paused < 0) first_paused = p.after_pumps;
+    EXPECT_EQ(first_paused, pressed + 1) << "the paused title waited for another pump";
+    EXPECT_FALSE(watch.presents.back().paused);
+    EXPECT_GE(watch.waits.back(), 500) << "the delay went on from where the pause held it";
+}
+
+// --- kbhit and getch -----------------------------------------------------------------
+
+struct KbhitCase {
+    const char* name;
+    bool at_work;      // the user did something just now
+    int longest_wait;  // ms the one pump may be asked to wait
+};
+
+class Kbhit : public Waits, public ::testing::WithParamInterface<KbhitCase> {};
+
+TEST_P(Kbhit, AnswersNoAfterOneShortWait) {
+    const KbhitCase& c = GetParam();
+    platform::display_present_now();
+    watch.waits.clear();
+    if (c.at_work) platform::note_input();
+    else std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a quarter of a second idle
+    EXPECT_EQ(kbhit(), 0);
+    ASSERT_EQ(watch.waits.size(), 1u);
+    EXPECT_GE(watch.waits[0], 1);
+    EXPECT_LE(watch.waits[0], c.longest_wait);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, Kbhit,
+                         ::testing::Values(KbhitCase{"idle", false, 16},
+                                           KbhitCase{"at_work", true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Waits, KbhitAnswersAtOnceForAKeyThatCameDuringItsWait) {
+    platform::display_present_now();
+    watch.during[next_pump()] = [] { platform::input_key('k'); };
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(getch(), 'k');
+}
+
+TEST_F(Waits, KbhitWithAKeyWaitingDoesNotWait) {
+    platform::input_key('w');
+    EXPECT_EQ(kbhit(), 1);
+    EXPECT_EQ(watch.waiting_pumps(), 0);
+}
+
+// getch sleeps until a key: a mouse button wakes it, and it sleeps again.
+TEST_F(Waits, GetchSleepsUntilAKey) {
+    platform::display_present_now();
+    int first = next_pump();
+    watch.during[first] = [] { platform::input_mouse_buttons(2); };
+    watch.during[first + 1] = [] { platform::input_key('g'); };
+    EXPECT_EQ(getch(), 'g');
+    ASSERT_EQ(int(watch.waits.size()), first + 1);
+    EXPECT_EQ(watch.waits[first - 1], kLongestPumpMs);
+    EXPECT_EQ(watch.waits[first], kLongestPumpMs);
+}
+
+// A drawing just after a present is shown within a frame, whatever the wait.
+TEST_F(Waits, APendingPresentIsADeadline) {
+    platform::display_present_now();
+    platform::display_mark_dirty();
+    size_t shown = watch.presents.size();
+    int first = next_pump();
+    watch.during[first + 1] = [] { platform::input_key('p'); };
+    EXPECT_EQ(getch(), 'p');
+    ASSERT_EQ(int(watch.waits.size()), first + 1);
+    EXPECT_GE(watch.waits[first - 1], 1);
+    EXPECT_LE(watch.waits[first - 1], 16);
+    ASSERT_EQ(watch.presents.size(), shown + 1);
+    EXPECT_EQ(watch.presents.back().after_pumps, first);
+    EXPECT_EQ(watch.waits[first], kLongestPumpMs) << "nothing was left to present";
+}
+
+// --- the window console --------------------------------------------------------------
+
+class WindowWaits : public Waits {
+  protected:
+    bool window_console() const override { return true; }
+};
+
+// The line read sleeps from one turn of the cursor to the next, and each
+// turn is presented as it comes: shown, hidden, shown again.
+TEST_F(WindowWaits, TheCursorsBlinkWakesALineRead) {
+    platform::display_present_now();
+    int enter = next_pump() + 3;  // the read's present, then two turns of the blink
+    watch.during[enter] = [] { platform::input_key(13); };
+    EXPECT_EQ(platform::console_getc(stdin), '\n');
+    ASSERT_EQ(int(watch.waits.size()), enter);
+    for (int turn : {enter - 3, enter - 2}) {
+        EXPECT_GE(watch.waits[turn], 1) << "pump " << turn + 1;
+        EXPECT_LE(watch.waits[turn], platform::kBlinkMs) << "pump " << turn + 1;
+    }
+    ASSERT_GE(watch.presents.size(), 3u);
+    std::vector<uint8_t> with_cursor = text_picture({{}, 0, 0}), without = text_picture({{}, -1, 0});
+    size_t n = watch.presents.size();
+    EXPECT_TRUE(SamePicture(watch.presents[n - 3].screen, with_cursor, "blink_shown"));
+    EXPECT_TRUE(SamePicture(watch.presents[n - 2].screen, without, "blink_hidden"));
+    EXPECT_TRUE(SamePicture(watch.presents[n - 1].screen, with_cursor, "blink_shown_again"));
+    EXPECT_EQ(watch.presents[n - 2].after_pumps, enter - 2);
+    EXPECT_EQ(watch.presents[n - 1].after_pumps, enter - 1);
+}
+
+// Keys that come with the pump of the read's own present are read then: the
+// wait that follows would sleep until another input.
+TEST_F(WindowWaits, KeysThatCameWithALineReadsPresentAreNotLeftWaiting) {
+    platform::display_present_now();
+    int present = next_pump();  // the read presents what it echoed, pumping
+    watch.during[present] = [] {
+        platform::input_key('x');
+        platform::input_key(13);
+    };
+    watch.during[present + 1] = [] { platform::input_key(13); };  // only if it waited
+    watch.during[present + 2] = [] { platform::input_key(13); };
+    EXPECT_EQ(platform::console_getc(stdin), 'x');
+    EXPECT_EQ(platform::console_getc(stdin), '\n');
+    EXPECT_EQ(watch.waiting_pumps(), 0) << "the keys waited for another input";
+}
+
+// The kept final screen sleeps until a key, waking only for the blink.
+TEST_F(WindowWaits, TheFinalScreenSleepsUntilAKey) {
+    ASSERT_TRUE(platform::final_screen_holds(1));
+    int key = next_pump() + 2;  // the hold's present, then one turn of the blink
+    watch.during[key] = [] { platform::input_key(' '); };
+    platform::final_screen_hold(1);
+    ASSERT_EQ(int(watch.waits.size()), key);
+    EXPECT_GE(watch.waits[key - 2], 1);
+    EXPECT_LE(watch.waits[key - 2], platform::kBlinkMs);
+}
+
+}  // namespace
