@@ -9,6 +9,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -96,27 +100,6 @@ TEST(TerminalBackend, AMouseReportBeforeTheFirstPictureMapsToTheScreen) {
         "\x1b[<35;40;12M", 50);
     EXPECT_EQ(run.status, 0) << run.output.substr(run.output.size() > 200 ? run.output.size() - 200
                                                                           : 0);
-}
-
-// --- the exit sequence's last picture --------------------------------------------------
-
-// exit() in graphics mode: the exit sequence presents what was drawn last,
-// after the static objects of the program are gone, and must still find all
-// that half blocks need (a fault seen as status 139).
-TEST(TerminalBackend, TheExitSequencePresentsTheLastPictureInHalfBlocks) {
-    TerminalRun run = run_in_terminal([] {
-        take_terminal(120, 40, 0, 0, false);
-        setenv("JEUVIE_TERMINAL", "blocks", 1);
-        if (!open_graphics()) return 1;
-        setcolor(WHITE);
-        for (int k = 0; k < 5; ++k) circle(100 + 40 * k, 200, 5);
-        delay(0);
-        circle(500, 300, 5);  // drawn, not presented yet
-        std::exit(3);
-    });
-    EXPECT_FALSE(run.killed);
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.status, 3);
 }
 
 // --- which button a report names ----------------------------------------------------
@@ -245,6 +228,42 @@ TEST(TerminalBackend, NoMemoryForThePicturePutsTheTerminalBack) {
         << "the normal screen back";
     EXPECT_NE(run.output.find("\x1b[?25h", entered), std::string::npos) << "the cursor back";
 #endif
+}
+
+// --- the exit sequence ------------------------------------------------------------------
+
+// std::exit in graphics mode with a picture not shown yet: the exit sequence
+// shows it, so whatever the shrinking keeps must outlive the static objects
+// that the end destroys before it, those made after the exit sequence was
+// armed at the first picture. Run in a fresh process, so that nothing of
+// the shrinking exists before the arming.
+TEST(TerminalBackend, AnExitWithAPictureStillToShowPutsTheTerminalBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TerminalRun run = run_in_terminal([] {
+#ifdef __GLIBC__
+                // A fixed threshold: buffers as big as the screen go back to
+                // the system when freed, so that a use after it faults.
+                mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+                take_terminal(80, 25, 0, 0, false);
+                setenv("JEUVIE_TERMINAL", "blocks", 1);
+                if (!open_graphics()) return 1;
+                setcolor(WHITE);
+                circle(100, 100, 3);  // a mark, grouped by the shrinking
+                delay(0);             // the first picture
+                circle(300, 200, 3);  // the picture still to show
+                std::exit(3);
+            });
+            size_t entered = run.output.find("\x1b[?1049h");
+            bool back = entered != std::string::npos &&
+                        run.output.find("\x1b[?1049l", entered) != std::string::npos;
+            std::fprintf(stderr, "status %d, signal %d, normal screen %s\n", run.status,
+                         run.signal, back ? "back" : "not back");
+            std::exit(run.status == 3 && back ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "status 3, signal 0, normal screen back");
 }
 
 // --- what the terminal answers -----------------------------------------------------------

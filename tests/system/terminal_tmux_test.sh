@@ -33,11 +33,26 @@ fail() { echo "FAIL: $*"; status=1; }
 # matches no test, or a skip, passes nothing).
 ran_one() { grep -q '^\[  PASSED  \] 1 test\.' "$1" || fail "$2: the check did not run"; }
 
+# Every wait below is for something the program shows (a file's content,
+# the pane), with a time limit that only bounds a hang: a loaded machine may
+# take many times longer than an idle one, never as long as that.
+limit=30
+
 # wait_for FILE PATTERN SECONDS
 wait_for() {
     local tries=$(($3 * 10))
     for ((i = 0; i < tries; ++i)); do
         grep -q -- "$2" "$1" 2> /dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_lines FILE COUNT SECONDS: the file holds COUNT lines or more
+wait_lines() {
+    local tries=$(($3 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        [ "$(wc -l < "$1" 2> /dev/null || echo 0)" -ge "$2" ] && return 0
         sleep 0.1
     done
     return 1
@@ -58,6 +73,26 @@ pane_lacks() {
     local tries=$(($2 * 10))
     for ((i = 0; i < tries; ++i)); do
         T capture-pane -t t -p 2> /dev/null | grep -q -- "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# pane_counts TEXT COUNT SECONDS: TEXT on COUNT lines or more of the pane
+# and its history
+pane_counts() {
+    local tries=$(($3 * 10))
+    for ((i = 0; i < tries; ++i)); do
+        [ "$(T capture-pane -t t -p -S - 2> /dev/null | grep -c -- "$1")" -ge "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_png DIR: a screenshot in DIR within the limit
+wait_png() {
+    for ((n = 0; n < limit * 10; ++n)); do
+        ls "$1"/jeuvie-*.png > /dev/null 2>&1 && return 0
         sleep 0.1
     done
     return 1
@@ -94,8 +129,8 @@ start() {
 # the terminal is as it was before it.
 restored() {
     local dir=$work/$1
-    wait_for "$dir/status" . 20 || { fail "$1: the program did not end"; return; }
-    wait_for "$dir/after" . 5 || { fail "$1: no modes read after"; return; }
+    wait_for "$dir/status" . $limit || { fail "$1: the program did not end"; return; }
+    wait_for "$dir/after" . $limit || { fail "$1: no modes read after"; return; }
     [ "$(cat "$dir/status")" = "$2" ] || fail "$1: status $(cat "$dir/status"), expected $2"
     cmp -s "$dir/before" "$dir/after" || fail "$1: the terminal's modes changed: $(cat "$dir/before") / $(cat "$dir/after")"
     [ "$(flag alternate_on)" = 0 ] || fail "$1: still on the alternate screen"
@@ -105,31 +140,45 @@ restored() {
 
 
 # --- a game's picture, then SIGINT ------------------------------------------------
-start picture env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=5 \
+# shows_picture CAPTURE CHECK SIZE: the pane, captured (-N: with the trailing
+# blanks, which the band right of the picture leaves as cleared) and checked
+# again until it shows the game's first picture at SIZE or the limit has
+# gone: the picture reaches the pane some time after its trace line, and all
+# of it only once the terminal has read it all. 1 when it never did, with
+# CHECK the last check's output; 2 when the game had gone past that picture.
+shows_picture() {
+    local tries=$((limit * 10))
+    for ((i = 0; i < tries; ++i)); do
+        T capture-pane -t t -e -p -N > "$1"
+        [ "$(wc -l < "$work/picture/trace")" = 1 ] || return 2
+        JEUVIE_CAPTURE="$1" JEUVIE_CAPTURE_TRACE="$work/picture/trace" JEUVIE_CAPTURE_SIZE=$3 \
+            "$driver" --gtest_filter='GamePicture.TmuxCapture*' > "$2" 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# A picture is shown for 2.2 s x 30: far longer than the limits of its checks.
+start picture env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=30 \
     JEUVIE_TRACE="$work/picture/trace" "$jeuvie"
-pane_shows "Votre choix" 10 || fail "picture: no menu"
+pane_shows "Votre choix" $limit || fail "picture: no menu"
 T send-keys -t t 0 Enter
-if wait_for "$work/picture/trace" . 10; then
-    sleep 1
-    # -N: with the trailing blanks, which the band right of the picture leaves as cleared
-    T capture-pane -t t -e -p -N > "$work/picture/capture"
-    [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: captured too late"
+if wait_for "$work/picture/trace" . $limit; then
+    shows_picture "$work/picture/capture" "$work/picture/check" 80x25
+    case $? in
+        1) cat "$work/picture/check"; fail "picture: the pane does not show the grid and the start pattern" ;;
+        2) fail "picture: captured too late" ;;
+    esac
     [ "$(flag alternate_on)" = 1 ] || fail "picture: the game is not on the alternate screen"
     [ "$(flag cursor_flag)" = 0 ] || fail "picture: the cursor shows during the game"
-    JEUVIE_CAPTURE="$work/picture/capture" JEUVIE_CAPTURE_TRACE="$work/picture/trace" \
-        "$driver" --gtest_filter='GamePicture.TmuxCapture*' > "$work/picture/check" 2>&1 ||
-        { cat "$work/picture/check"; fail "picture: the pane does not show the grid and the start pattern"; }
     grep -q "SKIPPED" "$work/picture/check" && fail "picture: the check was skipped"
     ran_one "$work/picture/check" "picture"
     # A larger terminal: everything drawn again, to its size.
     T resize-window -t t -x 120 -y 40
-    sleep 1
-    T capture-pane -t t -e -p -N > "$work/picture/capture120"
-    [ "$(wc -l < "$work/picture/trace")" = 1 ] || fail "picture: resized too late"
-    JEUVIE_CAPTURE="$work/picture/capture120" JEUVIE_CAPTURE_TRACE="$work/picture/trace" \
-        JEUVIE_CAPTURE_SIZE=120x40 "$driver" --gtest_filter='GamePicture.TmuxCapture*' \
-        > "$work/picture/check120" 2>&1 ||
-        { cat "$work/picture/check120"; fail "picture: not redrawn to 120 x 40"; }
+    shows_picture "$work/picture/capture120" "$work/picture/check120" 120x40
+    case $? in
+        1) cat "$work/picture/check120"; fail "picture: not redrawn to 120 x 40" ;;
+        2) fail "picture: resized too late" ;;
+    esac
     ran_one "$work/picture/check120" "picture at 120 x 40"
 else
     fail "picture: the game did not start"
@@ -140,19 +189,19 @@ restored picture 130
 # --- SIGTERM during a game -----------------------------------------------------------
 start sigterm bash -c 'echo $$ > pid; exec env JEUVIE_VIDEO=terminal JEUVIE_DELAY_SCALE=5 \
     JEUVIE_TRACE=trace "$0"' "$jeuvie"
-pane_shows "Votre choix" 10 || fail "sigterm: no menu"
+pane_shows "Votre choix" $limit || fail "sigterm: no menu"
 T send-keys -t t 0 Enter
-wait_for "$work/sigterm/trace" . 10 || fail "sigterm: the game did not start"
+wait_for "$work/sigterm/trace" . $limit || fail "sigterm: the game did not start"
 kill -TERM "$(cat "$work/sigterm/pid")"
 restored sigterm 143
 
 # --- a whole game to its end, typed in the terminal ------------------------------------
 start whole env JEUVIE_VIDEO=terminal JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=0.01 "$jeuvie"
-pane_shows "Votre choix" 10 || fail "whole: no menu"
+pane_shows "Votre choix" $limit || fail "whole: no menu"
 T send-keys -t t 0 Enter
-pane_shows "(o/n)" 20 || fail "whole: no save offer after the game"
+pane_shows "(o/n)" $limit || fail "whole: no save offer after the game"
 T send-keys -t t n Enter
-sleep 0.3
+pane_counts "Votre choix" 2 $limit || fail "whole: no menu after the save offer"
 T send-keys -t t 9 Enter
 restored whole 0
 
@@ -165,24 +214,37 @@ restored eof 0
 # --- keys, the mouse, F12 and Ctrl+P ----------------------------------------------------
 start keys env JEUVIE_VIDEO=terminal JEUVIE_DELAY_SCALE=1 JEUVIE_CLOCK=1798000000 \
     JEUVIE_KEYS_LOG="$work/keys/log" "$driver" --gtest_filter='Driver.*'
-wait_for "$work/keys/log" ready 10 || fail "keys: the driver did not start"
-for key in a Enter BSpace Tab Escape Up Down Left Right Home End PPage NPage IC DC F1 F2 F5 F10 F11 F12 d; do
-    T send-keys -t t "$key"
-    sleep 0.15
-done
-wait_for "$work/keys/log" "^delay" 5 || fail "keys: no delay timed"
-T send-keys -t t C-p
-sleep 0.2
-T send-keys -t t d
-sleep 1.5
-T send-keys -t t C-p
-wait_for "$work/keys/log" "key 100" 5
-sleep 0.5
-T send-keys -t t -l $'\e[<0;40;12M'
-sleep 0.5
-T send-keys -t t -l $'\e[<0;40;12m'
-sleep 0.5
-T send-keys -t t q
+# type_keys LOG: each key once the driver has logged the one before (F11
+# logs nothing; the picture shows that F12 was read); false at the first
+# that never came, what came then compared below.
+type_keys() {
+    local log=$1 lines=1 key
+    for key in a Enter BSpace Tab Escape Up Down Left Right Home End PPage NPage IC DC F1 F2 F5 F10 F11 F12 d; do
+        T send-keys -t t "$key"
+        case $key in
+            F11) ;;
+            F12) wait_png "$work/keys" || return 1 ;;
+            *) wait_lines "$log" $((lines += 1)) $limit || return 1 ;;
+        esac
+    done
+    wait_for "$log" "^delay" $limit || { fail "keys: no delay timed"; return 1; }
+    lines=$((lines + 1))
+    # Paused, d's delay holds from its line on for as long as the pause lasts.
+    T send-keys -t t C-p
+    T send-keys -t t d
+    wait_lines "$log" $((lines += 1)) $limit || return 1
+    sleep 1.5
+    T send-keys -t t C-p
+    wait_lines "$log" $((lines += 1)) $limit || return 1
+    # A click, released once the press was seen, and q once the release was.
+    T send-keys -t t -l $'\e[<0;40;12M'
+    wait_for "$log" "^buttons 1 " $limit || return 1
+    T send-keys -t t -l $'\e[<0;40;12m'
+    wait_for "$log" "^buttons 0 " $limit || return 1
+    T send-keys -t t q
+}
+wait_for "$work/keys/log" ready $limit || fail "keys: the driver did not start"
+type_keys "$work/keys/log"
 restored keys 0
 
 expected="ready 0
@@ -231,20 +293,21 @@ if [ -x "$galerie" ]; then
     start gallery env JEUVIE_VIDEO=terminal "$galerie"
     for words in "Bienvenue dans la galerie" "Chaque widget de perso/gui_v2" "s'essaie ici" \
         "la souris" "et au clavier." "<Appuyez sur une touche>" "Quitter" "Cases" "Lundi"; do
-        pane_shows "$words" 10 || fail "gallery: \"$words\" is not on the screen"
+        pane_shows "$words" $limit || fail "gallery: \"$words\" is not on the screen"
     done
     T send-keys -t t a
-    pane_lacks "Bienvenue" 10 || fail "gallery: the greeting stays after a key"
+    pane_lacks "Bienvenue" $limit || fail "gallery: the greeting stays after a key"
     T send-keys -t t Escape
     for words in "Quitter la galerie ?" "Oui" "Non"; do
-        pane_shows "$words" 10 || fail "gallery: the quit dialog's \"$words\" is not on the screen"
+        pane_shows "$words" $limit || fail "gallery: the quit dialog's \"$words\" is not on the screen"
     done
     # The cell of "Oui" (1-based), clicked.
     at=$(T capture-pane -t t -p | awk '{ i = index($0, "Oui"); if (i) { print i + 1, NR; exit } }')
     if [ -n "$at" ]; then
         set -- $at
         T send-keys -t t -l $'\e'"[<0;$1;$2M"
-        sleep 0.3
+        # Released once the gallery has read the press: its status line says so.
+        pane_shows "boutons = 1" $limit
         T send-keys -t t -l $'\e'"[<0;$1;$2m"
         restored gallery 0
     else
@@ -256,11 +319,32 @@ fi
 
 # --- status 3 in graphics mode ------------------------------------------------------------
 start status env JEUVIE_VIDEO=terminal JEUVIE_KEYS_LOG="$work/status/log" "$driver" --gtest_filter='Driver.*'
-wait_for "$work/status/log" ready 10 || fail "status: the driver did not start"
+wait_for "$work/status/log" ready $limit || fail "status: the driver did not start"
 T send-keys -t t x
 restored status 3
 
 # --- the same keys in the window, when a private X server can be had -------------------
+# type_window_keys LOG: as type_keys, in the window (F11 logs nothing either).
+type_window_keys() {
+    local log=$1
+    key() { xdotool key --window "$window" "$1"; }
+    key a
+    wait_lines "$log" 2 $limit || return 1
+    key F12
+    wait_png "$(dirname "$log")" || return 1
+    key F11; key F11
+    key ctrl+p; key d
+    wait_lines "$log" 3 $limit || return 1
+    sleep 1.5
+    key ctrl+p
+    wait_for "$log" "^delay" $limit || return 1
+    key Pause; key d
+    wait_lines "$log" 5 $limit || return 1
+    sleep 1.5
+    key Pause
+    wait_lines "$log" 6 $limit || return 1
+    key q
+}
 window_keys() {
     local dir=$work/window
     mkdir -p "$dir/runtime"
@@ -268,22 +352,16 @@ window_keys() {
     (cd "$dir" && XDG_RUNTIME_DIR="$dir/runtime" JEUVIE_VIDEO=sdl JEUVIE_DELAY_SCALE=1 \
         JEUVIE_KEYS_LOG="$dir/log" "$driver" --gtest_filter='Driver.*' > "$dir/out" 2>&1 < /dev/null) &
     xvfb_program=$!
-    if ! wait_for "$dir/log" ready 10; then
+    if ! wait_for "$dir/log" ready $limit; then
         fail "window: the driver did not start"
     elif ! xvfb_window; then
         fail "window: the driver opened no window"
     else
         xdotool windowfocus --sync "$window" 2> /dev/null
-        key() { xdotool key --window "$window" "$1"; sleep 0.2; }
-        key a; key F12; key F11; key F11
-        key ctrl+p; key d; sleep 1.5; key ctrl+p
-        wait_for "$dir/log" "^delay" 5
-        key Pause; key d; sleep 1.5; key Pause
-        sleep 0.5
-        key q
+        type_window_keys "$dir/log"
     fi
     local n
-    for ((n = 0; n < 50; ++n)); do kill -0 "$xvfb_program" 2> /dev/null || break; sleep 0.1; done
+    for ((n = 0; n < limit * 10; ++n)); do kill -0 "$xvfb_program" 2> /dev/null || break; sleep 0.1; done
     xvfb_cleanup
     local got
     got=$(sed 's/^delay .*/delay/' "$dir/log" 2> /dev/null)

@@ -27,9 +27,11 @@ struct Work {
     int32_t parent[H * W];              // union-find of detail pixels
     std::vector<int32_t> details;       // the detail pixels (y * W + x), in raster order
     std::vector<int> block_x, block_y;  // the half cell column (row) of each screen column (row)
-    std::vector<int32_t> mark_of;       // the mark of each detail pixel, -1 between pictures
+    std::vector<int32_t> mark_of;       // the mark of each detail pixel; -1 between pictures
 };
 
+// Never destroyed: the exit sequence may still show a picture, after the
+// static objects made since it was armed are gone.
 Work& work() {
     static Work* w = new Work;  // big, and needed for the whole run
     return *w;
@@ -190,8 +192,9 @@ struct Mark {
     uint8_t colour = 0;
 };
 
-std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32_t>& mark_of) {
+std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w) {
     std::vector<Mark> marks;
+    std::vector<int32_t>& mark_of = w.mark_of;
     // -1 everywhere but at the detail pixels of the last picture (put back below).
     if (mark_of.size() != static_cast<size_t>(W) * H)
         mark_of.assign(static_cast<size_t>(W) * H, -1);
@@ -218,8 +221,8 @@ std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w, std::vector<int32
 void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vector<bool>& line_at) {
     const TermLayout& l = canvas.layout;
     join_marks(p, w);
-    std::vector<int32_t>& mark_of = w.mark_of;  // in the work, which outlives the exit's last picture
-    std::vector<Mark> marks = collect_marks(p, w, mark_of);
+    std::vector<Mark> marks = collect_marks(p, w);
+    std::vector<int32_t>& mark_of = w.mark_of;
     auto is_dot = [&](const Mark& m) {
         return (m.max_x - m.min_x + 1) * l.width <= 2 * W &&
                (m.max_y - m.min_y + 1) * l.height <= 2 * H;
