@@ -15,10 +15,9 @@ struct Loaded {
     SdlLibrary table{};
 };
 
-Loaded& loaded() {
-    static Loaded state;
-    return state;
-}
+Loaded the_library;  // made before main: the exit sequence still closes the window through it
+
+Loaded& loaded() { return the_library; }
 
 // The loader's reason, or what stands for it when it gives none.
 std::string loader_says() {
