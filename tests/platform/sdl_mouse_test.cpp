@@ -3,6 +3,7 @@
 // drawn over the picture but never into it. tests/system/sdl_mouse_test.sh
 // runs it under Xvfb with JEUVIE_VIDEO=sdl; elsewhere the window tests skip.
 // The pointer and keys are moved with xdotool, the screen read with import.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -176,6 +177,26 @@ protected:
     std::string id_;
     long x_ = 0, y_ = 0, width_ = 0, height_ = 0, scale_ = 1;
 };
+
+// An error the X server reports (here about a window that never was, on a
+// connection of the test's own: Xlib's handler is the process's) must not
+// end the program, as Xlib's own handler would, with exit(1).
+TEST_F(SdlWindow, AnErrorOfTheXServerLeavesTheProgramRunning) {
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(xlib, nullptr) << "SDL's X11 driver brings Xlib in";
+    auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(xlib, "XOpenDisplay"));
+    auto destroy = reinterpret_cast<int (*)(void*, unsigned long)>(dlsym(xlib, "XDestroyWindow"));
+    auto sync = reinterpret_cast<int (*)(void*, int)>(dlsym(xlib, "XSync"));
+    auto close = reinterpret_cast<int (*)(void*)>(dlsym(xlib, "XCloseDisplay"));
+    ASSERT_TRUE(open && destroy && sync && close);
+    void* display = open(nullptr);
+    ASSERT_NE(display, nullptr);
+    destroy(display, 1);  // no such window: BadWindow
+    sync(display, 0);
+    close(display);
+    dlclose(xlib);
+    EXPECT_TRUE(platform::display_is_open());
+}
 
 TEST_F(SdlWindow, IsScaledByTheLargestWholeFactorThatFits) {
     auto screen = shell_values(run("xdotool getdisplaygeometry --shell"));

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "platform/video/desktop/sdl/x_errors.h"
+
 namespace platform::video {
 namespace {
 
@@ -24,6 +26,7 @@ bool shows_nothing(const char* driver) {
 // choice); false, with SDL's reason added to why, unless it shows a picture.
 bool start_driver(const SdlLibrary& sdl, const char* driver, std::string& why) {
     if (driver) sdl.SetHint(SDL_HINT_VIDEODRIVER, driver);
+    quiet_x_errors();  // before the start, where SDL takes the handler it will put back
     if (sdl.InitSubSystem(SDL_INIT_VIDEO) == 0) {
         if (video_shows(sdl)) return true;
         const char* current = sdl.GetCurrentVideoDriver();

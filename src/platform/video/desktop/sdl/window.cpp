@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/events/input.h"
@@ -114,16 +115,17 @@ public:
         while (window_ && sdl_->PollEvent(&event)) handle(event);
     }
 
+    // Each step is marked done before it is taken, so that a close entered
+    // again from inside SDL (an exit() during its own) does nothing twice.
     void close() override {
-        if (window_) sdl_->DestroyWindow(window_);  // its surface with it
-        window_ = nullptr;
+        if (SDL_Window* window = std::exchange(window_, nullptr))
+            sdl_->DestroyWindow(window);  // its surface with it
         surface_ = nullptr;
         buttons_ = 0;
-        if (video_started_) {
+        if (std::exchange(video_started_, false)) {
             sdl_->QuitSubSystem(SDL_INIT_VIDEO);
             sdl_->Quit();  // nothing of SDL stays behind between two games
         }
-        video_started_ = false;
     }
 
 private:
