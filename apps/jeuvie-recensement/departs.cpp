@@ -2,7 +2,12 @@
 // connected sets around the centre.
 #include "departs.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -28,23 +33,107 @@ Depart depart_de(const int16_t* table, int32_t graine) {
 
 }  // namespace
 
-std::vector<Depart> DepartsDesGraines() {
+namespace {
+
+// The seeds debut..fin - 1 into out, in this process.
+void semer(int32_t debut, int32_t fin, Depart* out) {
     const char* avant = std::getenv("JEUVIE_CLOCK");
     std::optional<std::string> garde;
     if (avant) garde = avant;
-    std::vector<Depart> departs;
-    departs.reserve(kGraines);
     int16_t table[kCellules];
-    for (int32_t graine = 0; graine < kGraines; ++graine) {
+    for (int32_t graine = debut; graine < fin; ++graine) {
         setenv("JEUVIE_CLOCK", std::to_string(graine).c_str(), 1);
         InitGrille(table);
         GenererVie(table);
-        departs.push_back(depart_de(table, graine));
+        out[graine - debut] = depart_de(table, graine);
     }
     if (garde)
         setenv("JEUVIE_CLOCK", garde->c_str(), 1);
     else
         unsetenv("JEUVIE_CLOCK");
+}
+
+bool tout_ecrire(int fd, const char* p, size_t n) {
+    while (n > 0) {
+        ssize_t k = write(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= size_t(k);
+    }
+    return true;
+}
+
+bool tout_lire(int fd, char* p, size_t n) {
+    while (n > 0) {
+        ssize_t k = read(fd, p, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return false;
+        p += k;
+        n -= size_t(k);
+    }
+    return true;
+}
+
+// One child process seeds a share of the seeds and sends them back through
+// a pipe; false when it could not start or did not send them all.
+struct Semeur {
+    pid_t pid = -1;
+    int fd = -1;
+    int32_t debut, fin;
+};
+
+bool lancer(Semeur& s) {
+    int tube[2];
+    if (pipe(tube) != 0) return false;
+    std::fflush(nullptr);
+    s.pid = fork();
+    if (s.pid < 0) {
+        close(tube[0]);
+        close(tube[1]);
+        return false;
+    }
+    if (s.pid == 0) {
+        close(tube[0]);
+        std::vector<Depart> part(size_t(s.fin - s.debut));
+        semer(s.debut, s.fin, part.data());
+        bool ok = tout_ecrire(tube[1], reinterpret_cast<const char*>(part.data()),
+                              part.size() * sizeof(Depart));
+        _exit(ok ? 0 : 1);
+    }
+    close(tube[1]);
+    s.fd = tube[0];
+    return true;
+}
+
+bool recevoir(Semeur& s, Depart* out) {
+    bool ok = s.fd >= 0 &&
+              tout_lire(s.fd, reinterpret_cast<char*>(out), size_t(s.fin - s.debut) * sizeof(Depart));
+    if (s.fd >= 0) close(s.fd);
+    int statut = 0;
+    if (s.pid > 0) ok = waitpid(s.pid, &statut, 0) == s.pid && WIFEXITED(statut) &&
+                        WEXITSTATUS(statut) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+std::vector<Depart> DepartsDesGraines(int processus) {
+    std::vector<Depart> departs(kGraines);
+    processus = std::clamp(processus, 1, 64);
+    if (processus == 1) {
+        semer(0, kGraines, departs.data());
+        return departs;
+    }
+    std::vector<Semeur> semeurs(processus);
+    for (int k = 0; k < processus; ++k) {
+        semeurs[k].debut = int32_t(int64_t(kGraines) * k / processus);
+        semeurs[k].fin = int32_t(int64_t(kGraines) * (k + 1) / processus);
+        if (!lancer(semeurs[k])) semeurs[k].pid = -1;
+    }
+    // A share that did not come back is seeded here instead.
+    for (Semeur& s : semeurs)
+        if (!recevoir(s, departs.data() + s.debut)) semer(s.debut, s.fin, departs.data() + s.debut);
     return departs;
 }
 

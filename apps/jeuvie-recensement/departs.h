@@ -25,9 +25,12 @@ struct Depart {
 void LignesDe(const Depart& d, Lignes l);  // the start as rows of bits
 
 // The start of every seed, in seed order, as GenererVie builds it when the
-// calendar time is the seed (JEUVIE_CLOCK). Not for several threads: it
-// sets JEUVIE_CLOCK, and puts back the value found.
-std::vector<Depart> DepartsDesGraines();
+// calendar time is the seed (JEUVIE_CLOCK): the game's generator and clock
+// are one a process, so the seeds are shared among that many child
+// processes (forked before any thread starts), each setting JEUVIE_CLOCK in
+// turn. With 1, all of them here, and JEUVIE_CLOCK is put back as it was.
+// Not to be called while other threads run.
+std::vector<Depart> DepartsDesGraines(int processus = 1);
 
 // Every 8-connected set of taille_min..taille_max cells that holds the
 // centre, each once (Redelmeier's way: the cells not yet tried, the cells

@@ -67,7 +67,7 @@ constexpr uint64_t kTampon = 1 << 20;  // bytes of CSV lines a thread gathers be
 constexpr int kLot = 256;              // seeds a thread takes at once
 
 void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
-    std::vector<Depart> departs = DepartsDesGraines();
+    std::vector<Depart> departs = DepartsDesGraines(d.fils);
     std::vector<Destin> destins(departs.size());
     std::vector<char> fait(departs.size(), 0);
     std::atomic<size_t> prochain{0};
