@@ -59,6 +59,14 @@ const char* valeur(int argc, const char* const* argv, int& i, const char* nom) {
     return i + 1 < argc ? argv[++i] : "";
 }
 
+// The usage, after the option and the value refused.
+std::nullopt_t refuser(const char* option, const char* v) {
+    std::string quoi = option;
+    if (v && *v && std::strstr(option, v) == nullptr) quoi += std::string(" ") + v;
+    RefuserArguments(kJeuvieRecensement, quoi.c_str());
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Demande> LireDemande(int argc, const char* const* argv) {
@@ -70,18 +78,18 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
         if (std::strcmp(a, "--toutes") == 0) {
             d.toutes = true;
         } else if ((v = valeur(argc, argv, i, "--csv"))) {
-            if (!*v) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            if (!*v) return refuser(a, v);
             d.csv = v;
         } else if ((v = valeur(argc, argv, i, "--limite"))) {
             auto n = entier(v, 1, kLimiteDestinMax);
-            if (!n) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            if (!n) return refuser(a, v);
             d.limite = int32_t(*n);
         } else if ((v = valeur(argc, argv, i, "-j"))) {
             auto n = entier(v, 1, 256);
-            if (!n) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            if (!n) return refuser(a, v);
             d.fils = int(*n);
         } else {
-            return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            return refuser(a, nullptr);
         }
     }
     return d;
