@@ -26,6 +26,7 @@
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"
+#include "support/terminal_child.h"
 
 extern char** environ;
 
@@ -306,6 +307,27 @@ TEST_F(Recensement, CtrlCEndsWithTheSummaryAndWholeLines) {
         groupe += compte[i];
     }
     EXPECT_NE(resume.find("\n" + groupe + " départs en"), std::string::npos) << groupe << "\n" << resume;
+}
+
+// On a terminal the bar is drawn on standard error, then wiped before the
+// summary; the runs above, into files, got not one byte there.
+TEST_F(Recensement, AProgressBarOnATerminalOnly) {
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    TerminalRun t = run_in_terminal([&] {
+        const char* argv[] = {binaire.c_str(), "--limite", "50", "-j", "2", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_EQ(t.status, 0) << t.output;
+    size_t barre = t.output.find("100.0 %");
+    ASSERT_NE(barre, std::string::npos) << t.output;
+    EXPECT_NE(t.output.find("départs/s"), std::string::npos) << t.output;
+    size_t efface = t.output.find("\r\033[K");
+    EXPECT_NE(efface, std::string::npos);
+    EXPECT_LT(efface, t.output.find("Recensement des départs")) << "the bar is wiped before the summary";
+    ChildRun fichiers = recenser({"--limite", "50"});
+    EXPECT_EQ(fichiers.status, 0);
+    EXPECT_EQ(fichiers.errors, "");
 }
 
 TEST_F(Recensement, HelpVersionAndRefusedCommandLines) {
