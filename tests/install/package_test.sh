@@ -69,6 +69,10 @@ check_lintian() {
     files_game=$(dpkg-deb -c "$game")
     files_dev=$(dpkg-deb -c "$dev")
     grep -q "./usr/bin/jeuvie$" <<<"$files_game" || fail "jeuvie does not hold usr/bin/jeuvie"
+    grep -q "./usr/bin/jeuvie-recensement$" <<<"$files_game" ||
+        fail "jeuvie does not hold usr/bin/jeuvie-recensement"
+    grep -q "./usr/share/man/man1/jeuvie-recensement.1.gz$" <<<"$files_game" ||
+        fail "jeuvie does not hold the man page jeuvie-recensement(1)"
     grep -q "./usr/share/doc/jeuvie/copyright$" <<<"$files_game" || fail "jeuvie holds no copyright"
     grep -q "/libjeuvie_perso.a$" <<<"$files_dev" || fail "libjeuvie-dev holds no libjeuvie_perso.a"
     grep -q "./usr/include/jeuvie/perso/gui_v2.h$" <<<"$files_dev" || fail "libjeuvie-dev holds no gui_v2.h"

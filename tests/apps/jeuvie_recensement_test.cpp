@@ -1,0 +1,361 @@
+// Tests of the census jeuvie-recensement: the enumeration of the connected
+// starts against a brute force (the same sets, each once, on one thread or
+// shared among several), the seeds' starts against the built game's own
+// pictures (JEUVIE_TRACE under the JEUVIE_CLOCK of the CSV), the CSV's lines,
+// Ctrl+C, and the command line.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <dirent.h>
+#include <fcntl.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "departs.h"
+#include "jeuvie/grille.h"
+#include "support/files.h"
+#include "support/grid.h"
+#include "support/program.h"
+#include "support/terminal_child.h"
+
+extern char** environ;
+
+namespace {
+
+using Ensemble = std::vector<int16_t>;  // ascending cells
+
+Ensemble ensemble(const Depart& d) {
+    return Ensemble(d.cellules, d.cellules + d.taille);
+}
+
+// --- the enumeration --------------------------------------------------------------
+
+// The brute force: every set of n cells is a set of n - 1 cells and one more
+// cell next to one of them, the duplicates merged by a std::set.
+std::map<int, std::set<Ensemble>> par_croissance(int taille_max) {
+    std::map<int, std::set<Ensemble>> r;
+    r[1] = {{kCentre}};
+    for (int n = 2; n <= taille_max; ++n)
+        for (const Ensemble& e : r[n - 1])
+            for (int16_t c : e)
+                for (int dr = -1; dr <= 1; ++dr)
+                    for (int dc = -1; dc <= 1; ++dc) {
+                        int16_t v = int16_t(c + dr * kColonnes + dc);
+                        if (std::find(e.begin(), e.end(), v) != e.end()) continue;
+                        Ensemble plus = e;
+                        plus.insert(std::upper_bound(plus.begin(), plus.end(), v), v);
+                        r[n].insert(plus);
+                    }
+    return r;
+}
+
+std::vector<Ensemble> enumerer(int taille_min, int taille_max, int fils) {
+    Partage partage;
+    std::vector<std::vector<Ensemble>> vus(fils);
+    std::vector<std::thread> t;
+    for (int k = 0; k < fils; ++k)
+        t.emplace_back([&, k] {
+            Enumerer(taille_min, taille_max, partage, k == 0, [&](const Depart& d) {
+                vus[k].push_back(ensemble(d));
+                return true;
+            });
+        });
+    for (std::thread& x : t) x.join();
+    std::vector<Ensemble> tous;
+    for (auto& v : vus) tous.insert(tous.end(), v.begin(), v.end());
+    return tous;
+}
+
+TEST(Enumerer, TheSameSetsAsTheBruteForceEachOnce) {
+    constexpr int kMax = 6;
+    std::map<int, std::set<Ensemble>> attendu = par_croissance(kMax);
+    for (int fils : {1, 3}) {
+        std::vector<Ensemble> vus = enumerer(2, kMax, fils);
+        std::map<int, std::set<Ensemble>> obtenu;
+        for (const Ensemble& e : vus) {
+            ASSERT_TRUE(std::is_sorted(e.begin(), e.end()));
+            EXPECT_TRUE(obtenu[int(e.size())].insert(e).second) << "seen twice, " << fils << " threads";
+        }
+        for (int n = 2; n <= kMax; ++n) {
+            EXPECT_EQ(obtenu[n].size(), attendu[n].size()) << n << " cells, " << fils << " threads";
+            EXPECT_EQ(obtenu[n], attendu[n]) << n << " cells, " << fils << " threads";
+            EXPECT_EQ(obtenu[n].size(), DepartsAttendus(n)) << n << " cells";
+        }
+        EXPECT_EQ(obtenu.count(1), 0u);
+    }
+}
+
+// Beyond the brute force's reach: the counts of 7 and 8 cells, shared among
+// threads, are n times the fixed 8-connected shapes of n cells.
+TEST(Enumerer, CountsOfSevenAndEightCells) {
+    for (int n : {7, 8}) {
+        std::atomic<uint64_t> compte{0};
+        Partage partage;
+        std::vector<std::thread> t;
+        for (int k = 0; k < 4; ++k)
+            t.emplace_back([&, k] {
+                Enumerer(n, n, partage, k == 0, [&](const Depart& d) {
+                    EXPECT_EQ(d.taille, n);
+                    ++compte;
+                    return true;
+                });
+            });
+        for (std::thread& x : t) x.join();
+        EXPECT_EQ(compte.load(), DepartsAttendus(n)) << n << " cells";
+    }
+    EXPECT_EQ(DepartsAttendus(7), 165144u);
+}
+
+TEST(Enumerer, AVisitAnsweringFalseStops) {
+    Partage partage;
+    int vus = 0;
+    Enumerer(2, 10, partage, true, [&](const Depart&) { return ++vus < 100; });
+    EXPECT_EQ(vus, 100);
+}
+
+// --- the seeds' starts ------------------------------------------------------------
+
+bool connexe_autour_du_centre(const Ensemble& e) {
+    if (std::find(e.begin(), e.end(), kCentre) == e.end()) return false;
+    std::set<int16_t> reste(e.begin(), e.end()), atteints = {kCentre};
+    std::vector<int16_t> pile = {kCentre};
+    while (!pile.empty()) {
+        int16_t c = pile.back();
+        pile.pop_back();
+        for (int16_t v : reste)
+            if (!atteints.count(v) && std::abs(v / kColonnes - c / kColonnes) <= 1 &&
+                std::abs(v % kColonnes - c % kColonnes) <= 1) {
+                atteints.insert(v);
+                pile.push_back(v);
+            }
+    }
+    return atteints.size() == reste.size();
+}
+
+TEST(DepartsDesGraines, EverySeedOnceAConnectedStartAroundTheCentre) {
+    std::vector<Depart> seuls = DepartsDesGraines(1);
+    std::vector<Depart> partages = DepartsDesGraines(5);
+    ASSERT_EQ(seuls.size(), size_t(kGraines));
+    ASSERT_EQ(partages.size(), size_t(kGraines));
+    std::set<int> tailles;
+    for (int32_t g = 0; g < kGraines; ++g) {
+        ASSERT_EQ(seuls[g].graine, g);
+        ASSERT_EQ(ensemble(partages[g]), ensemble(seuls[g])) << "seed " << g;
+        ASSERT_GE(seuls[g].taille, kTailleMin);
+        ASSERT_LE(seuls[g].taille, kTailleMax);
+        ASSERT_TRUE(connexe_autour_du_centre(ensemble(seuls[g]))) << "seed " << g;
+        tailles.insert(seuls[g].taille);
+    }
+    EXPECT_EQ(tailles.size(), 9u);  // every size from 2 to 10
+}
+
+TEST(DepartsDesGraines, PutsBackTheClockSetting) {
+    setenv("JEUVIE_CLOCK", "4321", 1);
+    DepartsDesGraines(1);
+    EXPECT_STREQ(std::getenv("JEUVIE_CLOCK"), "4321");
+    unsetenv("JEUVIE_CLOCK");
+    DepartsDesGraines(1);
+    EXPECT_EQ(std::getenv("JEUVIE_CLOCK"), nullptr);
+}
+
+// --- the built program ------------------------------------------------------------
+
+class Recensement : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_FALSE(dossier_.path().empty()); }
+    ChildRun recenser(std::vector<std::string> args) const {
+        args.insert(args.begin(), JEUVIE_RECENSEMENT_BINARY);
+        return run_command(dossier_.path(), args);
+    }
+    TempFolder dossier_{"jeuvie_recensement_"};
+};
+
+std::vector<std::string> champs(const std::string& ligne) {
+    std::vector<std::string> c;
+    std::stringstream s(ligne);
+    std::string x;
+    while (std::getline(s, x, ',')) c.push_back(x);
+    if (!ligne.empty() && ligne.back() == ',') c.push_back("");
+    return c;
+}
+
+const char kEntete[] =
+    "graine,cellules,destin,generation,periode,population_max,generation_max,images,offre,vaisseau";
+
+// The CSV line of a few seeds against the game played at that clock: its
+// start, its pictures after the start, and whether the save offer came.
+TEST_F(Recensement, TheSeedsCsvAgreesWithTheGamesPictures) {
+    ChildRun r = recenser({"--csv", "graines.csv", "-j", "3"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    std::vector<std::string> lignes = read_lines(dossier_ / "graines.csv");
+    ASSERT_EQ(lignes.size(), size_t(kGraines) + 1);
+    EXPECT_EQ(lignes[0], kEntete);
+    std::set<std::string> offres;
+    for (int graine : {0, 1007, 1010, 4242, 27398, 31337, 65535}) {
+        std::vector<std::string> c = champs(lignes[graine + 1]);
+        ASSERT_EQ(c.size(), 10u) << lignes[graine + 1];
+        EXPECT_EQ(c[0], std::to_string(graine));
+        std::string trace = dossier_ / ("trace" + std::to_string(graine));
+        Environment env = current_environment();
+        for (const char* nom : {"JEUVIE_CONSOLE", "DISPLAY", "WAYLAND_DISPLAY"}) env.erase(nom);
+        env["JEUVIE_VIDEO"] = "none";
+        env["JEUVIE_DELAY_SCALE"] = "0";
+        env["LC_ALL"] = "C";
+        env["JEUVIE_CLOCK"] = c[0];
+        env["JEUVIE_TRACE"] = trace;
+        ChildRun jeu = run_program(dossier_.path(), "0\nn\n9\n", env);
+        std::vector<std::string> images = read_lines(trace);
+        ASSERT_GE(images.size(), 2u) << "seed " << graine;
+        std::string depart;
+        for (int cell : cells_of(images[0])) depart += (depart.empty() ? "" : "-") + std::to_string(cell);
+        EXPECT_EQ(c[1], depart) << "seed " << graine;
+        EXPECT_EQ(c[7], std::to_string(images.size() - 1)) << "seed " << graine;
+        bool offre = jeu.output.find("Voulez-vous le faire (o/n) : ") != std::string::npos;
+        EXPECT_EQ(c[8], offre ? "1" : "0") << "seed " << graine;
+        offres.insert(c[8]);
+    }
+    EXPECT_EQ(offres.size(), 2u) << "seeds with and without the offer";
+    // Seed 27398 is the one whose game shows the spaceship.
+    EXPECT_EQ(champs(lignes[27398 + 1])[9], "1");
+    EXPECT_NE(r.output.find("65 536 départs"), std::string::npos) << r.output;
+}
+
+TEST_F(Recensement, EveryLineOfTheSeedsCsvIsWhole) {
+    ChildRun r = recenser({"--csv", "g.csv", "--limite", "30"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::vector<std::string> lignes = read_lines(dossier_ / "g.csv");
+    ASSERT_EQ(lignes.size(), size_t(kGraines) + 1);
+    const std::set<std::string> fins = {"meurt", "periodique", "non_resolu"};
+    for (size_t i = 1; i < lignes.size(); ++i) {
+        std::vector<std::string> c = champs(lignes[i]);
+        ASSERT_EQ(c.size(), 10u) << lignes[i];
+        ASSERT_EQ(c[0], std::to_string(i - 1));
+        ASSERT_TRUE(fins.count(c[2])) << lignes[i];
+        if (c[2] == "meurt") {
+            ASSERT_EQ(c[4], "0") << lignes[i];
+        }
+        if (c[2] == "non_resolu") {
+            ASSERT_EQ(c[3], "30") << lignes[i];
+        }
+    }
+    // Nothing but the CSV is left in the folder: the temporary file was renamed.
+    DIR* d = opendir(dossier_.path().c_str());
+    int fichiers = 0;
+    while (dirent* e = readdir(d))
+        if (std::string(e->d_name).find("recensement") != std::string::npos) ++fichiers;
+    closedir(d);
+    EXPECT_EQ(fichiers, 0);
+}
+
+// Ctrl+C in the middle of --toutes: the summary of what was done, and the
+// CSV holds exactly those starts, in whole lines.
+TEST_F(Recensement, CtrlCEndsWithTheSummaryAndWholeLines) {
+    std::string sortie = dossier_ / "sortie", csv = dossier_ / "toutes.csv";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    const char* argv[] = {binaire.c_str(), "--toutes", "-j", "2", "--csv", csv.c_str(), nullptr};
+    pid_t pid;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // Lines reach the temporary file once the census runs, its handler in place.
+    auto debut = std::chrono::steady_clock::now();
+    bool en_cours = false;
+    while (!en_cours && std::chrono::steady_clock::now() - debut < std::chrono::seconds(60)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        DIR* d = opendir(dossier_.path().c_str());
+        while (dirent* e = readdir(d)) {
+            struct stat st;
+            std::string nom = e->d_name;
+            if (nom.rfind(".jeuvie-recensement-", 0) == 0 && stat((dossier_ / nom).c_str(), &st) == 0 &&
+                st.st_size > 1000)
+                en_cours = true;
+        }
+        closedir(d);
+    }
+    ASSERT_TRUE(en_cours);
+    kill(pid, SIGINT);
+    int statut = 0;
+    ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 130);
+    std::string resume = read_file(sortie);
+    EXPECT_NE(resume.find("Interrompu"), std::string::npos) << resume;
+    std::vector<std::string> lignes = read_lines(csv);
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], kEntete);
+    for (size_t i = 1; i < lignes.size(); ++i) ASSERT_EQ(champs(lignes[i]).size(), 10u) << i;
+    EXPECT_EQ(read_file(csv).back(), '\n');
+    // The summary counts the lines written: "N départs en".
+    size_t n = lignes.size() - 1;
+    std::string compte = std::to_string(n), groupe;
+    for (size_t i = 0; i < compte.size(); ++i) {
+        if (i > 0 && (compte.size() - i) % 3 == 0) groupe += ' ';
+        groupe += compte[i];
+    }
+    EXPECT_NE(resume.find("\n" + groupe + " départs en"), std::string::npos) << groupe << "\n" << resume;
+}
+
+// On a terminal the bar is drawn on standard error, then wiped before the
+// summary; the runs above, into files, got not one byte there.
+TEST_F(Recensement, AProgressBarOnATerminalOnly) {
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    TerminalRun t = run_in_terminal([&] {
+        const char* argv[] = {binaire.c_str(), "--limite", "50", "-j", "2", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_EQ(t.status, 0) << t.output;
+    size_t barre = t.output.find("100.0 %");
+    ASSERT_NE(barre, std::string::npos) << t.output;
+    EXPECT_NE(t.output.find("départs/s"), std::string::npos) << t.output;
+    size_t efface = t.output.find("\r\033[K");
+    EXPECT_NE(efface, std::string::npos);
+    EXPECT_LT(efface, t.output.find("Recensement des départs")) << "the bar is wiped before the summary";
+    ChildRun fichiers = recenser({"--limite", "50"});
+    EXPECT_EQ(fichiers.status, 0);
+    EXPECT_EQ(fichiers.errors, "");
+}
+
+TEST_F(Recensement, HelpVersionAndRefusedCommandLines) {
+    ChildRun aide = recenser({"--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage : jeuvie-recensement ", 0), 0u) << aide.output;
+    EXPECT_NE(aide.output.find("--toutes"), std::string::npos);
+    ChildRun version = recenser({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("jeuvie-recensement 1.0\n", 0), 0u) << version.output;
+    const std::vector<std::vector<std::string>> refuses = {
+        {"--limite", "0"}, {"--limite", "abc"}, {"--limite", "100001"}, {"--limite"},
+        {"-j", "0"},       {"-j", "x"},         {"-j"},                 {"--csv"},
+        {"--bogus"},       {"graines"},         {"--help", "--toutes"}, {"--toutes=1"},
+    };
+    for (const auto& args : refuses) {
+        ChildRun r = recenser(args);
+        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(r.status, 2) << quoi;
+        EXPECT_EQ(r.output, "") << quoi;
+        EXPECT_NE(r.errors.find("Usage : jeuvie-recensement "), std::string::npos) << quoi << r.errors;
+    }
+}
+
+TEST_F(Recensement, AnUnwritableCsvIsSaid) {
+    ChildRun r = recenser({"--csv", "absent/g.csv", "--limite", "5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("impossible d'écrire absent/g.csv"), std::string::npos) << r.errors;
+}
+
+}  // namespace
