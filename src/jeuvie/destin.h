@@ -1,0 +1,44 @@
+// destin: what becomes of a start pattern under the game's rule.
+//
+// The start (generation 0) is run with the game's own step, on rows of bits
+// (lignes.h), up to a limit: it dies (a first empty generation), becomes
+// periodic (a generation equal to an earlier one, found by a hash of the rows
+// and confirmed on the whole rows, so no period is ever false), or is still
+// unresolved at the limit. Beside the fate: what a game of it would show, its
+// largest population, and the first spaceship seen (the whole live set moved).
+// Pure computation, no platform; one working area a thread, so it may run on
+// several threads at once. Limitation: the limit is at most kLimiteDestinMax.
+#pragma once
+
+#include <cstdint>
+
+#include "jeuvie/dimensions.h"
+#include "jeuvie/lignes.h"
+
+enum class Fin { meurt, periodique, non_resolu };
+
+struct Vaisseau {                          // the whole live set at g + periode is the one at g moved by (dx, dy)
+    bool trouve = false;
+    int16_t periode = 0, dx = 0, dy = 0;   // dx > 0: to the right; dy > 0: downwards
+    int32_t generation = 0;                // g, the first such (then the shortest periode)
+};
+
+struct Destin {
+    Fin fin = Fin::non_resolu;
+    int32_t generation = 0;      // meurt: N, the first empty generation; periodique: S; non_resolu: the limit
+    int32_t periode = 0;         // P >= 1 when periodique, else 0
+    int16_t images = 0;          // pictures the game shows after the start (1..20)
+    bool offre = false;          // a random game with this start ends with the save offer
+    int16_t population_max = 0;
+    int32_t generation_max = 0;  // the first generation with population_max live cells
+    Vaisseau vaisseau;
+};
+
+constexpr int32_t kLimiteDestin = 1000;           // generations run by default
+constexpr int32_t kLimiteDestinMax = 100000;      // the largest limit taken; a larger one is cut to it
+constexpr int16_t kPeriodeVaisseauMax = 24;       // spaceships are looked for up to this period
+
+Destin CalculerDestin(const int16_t* depart, int32_t limite = kLimiteDestin);  // depart: a grid of kCellules
+Destin CalculerDestinLignes(const Lignes depart, int32_t limite = kLimiteDestin);  // the same on rows of bits
+
+const char* NomFin(Fin fin);  // "meurt", "periodique" or "non_resolu"
