@@ -173,7 +173,7 @@ TEST(Catalogue, HoldsTheSpaceshipTheOscillatorsAndAnIgniter) {
     bool vaisseau = false, allumeur = false;
     for (const Affirmations& a : catalogue()) {
         if (a.fin == Fin::periodique && a.generation == 0) periodes.insert(a.periode);
-        vaisseau = vaisseau || (a.vaisseau && a.generation > 0);
+        vaisseau = vaisseau || (a.vaisseau && (*a.vaisseau)[0] == 8);
         allumeur = allumeur || a.fin == Fin::non_resolu;
     }
     EXPECT_TRUE(vaisseau);
@@ -214,7 +214,7 @@ class CatalogueBgolly : public ::testing::Test {
     void SetUp() override {
         if (!on_path("bgolly")) GTEST_SKIP() << "bgolly is missing (Debian package golly)";
         ASSERT_FALSE(dossier_.path().empty());
-        write_file(dossier_ / "coins.rle", "x = 39, y = 29, rule = B345678/S2:P39,29\no37bo$27$38bo!\n");
+        write_file(dossier_ / "coins.rle", "x = 39, y = 29, rule = B345678/S2:P39,29\no28$38bo!\n");
         Macrocell m = cellules("coins.rle", 0);
         ASSERT_EQ(m.cells.size(), 2u);
         origine_ = *m.cells.begin();
@@ -249,6 +249,7 @@ class CatalogueBgolly : public ::testing::Test {
         std::vector<long> p(n + 1, -1);
         std::istringstream lignes(r.output);
         for (std::string l; std::getline(lignes, l);) {
+            std::erase(l, ',');  // it writes 1,000
             long g, nombre;
             if (std::sscanf(l.c_str(), "%ld: %ld", &g, &nombre) == 2 && g >= 0 && g <= n) p[g] = nombre;
         }
@@ -278,9 +279,14 @@ TEST_F(CatalogueBgolly, ClaimsHoldUnderBgolly) {
             long s = a.generation, p = a.periode;
             std::set<int> cycle = indices(a.fichier, s);
             EXPECT_EQ(indices(a.fichier, s + p), cycle) << "not periodic";
-            if (s > 0) EXPECT_NE(indices(a.fichier, s - 1), indices(a.fichier, s - 1 + p)) << "earlier";
-            for (long q = 2; q <= p; ++q)
-                if (p % q == 0) EXPECT_NE(indices(a.fichier, s + p / q), cycle) << "period " << p / q;
+            if (s > 0) {
+                EXPECT_NE(indices(a.fichier, s - 1), indices(a.fichier, s - 1 + p)) << "earlier";
+            }
+            for (long q = 2; q <= p; ++q) {
+                if (p % q == 0) {
+                    EXPECT_NE(indices(a.fichier, s + p / q), cycle) << "period " << p / q;
+                }
+            }
         }
         if (a.fin == Fin::non_resolu) {
             // Alive at the limit, and no population cycle of a period up to 50 at its end.
