@@ -35,6 +35,7 @@ struct Entree {
 struct Travail {
     std::vector<Generation> generations;
     std::vector<Forme> formes;
+    std::vector<uint64_t> hash_formes;  // the forms' hashes alone, looked through together
     std::vector<Entree> table;  // the generations by hash, open addressing
     uint32_t tampon = 0;
 };
@@ -71,27 +72,35 @@ uint64_t melanger(uint64_t h) {
 struct Mesure {
     int16_t population;
     uint64_t hash;
-    Forme forme;
+    Forme forme;  // its haut and its hauteur are the band of live rows
 };
 
+// The machine's own instruction counts the bits where it has one: the
+// program still runs, a little slower, where it has not.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("popcnt", "default")))
+#endif
+int population(const uint64_t* l, int haut, int bas) {
+    int n = 0;
+    for (int r = haut; r <= bas; ++r) n += __builtin_popcountll(l[r]);
+    return n;
+}
+
 Mesure mesurer(const Generation& g) {
-    int population = 0, haut = -1, bas = -1;
-    uint64_t hash = 0, tout = 0;
-    for (int r = 0; r < kLignes; ++r) {
-        uint64_t l = g.l[r];
-        population += std::popcount(l);
-        hash += l * kFacteurs.k[r];
-        tout |= l;
-        if (l) {
-            if (haut < 0) haut = r;
-            bas = r;
-        }
+    int haut = 0, bas = kLignes - 1;
+    while (haut < kLignes && g.l[haut] == 0) ++haut;
+    Mesure m{0, 0, {0, 0, 0, 0}};
+    if (haut == kLignes) return m;
+    while (g.l[bas] == 0) --bas;
+    uint64_t hash = 0, forme = 0, tout = 0;
+    for (int r = haut; r <= bas; ++r) {
+        hash += g.l[r] * kFacteurs.k[r];
+        tout |= g.l[r];
     }
-    Mesure m{static_cast<int16_t>(population), melanger(hash), {0, 0, 0, 0}};
-    if (population == 0) return m;
     int gauche = std::countr_zero(tout);
-    uint64_t forme = 0;
     for (int r = haut; r <= bas; ++r) forme += (g.l[r] >> gauche) * kFacteurs.k[r - haut];
+    m.population = static_cast<int16_t>(population(g.l, haut, bas));
+    m.hash = melanger(hash);
     m.forme = {melanger(forme), static_cast<int16_t>(haut), static_cast<int16_t>(gauche),
                static_cast<int16_t>(bas - haut + 1)};
     return m;
@@ -121,6 +130,7 @@ class Course {
         if (t_.generations.size() < size_t(limite) + 1) {
             t_.generations.resize(size_t(limite) + 1);
             t_.formes.resize(size_t(limite) + 1);
+            t_.hash_formes.resize(size_t(limite) + 1);
         }
         if (t_.table.size() < taille_table(limite)) {
             t_.table.assign(taille_table(limite), Entree{0, 0, 0});
@@ -174,8 +184,10 @@ void Course::noter_vaisseau(int32_t g, int32_t p) {
 void Course::chercher_vaisseau(int32_t t) {
     const Vaisseau& v = d_.vaisseau;
     if (v.trouve && t > v.generation + kPeriodeVaisseauMax) return;
+    const uint64_t* h = t_.hash_formes.data();
     for (int32_t p = 1; p <= kPeriodeVaisseauMax && p <= t; ++p)
-        if (deplacee(t_.generations[t - p], t_.formes[t - p], t_.generations[t], t_.formes[t]))
+        if (h[t - p] == h[t] &&
+            deplacee(t_.generations[t - p], t_.formes[t - p], t_.generations[t], t_.formes[t]))
             noter_vaisseau(t - p, p);
 }
 
@@ -187,9 +199,10 @@ void Course::chercher_vaisseau_dans_le_cycle(int32_t t, int32_t debut, int32_t p
         const Vaisseau& v = d_.vaisseau;
         if (v.trouve && u > v.generation + kPeriodeVaisseauMax) return;
         int32_t b = dans(u);
+        const uint64_t* h = t_.hash_formes.data();
         for (int32_t p = 1; p <= kPeriodeVaisseauMax && p <= u; ++p) {
             int32_t a = dans(u - p);
-            if (!deplacee(t_.generations[a], t_.formes[a], t_.generations[b], t_.formes[b])) continue;
+            if (h[a] != h[b] || !deplacee(t_.generations[a], t_.formes[a], t_.generations[b], t_.formes[b])) continue;
             const Forme& fa = t_.formes[a];
             const Forme& fb = t_.formes[b];
             if (v.trouve && (v.generation < u - p || (v.generation == u - p && v.periode <= p)))
@@ -215,6 +228,7 @@ Destin Course::courir(const Lignes depart) {
             d_.generation_max = t;
         }
         t_.formes[t] = m.forme;
+        t_.hash_formes[t] = m.forme.hash;
         chercher_vaisseau(t);
         int32_t s = deja_vue(t, m.hash);
         if (s >= 0) {
@@ -229,7 +243,7 @@ Destin Course::courir(const Lignes depart) {
             d_.generation = t;
             return d_;
         }
-        GenerationLignes(g[t].l, g[t + 1].l);
+        GenerationLignesEntre(g[t].l, g[t + 1].l, m.forme.haut, m.forme.haut + m.forme.hauteur - 1);
     }
 }
 

@@ -102,7 +102,7 @@ Somme<T> additionner(T a, T b, T c) {
 // bits around it in the rows above and below and the two beside it in its own
 // row. Their count n = u + 2 t, with u one bit and t from 0 to 4.
 template <class T>
-T ligne_suivante(T haut, T ici, T bas) {
+[[gnu::always_inline]] inline T ligne_suivante(T haut, T ici, T bas) {
     Somme<T> h = additionner<T>(haut << 1, haut, haut >> 1);
     Somme<T> b = additionner<T>(bas << 1, bas, bas >> 1);
     Somme<T> m = {(ici << 1) ^ (ici >> 1), (ici << 1) & (ici >> 1)};
@@ -143,4 +143,19 @@ void GenerationLignes(const Lignes avant, Lignes apres) {
         std::memcpy(apres + r, &p, sizeof p);
     }
     apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
+}
+
+// Rows haut - 1 to bas + 1 can hold a cell of the next generation; their
+// neighbours beyond the grid, and the empty rows beyond haut..bas, are 0.
+void GenerationLignesEntre(const Lignes avant, Lignes apres, int haut, int bas) {
+    uint64_t l[kLignes + 3] = {};
+    for (int r = haut; r <= bas; ++r) l[r + 1] = avant[r] & kMasqueLigne;
+    int debut = haut > 0 ? haut - 1 : 0, fin = bas < kLignes - 1 ? bas + 1 : kLignes - 1;
+    std::memset(apres, 0, sizeof(Lignes));
+    int r = debut;
+    for (; r + 1 <= fin; r += 2) {
+        Paire p = ligne_suivante(paire(l + r), paire(l + r + 1), paire(l + r + 2));
+        std::memcpy(apres + r, &p, sizeof p);
+    }
+    if (r == fin) apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
 }

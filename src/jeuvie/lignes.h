@@ -18,3 +18,7 @@ constexpr uint64_t kMasqueLigne = (uint64_t{1} << kColonnes) - 1;  // the 39 bit
 void PaquerLignes(const int16_t* table, Lignes lignes);   // the grid into rows of bits
 void DepaquerLignes(const Lignes lignes, int16_t* dest);  // rows of bits into a grid of 0 and 1
 void GenerationLignes(const Lignes avant, Lignes apres);  // the next generation, row by row
+
+// The same when every live cell of avant lies in rows haut..bas (haut <= bas):
+// only the rows that can change are computed, every other row of apres is 0.
+void GenerationLignesEntre(const Lignes avant, Lignes apres, int haut, int bas);

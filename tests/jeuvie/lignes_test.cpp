@@ -125,4 +125,26 @@ TEST(GenerationLignes, SameAsTheReadersOnRandomGrids) {
     }
 }
 
+// The rule on a band of rows gives the whole grid's next generation when the
+// live cells lie in that band, for every band, at the edges and in between;
+// rows of apres outside it are cleared, whatever they held.
+TEST(GenerationLignesEntre, SameAsTheWholeGridForEveryBand) {
+    uint32_t x = 565;
+    for (int haut = 0; haut < kLignes; ++haut) {
+        for (int bas = haut; bas < kLignes; ++bas) {
+            for (int essai = 0; essai < 4; ++essai) {
+                Lignes avant = {}, attendu, obtenu;
+                for (int r = haut; r <= bas; ++r)
+                    avant[r] = (uint64_t{suivant(&x)} << 30 ^ uint64_t{suivant(&x)} << 15 ^
+                                suivant(&x)) & (essai % 2 ? kMasqueLigne : ~uint64_t{0});
+                GenerationLignes(avant, attendu);
+                for (uint64_t& l : obtenu) l = ~uint64_t{0};
+                GenerationLignesEntre(avant, obtenu, haut, bas);
+                for (int r = 0; r < kLignes; ++r)
+                    ASSERT_EQ(obtenu[r], attendu[r]) << "rows " << haut << ".." << bas << ", row " << r;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,0 +1,88 @@
+// demande: the census's options and their refusals.
+#include "demande.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "jeuvie/destin.h"
+
+const Programme kJeuvieRecensement = {
+    "jeuvie-recensement",
+    "[--toutes] [--csv FICHIER] [--limite L] [-j N]",
+    "Recense le destin des départs du jeu de la vie : chaque départ est joué avec\n"
+    "la règle du jeu jusqu'à L générations, et l'on compte ceux qui meurent, ceux\n"
+    "qui deviennent périodiques (avec leur période) et ceux qui ne sont pas résolus,\n"
+    "les images que montre la partie, l'offre de sauvegarde et les vaisseaux.\n"
+    "Sans option : chaque partie que le choix 0 peut jouer, une par graine (l'heure\n"
+    "JEUVIE_CLOCK qui la joue). Le résumé s'écrit sur la sortie standard ; sur un\n"
+    "terminal, une barre de progression sur la sortie d'erreur. Ctrl+C arrête le\n"
+    "recensement et donne le résumé de ce qui a été fait.\n"
+    "  --toutes        chaque départ que le semis peut construire : chaque ensemble\n"
+    "                  connexe de 2 à 10 cellules qui contient la case du centre\n"
+    "  --csv FICHIER   écrit une ligne par départ dans FICHIER (CSV)\n"
+    "  --limite L      générations jouées au plus, de 1 à 100000 (1000 par défaut)\n"
+    "  -j N            fils de calcul, de 1 à 256 (par défaut un par cœur)\n",
+    false,
+    nullptr,
+    "Fichiers : FICHIER reçoit l'en-tête\n"
+    "graine,cellules,destin,generation,periode,population_max,generation_max,images,offre,vaisseau\n"
+    "puis une ligne par départ ; il n'est remplacé qu'une fois écrit en entier.\n",
+};
+
+namespace {
+
+// A whole decimal number in lo..hi, or nothing.
+std::optional<long> entier(const char* texte, long lo, long hi) {
+    if (!texte || !*texte) return std::nullopt;
+    char* fin = nullptr;
+    errno = 0;
+    long n = std::strtol(texte, &fin, 10);
+    if (errno || *fin || n < lo || n > hi) return std::nullopt;
+    return n;
+}
+
+int fils_par_defaut() {
+    unsigned n = std::thread::hardware_concurrency();
+    return n ? int(n) : 1;
+}
+
+// The value of an option: "--opt=v", "-jN", or the next argument.
+const char* valeur(int argc, const char* const* argv, int& i, const char* nom) {
+    const char* a = argv[i];
+    size_t n = std::strlen(nom);
+    if (std::strncmp(a, nom, n) != 0) return nullptr;
+    if (a[n] == '=' && nom[1] == '-') return a + n + 1;
+    if (a[n] != '\0' && nom[1] != '-') return a + n;
+    if (a[n] != '\0') return nullptr;
+    return i + 1 < argc ? argv[++i] : "";
+}
+
+}  // namespace
+
+std::optional<Demande> LireDemande(int argc, const char* const* argv) {
+    Demande d;
+    d.fils = fils_par_defaut();
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* v = nullptr;
+        if (std::strcmp(a, "--toutes") == 0) {
+            d.toutes = true;
+        } else if ((v = valeur(argc, argv, i, "--csv"))) {
+            if (!*v) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            d.csv = v;
+        } else if ((v = valeur(argc, argv, i, "--limite"))) {
+            auto n = entier(v, 1, kLimiteDestinMax);
+            if (!n) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            d.limite = int32_t(*n);
+        } else if ((v = valeur(argc, argv, i, "-j"))) {
+            auto n = entier(v, 1, 256);
+            if (!n) return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+            d.fils = int(*n);
+        } else {
+            return RefuserArguments(kJeuvieRecensement, a), std::nullopt;
+        }
+    }
+    return d;
+}

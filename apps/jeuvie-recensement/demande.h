@@ -1,0 +1,21 @@
+// demande: the census's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "programme/options.h"
+
+extern const Programme kJeuvieRecensement;  // its name, usage and description for --help
+
+struct Demande {
+    bool toutes = false;   // every start the seeding can build, not one a seed
+    std::string csv;       // the file of one line a start, or empty for none
+    int32_t limite = 1000;
+    int fils = 1;          // threads
+};
+
+// The request of argv; nothing when the command line is wrong (the usage has
+// then been shown on standard error).
+std::optional<Demande> LireDemande(int argc, const char* const* argv);

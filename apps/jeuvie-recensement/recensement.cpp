@@ -1,0 +1,179 @@
+// recensement: threads over the seeds' starts or over one shared enumeration.
+#include "recensement.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "csv.h"
+#include "progression.h"
+
+namespace {
+
+std::atomic<bool> g_arret{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may set it");
+
+extern "C" void sur_interruption(int) { g_arret.store(true, std::memory_order_relaxed); }
+
+bool arret() { return g_arret.load(std::memory_order_relaxed); }
+
+// Our handler of SIGINT while the census runs, the one found put back after.
+class Interruption {
+  public:
+    Interruption() {
+        g_arret = false;
+        struct sigaction a {};
+        a.sa_handler = sur_interruption;
+        sigemptyset(&a.sa_mask);
+        sigaction(SIGINT, nullptr, &avant_);
+        if (avant_.sa_handler != SIG_IGN) sigaction(SIGINT, &a, nullptr);
+    }
+    ~Interruption() { sigaction(SIGINT, &avant_, nullptr); }
+
+  private:
+    struct sigaction avant_ {};
+};
+
+// The threads' end, waited for while the bar is drawn.
+class Fin {
+  public:
+    explicit Fin(int fils) : restants_(fils) {}
+    void un_de_plus() {
+        std::lock_guard<std::mutex> l(m_);
+        if (--restants_ == 0) cv_.notify_all();
+    }
+    template <class F>
+    void attendre(F montrer) {
+        std::unique_lock<std::mutex> l(m_);
+        while (restants_ > 0) {
+            cv_.wait_for(l, std::chrono::milliseconds(200));
+            montrer();
+        }
+    }
+
+  private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int restants_;
+};
+
+constexpr uint64_t kTampon = 1 << 20;  // bytes of CSV lines a thread gathers before writing them
+constexpr int kLot = 256;              // seeds a thread takes at once
+
+void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
+    std::vector<Depart> departs = DepartsDesGraines();
+    std::vector<Destin> destins(departs.size());
+    std::vector<char> fait(departs.size(), 0);
+    std::atomic<size_t> prochain{0};
+    std::atomic<uint64_t> faits{0};
+    Progression barre(stderr, departs.size());
+    Fin fin(d.fils);
+    std::vector<std::thread> fils;
+    for (int k = 0; k < d.fils; ++k)
+        fils.emplace_back([&] {
+            for (;;) {
+                size_t debut = prochain.fetch_add(kLot);
+                if (debut >= departs.size() || arret()) break;
+                size_t bout = std::min(departs.size(), debut + kLot);
+                for (size_t i = debut; i < bout && !arret(); ++i) {
+                    Lignes l;
+                    LignesDe(departs[i], l);
+                    destins[i] = CalculerDestinLignes(l, d.limite);
+                    fait[i] = 1;
+                    faits.fetch_add(1, std::memory_order_relaxed);
+                }
+            }
+            fin.un_de_plus();
+        });
+    fin.attendre([&] { barre.montrer(faits.load()); });
+    for (std::thread& t : fils) t.join();
+    barre.effacer();
+    std::string lignes;
+    for (size_t i = 0; i < departs.size(); ++i) {
+        if (!fait[i]) continue;
+        r.bilan.ajouter(departs[i], destins[i]);
+        if (csv) AjouterLigneCsv(lignes, departs[i], destins[i]);
+    }
+    if (csv) csv->ecrire(lignes);
+}
+
+void toutes(const Demande& d, FichierCsv* csv, Recensement& r) {
+    uint64_t total = 0;
+    for (int t = kTailleMin; t <= kTailleMax; ++t) total += DepartsAttendus(t);
+    Partage partage;
+    std::atomic<uint64_t> faits{0};
+    std::mutex ecriture;
+    std::vector<Bilan> bilans(d.fils);
+    Progression barre(stderr, total);
+    Fin fin(d.fils);
+    std::vector<std::thread> fils;
+    for (int k = 0; k < d.fils; ++k)
+        fils.emplace_back([&, k] {
+            Bilan& b = bilans[k];
+            std::string lignes;
+            uint64_t compte = 0;
+            auto vider = [&] {
+                std::lock_guard<std::mutex> l(ecriture);
+                csv->ecrire(lignes);
+                lignes.clear();
+            };
+            Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
+                if (arret()) return false;
+                Lignes l;
+                LignesDe(dep, l);
+                Destin destin = CalculerDestinLignes(l, d.limite);
+                b.ajouter(dep, destin);
+                if (csv) {
+                    AjouterLigneCsv(lignes, dep, destin);
+                    if (lignes.size() >= kTampon) vider();
+                }
+                if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+                return true;
+            });
+            if (csv) vider();
+            fin.un_de_plus();
+        });
+    fin.attendre([&] { barre.montrer(faits.load()); });
+    for (std::thread& t : fils) t.join();
+    barre.effacer();
+    for (const Bilan& b : bilans) r.bilan.fusionner(b);
+}
+
+}  // namespace
+
+Recensement Recenser(const Demande& d, FichierCsv* csv) {
+    Recensement r;
+    Interruption interruption;
+    auto debut = std::chrono::steady_clock::now();
+    if (d.toutes)
+        toutes(d, csv, r);
+    else
+        par_graines(d, csv, r);
+    r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    r.interrompu = arret();
+    return r;
+}
+
+int LancerRecensement(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
+    FichierCsv csv;
+    if (!d.csv.empty() && !csv.ouvrir(d.csv)) {
+        std::fprintf(erreurs, "%s : impossible d'écrire %s (%s)\n", kJeuvieRecensement.nom,
+                     d.csv.c_str(), std::strerror(errno));
+        return 1;
+    }
+    Recensement r = Recenser(d, d.csv.empty() ? nullptr : &csv);
+    int statut = r.interrompu ? kStatutInterrompu : 0;
+    if (!d.csv.empty() && !csv.terminer()) {
+        std::fprintf(erreurs, "%s : écriture impossible de %s\n", kJeuvieRecensement.nom, d.csv.c_str());
+        statut = 1;
+    }
+    AfficherBilan(sortie, r.bilan, d.toutes, d.limite, r.interrompu, r.secondes);
+    if (std::ferror(sortie)) return 1;
+    return statut;
+}
