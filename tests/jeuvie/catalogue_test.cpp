@@ -392,7 +392,8 @@ TEST(Catalogue, Choice1LooksInTheCatalogueOnlyForAPlainNameNotHere) {
 // atlas shows each one's recording.
 TEST(Catalogue, EveryFileIsListedWhereThePlayerLooks) {
     fs::path source = fs::path(JEUVIE_CATALOGUE_DIR).parent_path().parent_path();
-    ChildRun aide = run_command(".", {JEUVIE_BINARY, "--help"});
+    TempFolder dossier("jeuvie_catalogue_");
+    ChildRun aide = run_command(dossier.path(), {JEUVIE_BINARY, "--help"});
     ASSERT_EQ(aide.status, 0);
     std::string readme = read_file(source / "README.md");
     std::string man = read_file(source / "docs/man/jeuvie.6.in");
