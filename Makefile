@@ -2,7 +2,7 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery package pictures web serve-web bench-web web-picture clean
+.PHONY: all build configure run test asan-test bench run-gallery package pictures atlas web serve-web bench-web web-picture clean
 
 all: build
 
@@ -60,6 +60,10 @@ web-picture: web
 
 pictures: build
 	bash tools/pictures.sh build/default
+
+# The atlas's figures (docs/atlas), each catalogue pattern recorded by the game.
+atlas: build
+	bash tools/atlas.sh build/default
 
 clean:
 	rm -rf build

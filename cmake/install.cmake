@@ -69,6 +69,11 @@ foreach(program jeuvie galerie jeuvie-motif jeuvie-recensement)
   endif()
 endforeach()
 
+# The catalogue of the rule's patterns, where the game looks for it: beside
+# bin/, in share/jeuvie/motifs.
+install(DIRECTORY ${JEUVIE_CATALOGUE}/ DESTINATION ${JEUVIE_CATALOGUE_INSTALLE}
+        COMPONENT jeuvie FILES_MATCHING PATTERN "*.rle")
+
 # The console is drawn in the window, so the desktop needs no terminal.
 set(JEUVIE_DESKTOP_TERMINAL false)
 foreach(entry jeuvie jeuvie-galerie)
@@ -109,9 +114,11 @@ foreach(component jeuvie dev)
     install(FILES README.md LICENSE LICENSE.font docs/jeu.png docs/galerie.png DESTINATION ${doc}
             COMPONENT ${component})
     # The README's pages, where its links find them.
-    install(FILES docs/architecture.md docs/patterns.md docs/settings.md docs/terminal.md
+    install(FILES docs/architecture.md docs/atlas.md docs/patterns.md docs/settings.md docs/terminal.md
                   docs/testing.md docs/toolkit.md docs/web.md
             DESTINATION ${doc}/docs COMPONENT ${component})
+    install(DIRECTORY docs/atlas/ DESTINATION ${doc}/docs/atlas COMPONENT ${component}
+            FILES_MATCHING PATTERN "*.gif")
   else()
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/libjeuvie-dev)
   endif()

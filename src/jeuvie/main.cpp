@@ -21,7 +21,13 @@ const Programme kJeuvie = {
     "(ligne × 39 + colonne) ; il se lit et s'écrit sous le nom tapé, relatif au\n"
     "dossier courant. Le choix 1 lit aussi les motifs RLE, texte .cells et\n"
     "Life 1.06 (jeuvie-motif les convertit). Le jeu n'écrit rien d'autre, sauf\n"
-    "ce que demandent JEUVIE_RECORD, JEUVIE_TRACE et la touche F12.\n",
+    "ce que demandent JEUVIE_RECORD, JEUVIE_TRACE et la touche F12.\n"
+    "Un nom absent du dossier courant est cherché dans le catalogue des motifs\n"
+    "de la règle (share/jeuvie/motifs) :\n"
+    "  allumeur.rle fin-clignotant.rle fin-periode4-cinq.rle fin-periode4.rle\n"
+    "  graine-longevive.rle graine-peuplee.rle longevif.rle periode10.rle\n"
+    "  periode12.rle periode18.rle periode2.rle periode22.rle periode28.rle\n"
+    "  periode4.rle periode6.rle periode7.rle periode8.rle vaisseau.rle\n",
 };
 
 }  // namespace

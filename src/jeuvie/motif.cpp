@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "jeuvie/catalogue.h"
 #include "jeuvie/formats/fichier.h"
 #include "jeuvie/formats/formats.h"
 #include "jeuvie/grille.h"
@@ -172,7 +173,7 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
     for (;;) {
         char nom[kTailleNom];
         LireNom(entree, kInviteCharger, nom);
-        FILE* f = OuvrirMotif(nom);
+        FILE* f = OuvrirMotifOuCatalogue(nom);
         if (!f) {
             platform::console_write(kFichierNonValide);
             continue;

@@ -1,10 +1,12 @@
 // motif: the loading dialogue of menu choice 1 and the save offer that ends
 // a random game of twenty generations.
 //
-// The loading dialogue reads every pattern format (formats/formats.h); a save
-// writes the game's own. A save never half-writes a file: a regular file of
-// that name is replaced whole, through a temporary file in its folder renamed
-// over it once complete, and nothing is replaced when anything fails. A FIFO
+// The loading dialogue reads every pattern format (formats/formats.h), from
+// the current folder or, for a plain name not found there, from the catalogue
+// of the rule's patterns (catalogue.h); a save writes the game's own. A save
+// never half-writes a file: a regular file of that name is replaced whole,
+// through a temporary file in its folder renamed over it once complete, and
+// nothing is replaced when anything fails. A FIFO
 // or a socket is refused, for loading and saving alike, without waiting.
 // Limitation: a file name is one word of at most 29 characters.
 #pragma once

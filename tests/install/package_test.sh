@@ -74,6 +74,7 @@ check_lintian() {
     grep -q "./usr/share/man/man1/jeuvie-recensement.1.gz$" <<<"$files_game" ||
         fail "jeuvie does not hold the man page jeuvie-recensement(1)"
     grep -q "./usr/share/doc/jeuvie/copyright$" <<<"$files_game" || fail "jeuvie holds no copyright"
+    grep -q "./usr/share/jeuvie/motifs/vaisseau.rle$" <<<"$files_game" || fail "jeuvie holds no catalogue"
     grep -q "/libjeuvie_perso.a$" <<<"$files_dev" || fail "libjeuvie-dev holds no libjeuvie_perso.a"
     grep -q "./usr/include/jeuvie/perso/gui_v2.h$" <<<"$files_dev" || fail "libjeuvie-dev holds no gui_v2.h"
 }
@@ -105,6 +106,9 @@ check_dpkg() {
     [ "$(grep -c "Votre choix : " "$tree_work/game.out")" -ge 2 ] ||
         fail "the installed jeuvie did not come back to its menu: $(head -c 400 "$tree_work/game.out")"
     man -w jeuvie >/dev/null 2>&1 || fail "man finds no page jeuvie once installed"
+    (cd "$tree_work" && printf '1\nperiode22.rle\n9\n' | JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 \
+        /usr/bin/jeuvie >"$tree_work/motif.out" 2>&1) || fail "the installed jeuvie did not play periode22.rle"
+    ! grep -q "Fichier non valide" "$tree_work/motif.out" || fail "the installed jeuvie finds no catalogue"
     remove_unless_before
 }
 

@@ -35,7 +35,8 @@ share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
 share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
 share/doc/jeuvie/docs/architecture.md share/doc/jeuvie/docs/patterns.md share/doc/jeuvie/docs/settings.md
 share/doc/jeuvie/docs/terminal.md share/doc/jeuvie/docs/testing.md share/doc/jeuvie/docs/toolkit.md
-share/doc/jeuvie/docs/web.md
+share/doc/jeuvie/docs/web.md share/doc/jeuvie/docs/atlas.md share/doc/jeuvie/docs/atlas/vaisseau.gif
+share/jeuvie/motifs/vaisseau.rle share/jeuvie/motifs/periode22.rle
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
 include/jeuvie/perso/gui_v2.h include/jeuvie/perso/mouse_v2.h include/jeuvie/perso/chaine.h
 include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
@@ -62,6 +63,18 @@ for program in $programs; do
     "$usr/bin/$program" --help </dev/null | head -1 | grep -q "^Usage : $program " ||
         fail "$program --help does not begin with its usage line"
 done
+
+# --- the catalogue: every file of data/motifs, found by choice 1 from elsewhere ---------
+source_motifs="$(dirname "${BASH_SOURCE[0]}")/../../data/motifs"
+for motif in "$source_motifs"/*.rle; do
+    cmp -s "$motif" "$usr/share/jeuvie/motifs/$(basename "$motif")" ||
+        fail "share/jeuvie/motifs lacks $(basename "$motif") or holds another"
+done
+(cd "$tree_work" && printf '1\nvaisseau.rle\n9\n' | JEUVIE_VIDEO=none JEUVIE_DELAY_SCALE=0 \
+    JEUVIE_TRACE="$tree_work/trace" "$usr/bin/jeuvie" >"$tree_work/motif.out" 2>&1) ||
+    fail "the installed jeuvie did not play vaisseau.rle"
+! grep -q "Fichier non valide" "$tree_work/motif.out" || fail "the installed jeuvie finds no vaisseau.rle"
+[ "$(head -1 "$tree_work/trace" | wc -w)" -gt 0 ] || fail "vaisseau.rle loaded no cell"
 
 # --- desktop entries -----------------------------------------------------------------------
 for entry in "$usr"/share/applications/*.desktop; do

@@ -3,6 +3,7 @@
 // across a reload, opened from the disk and downloaded, F12's picture.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 import {
   PALETTE, differences, font8x16, openSite, programFile, readTextScreen, screen, teletype,
   textScreenPicture, waitForScreen, waitForText,
@@ -217,6 +218,33 @@ test('a saved pattern stays after a reload, is listed, downloads and loads with 
   assert.equal(lines[0], saved, 'the loaded game starts from the saved pattern');
   await page.waitForTimeout(300);
   assert.ok(menuAlone(readTextScreen(font, await screen(page))), 'no save offer after a loaded game');
+});
+
+// The catalogue's cells, as the game's RLE writer writes the whole board.
+function catalogueCells(name) {
+  const text = readFileSync(new URL(`../../data/motifs/${name}`, import.meta.url), 'utf8');
+  const runs = text.split('\n').filter((l) => l && !l.startsWith('#')).slice(1).join('');
+  const cells = [];
+  let row = 0, column = 0;
+  for (const [, count, tag] of runs.matchAll(/(\d*)([bo$!])/g)) {
+    const n = count ? Number(count) : 1;
+    if (tag === '$') row += n, column = 0;
+    else if (tag === 'b') column += n;
+    else if (tag === 'o') for (let k = 0; k < n; k++) cells.push(row * 39 + column++);
+  }
+  return cells.join(' ') + ' ';
+}
+
+test('choice 1 finds a pattern of the catalogue by its name alone', async () => {
+  const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=catalogue.txt');
+  await answer(page, '1');
+  await waitForScreen(page, font, shows('Donnez le nom du fichier a charger :'), 'the name asked');
+  await answer(page, 'vaisseau.rle');
+  await waitForMenu(page);
+  const lines = await traceLines(page, 'catalogue.txt');
+  assert.equal(lines.length, 21, 'the spaceship lives through the whole game');
+  assert.equal(lines[0], catalogueCells('vaisseau.rle'));
+  await page.close();
 });
 
 test('with the stdio console the page shows the dialogue as text and echoes the line typed', async () => {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# atlas.sh BUILD-DIR: the atlas's figures again (docs/atlas/*.gif): each
+# catalogue pattern played by the game itself through choice 1, by its name
+# alone, and recorded (JEUVIE_RECORD), without a window or waits.
+set -euo pipefail
+build=${1:-build/default}
+here=$(cd "$(dirname "$0")/.." && pwd)
+game=$(cd "$build" && pwd)/jeuvie
+out="$here/docs/atlas"
+work=$(mktemp -d /tmp/jeuvie-atlas.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+for motif in "$here"/data/motifs/*.rle; do
+    name=$(basename "$motif" .rle)
+    rm -f "$work"/*.gif
+    (cd "$work" && printf '1\n%s.rle\n9\n' "$name" |
+        env -u DISPLAY -u WAYLAND_DISPLAY JEUVIE_VIDEO=none JEUVIE_CONSOLE=stdio JEUVIE_DELAY_SCALE=0 \
+            JEUVIE_RECORD="$work/$name.gif" "$game" >/dev/null)
+    mv "$work/$name.gif" "$out/$name.gif"
+    echo "$name.gif $(stat -c %s "$out/$name.gif") bytes"
+done
