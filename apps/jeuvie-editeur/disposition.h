@@ -81,9 +81,9 @@ inline constexpr Rect barre_etat{0, 464, 639, 479};
 inline constexpr Point texte_etat{8, 468};
 
 // The help panel and the dialogs, drawn over the grid.
-inline constexpr Point panneau{24, 36};
-inline constexpr int16_t panneau_l = 432;
-inline constexpr int16_t panneau_h = 322;
+inline constexpr Point panneau{60, 70};
+inline constexpr int16_t panneau_l = 360;  // its saved area must stay under 64 KiB
+inline constexpr int16_t panneau_h = 236;
 inline constexpr int16_t panneau_ligne_dx = 12;
 inline constexpr int16_t panneau_ligne_dy = 24;
 inline constexpr int16_t interligne = 12;
