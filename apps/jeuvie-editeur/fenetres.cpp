@@ -10,6 +10,11 @@
 namespace d = disposition;
 
 void panneau_touches::tracer() {
+    // The panel is filled up to its outline: on the grid the fill would stop
+    // at every circle and line, so its place is cleared first (view has
+    // saved what lay there).
+    vider_zone({obtenir_x(), obtenir_y(), int16_t(obtenir_x() + obtenir_largeur()),
+                int16_t(obtenir_y() + obtenir_hauteur())});
     aide::tracer();
     int16_t x = int16_t(obtenir_x() + d::panneau_ligne_dx), y = int16_t(obtenir_y() + d::panneau_ligne_dy);
     for (const char* ligne : textes::aide_lignes) {

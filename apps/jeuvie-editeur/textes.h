@@ -71,8 +71,8 @@ inline constexpr const char* aide_lignes[] = {
     "F2 : enregistrer sous",
     "F1 : cette aide   \x90" "chap : arr\x88" "t,",
     "  fermer, quitter",
-    "Graine : l'horloge d'une partie (0),",
-    "  son d\x82" "part est montr\x82" " (Entr\x82" "e)",
+    "Graine : une heure de l'horloge (en s),",
+    "  le d\x82" "part que le jeu y tire",
     "Dans un dialogue : Entr\x82" "e valide,",
     "  Retour arri\x8A" "re efface, \x90" "chap ferme",
 };

@@ -21,6 +21,7 @@
 #include "platform/testing.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/picture.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
 
@@ -287,10 +288,15 @@ TEST_F(EditeurTest, TheStatusTellsTheFateAsSoonAsTheStartChanges) {
 // --- help panel and dialogs --------------------------------------------------------------
 
 TEST_F(EditeurTest, F1ShowsTheHelpPanelAndAnyKeyPutsTheScreenBack) {
+    cliquer(centre(cell(10, 12)));
+    aller(kRepos);
     Screen avant = screen();
     etendue(59);
     EXPECT_EQ(e.mode, Mode::aide);
     EXPECT_EQ(px(d::panneau.x + 100, d::panneau.y + 150), 14) << "the yellow panel";
+    // Over the grid too: its fill does not stop at the cells' circles and lines.
+    for (int y = d::panneau.y + 30; y < d::panneau.y + d::panneau_h - 10; y += 3)
+        EXPECT_NE(px(d::panneau.x + 4, y), 15) << y;
     touche(kEchap);
     EXPECT_EQ(e.mode, Mode::normal);
     EXPECT_TRUE(screen_matches([&](int x, int y) { return int(avant[size_t(y) * 640 + x]); }));
@@ -415,4 +421,17 @@ TEST_F(EditeurTest, EscapeAsksBeforeQuittingAndSaysWhatIsUnsaved) {
     EXPECT_EQ(aller(kRepos), Etape::fin);
 }
 
+}  // namespace
+namespace {
+TEST_F(EditeurFichiers, ZZPicture) {
+    if (!std::getenv("EDITEUR_PNG")) GTEST_SKIP();
+    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
+    aller(kRepos);
+    write_png("/tmp/editeur-ecran.png");
+    touche(15);
+    write_png("/tmp/editeur-ouvrir.png");
+    touche(kEchap);
+    etendue(59);
+    write_png("/tmp/editeur-aide.png");
+}
 }  // namespace
