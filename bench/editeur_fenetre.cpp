@@ -4,11 +4,13 @@
 // read back until the pixel it must light turns that colour; and a capture
 // of the window's 640 x 480 picture at one instant.
 //
-//   editeur_fenetre clic X Y PX PY RGB
-//       moves the pointer to root pixel (X, Y), presses and releases the left
-//       button, and reads root pixel (PX, PY) back until it is RGB (6 hex
-//       digits): prints "<ms from the press to the pixel seen> <ms of the
-//       last reading>", the second the resolution; status 1 after 2 s
+//   editeur_fenetre clic X Y PX PY RGB [SETTLE-MS]
+//       moves the pointer to root pixel (X, Y), waits SETTLE-MS (0 unless
+//       told: as a hand that clicks while the pointer lands), presses and
+//       releases the left button, and reads root pixel (PX, PY) back until
+//       it is RGB (6 hex digits): prints "<ms from the press to the pixel
+//       seen> <ms of the last reading>", the second the resolution; status
+//       1 after 2 s
 //   editeur_fenetre capture LEFT TOP SCALE FILE
 //       the picture whose pixel (0, 0) is the root's (LEFT, TOP), each of its
 //       pixels a SCALE x SCALE block, written to FILE as 640 x 480 raw RGB;
@@ -19,6 +21,7 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +58,7 @@ int clic(Display* d, char** argv) {
     unsigned long want = std::strtoul(argv[4], nullptr, 16);
     XWarpPointer(d, None, root, 0, 0, 0, 0, x, y);
     XSync(d, False);
+    if (argv[5]) usleep(useconds_t(std::atoi(argv[5])) * 1000);
     double start = now_ms();
     fake(d, 1, True, 0);
     fake(d, 1, False, 0);
@@ -104,9 +108,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "editeur_fenetre: no X display\n");
         return 2;
     }
-    if (argc == 7 && std::strcmp(argv[1], "clic") == 0) return clic(d, argv + 2);
+    if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "clic") == 0) return clic(d, argv + 2);
     if (argc == 6 && std::strcmp(argv[1], "capture") == 0) return capture(d, argv + 2);
     std::fprintf(stderr,
-                 "usage: editeur_fenetre clic X Y PX PY RGB | capture LEFT TOP SCALE FILE\n");
+                 "usage: editeur_fenetre clic X Y PX PY RGB [SETTLE-MS] | capture LEFT TOP SCALE FILE\n");
     return 2;
 }
