@@ -31,6 +31,7 @@ bench: build
 	for b in build/default/bench/*_bench; do $$b; done
 	bash bench/startup.sh build/default
 	bash bench/window_idle.sh build/default
+	bash bench/editeur_window.sh build/default
 	bash bench/game_sleeps.sh build/default none 0.1
 	bash bench/game_sleeps.sh build/default terminal 0.1
 
