@@ -22,6 +22,7 @@
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/picture.h"
+#include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
 
@@ -423,6 +424,34 @@ TEST_F(EditeurTest, EscapeAsksBeforeQuittingAndSaysWhatIsUnsaved) {
 
 }  // namespace
 namespace {
+
+// --- the built program's command line ------------------------------------------------------
+
+TEST(EditeurProgramme, AnswersHelpAndVersionAndRefusesOtherOptions) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun aide = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage : jeuvie-editeur [FICHIER]\n", 0), 0u) << aide.output;
+    EXPECT_NE(aide.output.find("JEUVIE_CLOCK"), std::string::npos);
+    ChildRun version = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("jeuvie-editeur ", 0), 0u) << version.output;
+    for (const std::vector<std::string>& refus :
+         {std::vector<std::string>{JEUVIE_EDITEUR_BINARY, "--aide"}, {JEUVIE_EDITEUR_BINARY, "a", "b"}}) {
+        ChildRun r = run_command(dossier.path(), refus);
+        EXPECT_EQ(r.status, 2) << refus[1];
+        EXPECT_EQ(r.output, "");
+        EXPECT_NE(r.errors.find("Usage : jeuvie-editeur"), std::string::npos) << r.errors;
+    }
+}
+
+TEST(EditeurProgramme, WithNothingToReadItSaysSoAndEnds) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun r = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("L'editeur a besoin"), std::string::npos) << r.errors;
+}
+
 TEST_F(EditeurFichiers, ZZPicture) {
     if (!std::getenv("EDITEUR_PNG")) GTEST_SKIP();
     for (int c : kPlaneur) cliquer(centre(int16_t(c)));
