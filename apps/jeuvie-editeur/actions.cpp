@@ -7,7 +7,7 @@
 #include "bilan.h"
 #include "dessin.h"
 #include "disposition.h"
-#include "interne.h"
+#include "commandes.h"
 #include "jeuvie/grille.h"
 #include "textes.h"
 

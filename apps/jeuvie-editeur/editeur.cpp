@@ -7,7 +7,7 @@
 
 #include "dessin.h"
 #include "disposition.h"
-#include "interne.h"
+#include "commandes.h"
 #include "jeuvie/grille.h"
 #include "platform/console.h"
 #include "textes.h"
@@ -188,6 +188,8 @@ Etape editeur_pas(Editeur& e) {
     if (kbhit() && touche(e) == Etape::fin) return Etape::fin;
     return Etape::continuer;
 }
+
+bool editeur_ouvrir(Editeur& e, const char* nom) { return ouvrir_fichier(e, nom); }
 
 void editeur_liberer(Editeur& e) {
     if (e.dlg_ouvrir.liste.obtenir_actif() == 1) e.dlg_ouvrir.liste.actif();
