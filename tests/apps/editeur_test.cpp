@@ -257,11 +257,19 @@ TEST_F(EditeurTest, HDrawsTheGamesStartAndDeleteClears) {
     touche('h');
     unsetenv("JEUVIE_CLOCK");
     EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    EXPECT_STREQ(e.graine.txt, "4321") << "the seed drawn is shown";
+    setenv("JEUVIE_CLOCK", std::to_string(65536 * 3 + 4321).c_str(), 1);
+    touche('h');  // the game keeps the clock's low 16 bits
+    unsetenv("JEUVIE_CLOCK");
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(65536 * 3 + 4321));
+    EXPECT_STREQ(e.graine.txt, "4321");
     for (int16_t c = 0; c < kCellules; ++c)
         if (e.m.cellule(c)) expect_cellule(c, true);
     etendue(83);
     EXPECT_EQ(e.m.population(), 0);
     touche(26);
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    touche(26);  // the first start, undone in its turn
     EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
 }
 
