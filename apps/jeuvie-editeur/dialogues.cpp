@@ -93,7 +93,7 @@ void valider_sauver(Editeur& e) {
     copie(nom, e.dlg_sauver.nom.txt);
     FormatMotif f = format_choisi(e);
     if (FichierExiste(nom) && nom[0] != '\0') {
-        e.format = f;
+        e.format_demande = f;
         cacher(e, Mode::sauver);
         copie(e.dlg_remplacer.ligne, nom);
         montrer(e, Mode::remplacer);
@@ -120,7 +120,7 @@ Etape valider(Editeur& e) {
             char nom[30];
             copie(nom, e.dlg_remplacer.ligne);
             dialogue_fermer(e);
-            enregistrer(e, nom, e.format);
+            enregistrer(e, nom, e.format_demande);
             break;
         }
         case Mode::quitter: return Etape::fin;

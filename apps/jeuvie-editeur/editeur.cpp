@@ -151,11 +151,11 @@ void editeur_init(Editeur& e) {
     init_boutons(e);
     e.graine.init(d::graine.x, d::graine.y, d::masque_graine, "", 0, 1);
     init_dialogues(e);
-    e.mode = e.apres_message = Mode::normal;
+    e.mode = Mode::normal;
     e.boutons_avant = 0;
     e.tenu = Poussoir{nullptr};
     e.fichier[0] = '\0';
-    e.format = FormatMotif::Jeuvie;
+    e.format = e.format_demande = FormatMotif::Jeuvie;
     e.catalogue.clear();
     e.page = 0;
     e.horloge = maintenant;

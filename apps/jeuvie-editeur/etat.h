@@ -31,12 +31,12 @@ struct Editeur {
     fenetre_message dlg_message;
 
     Mode mode;
-    Mode apres_message;  // where the refusal's OK goes back to
     int16_t boutons_avant;
     Poussoir tenu;
 
     char fichier[30];          // the file opened or saved last, "" for none
     FormatMotif format;        // the format a save writes by default
+    FormatMotif format_demande;  // the one chosen in the save dialog, while "Remplacer ?" asks
     std::vector<std::string> catalogue;
     int16_t page;              // the catalogue's ten shown, from 10 * page
 

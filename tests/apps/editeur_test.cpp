@@ -21,7 +21,6 @@
 #include "platform/testing.h"
 #include "support/files.h"
 #include "support/grid.h"
-#include "support/picture.h"
 #include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
@@ -366,6 +365,7 @@ TEST_F(EditeurFichiers, F2ChoosesTheFormatAndAnExistingFileAsksFirst) {
     touche('n');
     EXPECT_EQ(e.mode, Mode::normal);
     EXPECT_EQ(read_file(nom), "ancien");
+    EXPECT_EQ(e.format, FormatMotif::Jeuvie) << "a declined save changes no default";
     etendue(60);
     EXPECT_STREQ(e.dlg_sauver.nom.txt, "");
     taper(nom);
@@ -460,15 +460,4 @@ TEST(EditeurProgramme, WithNothingToReadItSaysSoAndEnds) {
     EXPECT_NE(r.errors.find("L'editeur a besoin"), std::string::npos) << r.errors;
 }
 
-TEST_F(EditeurFichiers, ZZPicture) {
-    if (!std::getenv("EDITEUR_PNG")) GTEST_SKIP();
-    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
-    aller(kRepos);
-    write_png("/tmp/editeur-ecran.png");
-    touche(15);
-    write_png("/tmp/editeur-ouvrir.png");
-    touche(kEchap);
-    etendue(59);
-    write_png("/tmp/editeur-aide.png");
-}
 }  // namespace
