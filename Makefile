@@ -2,7 +2,7 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery package pictures atlas web serve-web bench-web web-picture clean
+.PHONY: all build configure run test asan-test bench run-gallery run-editor package pictures atlas web serve-web bench-web web-picture clean
 
 all: build
 
@@ -31,12 +31,17 @@ bench: build
 	for b in build/default/bench/*_bench; do $$b; done
 	bash bench/startup.sh build/default
 	bash bench/window_idle.sh build/default
+	bash bench/editeur_window.sh build/default
 	bash bench/game_sleeps.sh build/default none 0.1
 	bash bench/game_sleeps.sh build/default terminal 0.1
 
 run-gallery: configure
 	cmake --build --preset default -j $(JOBS) --target galerie
 	./build/default/apps/gallery/jeuvie-galerie
+
+run-editor: configure
+	cmake --build --preset default -j $(JOBS) --target editeur
+	./build/default/apps/jeuvie-editeur/jeuvie-editeur $(FICHIER)
 
 # The Debian packages jeuvie and libjeuvie-dev, in build/default.
 package: build

@@ -204,6 +204,10 @@ void ChargerVie(int16_t* table) {
 bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif ecrire) {
     char texte[kTailleMotif];
     size_t n = FormaterMotif(sauv, texte, sizeof texte);
+    return SauvegarderTexte(nom, texte, n, ecrire);
+}
+
+bool SauvegarderTexte(const char* nom, const char* texte, size_t n, EcritureMotif ecrire) {
     Cible cible;
     if (!trouver_cible(nom, &cible)) return false;
     if (cible.remplacer) return remplacer(cible.chemin, texte, n, ecrire);

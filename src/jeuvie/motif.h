@@ -23,5 +23,6 @@ size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f)
 void ChargerVie(int16_t* table);              // asks for a file on standard input until one loads
 void ChargerVieDe(FILE* in, int16_t* table);  // the same dialogue on another input
 bool SauvegarderMotif(const char* nom, const int16_t* sauv, EcritureMotif e);  // true once saved
+bool SauvegarderTexte(const char* nom, const char* texte, size_t n, EcritureMotif e);  // any bytes, the same way
 void OffreSauvegarde(const int16_t* sauv);  // the save offer on standard input
 void OffreSauvegardeDe(FILE* in, const int16_t* sauv, EcritureMotif e);  // on any input and writer

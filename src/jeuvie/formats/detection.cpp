@@ -34,8 +34,14 @@ bool est_life106(const std::string& texte) {
 }  // namespace
 
 LectureMotif LireMotifTousFormats(FILE* f, int16_t* table) {
+    FormatMotif format;
+    return LireMotifTousFormats(f, table, &format);
+}
+
+LectureMotif LireMotifTousFormats(FILE* f, int16_t* table, FormatMotif* format) {
     int c = std::getc(f);
     while (c != EOF && EstBlanc(static_cast<char>(c))) c = std::getc(f);
+    *format = FormatMotif::Jeuvie;
     if (c == EOF || c == 0 || !std::strchr("#x!.O*", c)) {
         if (c != EOF) std::ungetc(c, f);
         return LireMotif(f, table);
@@ -43,8 +49,15 @@ LectureMotif LireMotifTousFormats(FILE* f, int16_t* table) {
     std::string texte;
     LectureMotif lu = lire_tout(f, c, &texte);
     if (lu != LectureMotif::Valide) return lu;
-    if (c == '#' && est_life106(texte)) return LireLife106(texte, table);
-    if (c == '#' || c == 'x') return LireRle(texte, table);
+    if (c == '#' && est_life106(texte)) {
+        *format = FormatMotif::Life106;
+        return LireLife106(texte, table);
+    }
+    if (c == '#' || c == 'x') {
+        *format = FormatMotif::Rle;
+        return LireRle(texte, table);
+    }
+    *format = FormatMotif::Cells;
     return LireCells(texte, table);
 }
 

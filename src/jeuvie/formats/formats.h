@@ -45,6 +45,8 @@ size_t FormaterMotif(const int16_t* sauv, char* texte, size_t n);  // sauv's fil
 // Reads f in whichever format its content is; anything that is not RLE,
 // plaintext or Life 1.06 is read as the game's own format (LireMotif).
 LectureMotif LireMotifTousFormats(FILE* f, int16_t* table);
+// The same, and the format it was read in into *format.
+LectureMotif LireMotifTousFormats(FILE* f, int16_t* table, FormatMotif* format);
 
 LectureMotif LireRle(const std::string& texte, int16_t* table);      // marks its cells in table
 LectureMotif LireCells(const std::string& texte, int16_t* table);    // marks its cells in table

@@ -1,0 +1,39 @@
+// bilan: the fate and the game in words, each escape of code page 437 in a
+// literal of its own so that a following letter is never read as a digit.
+#include "bilan.h"
+
+#include <cstdio>
+
+namespace {
+
+const char kGeneration[] = "g\x82" "n\x82" "ration";
+const char kPeriode[] = "p\x82" "riode";
+
+int fin(const Destin& d, char* texte, size_t n) {
+    switch (d.fin) {
+        case Fin::meurt:
+            return std::snprintf(texte, n, "meurt \x85 la %s %d", kGeneration, int(d.generation));
+        case Fin::periodique:
+            return std::snprintf(texte, n, "%s %d d\x8A" "s la %s %d", kPeriode, int(d.periode),
+                                 kGeneration, int(d.generation));
+        case Fin::non_resolu:
+            break;
+    }
+    return std::snprintf(texte, n, "non r\x82" "solu apr\x8A" "s %d %ss", int(d.generation),
+                         kGeneration);
+}
+
+}  // namespace
+
+void TexteDestin(const Destin& d, char* texte) {
+    int k = 0;
+    if (d.vaisseau.trouve)
+        k = std::snprintf(texte, kTailleBilan, "vaisseau de %s %d, ", kPeriode,
+                          int(d.vaisseau.periode));
+    fin(d, texte + k, kTailleBilan - size_t(k));
+}
+
+void TexteJeu(const Destin& d, char* texte) {
+    std::snprintf(texte, kTailleBilan, "le jeu montrerait %d images, %s", int(d.images) + 1,
+                  d.offre ? "puis l'offre de sauvegarde" : "sans offre de sauvegarde");
+}

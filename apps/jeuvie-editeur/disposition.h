@@ -1,0 +1,102 @@
+// disposition: where everything of the editor stands on the 640 x 480
+// screen. The grid at the left, drawn as the game draws its own (white lines
+// on black, live cells as white circles) with 12-pixel cells; the panel of
+// widgets at the right; the status lines under the grid. Widgets are given by
+// the corner their init takes (a radio by its centre); colours are palette
+// numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace disposition {
+
+struct Point {
+    int16_t x, y;
+};
+struct Rect {
+    int16_t x1, y1, x2, y2;  // edges included
+};
+
+inline constexpr int couleur_titre = 14;    // yellow
+inline constexpr int couleur_section = 11;  // light cyan
+inline constexpr int couleur_libelle = 15;  // white
+inline constexpr int couleur_conseil = 7;   // light grey
+inline constexpr int couleur_trait = 8;     // dark grey
+inline constexpr int couleur_grille = 15;   // the game's white lines
+inline constexpr int couleur_vie = 15;      // the game's white circles
+inline constexpr int couleur_curseur = 14;  // the cursor cell's frame, yellow
+inline constexpr int couleur_texte_fenetre = 0;
+
+inline constexpr Point titre{8, 6};
+inline constexpr int16_t trait_titre_y = 18;
+
+// The grid: line k of the columns at x = grille_x + cote * k, of the rows at
+// y = grille_y + cote * k; the cell in row r and column c lies between them,
+// its circle centred in it.
+inline constexpr int16_t grille_x = 4;
+inline constexpr int16_t grille_y = 24;
+inline constexpr int16_t cote = 12;
+inline constexpr int16_t rayon = 4;
+inline constexpr Rect grille{4, 24, 4 + 39 * 12, 24 + 29 * 12};  // 4..472 by 24..372
+
+// The panel.
+inline constexpr int16_t panneau_x = 484;
+inline constexpr Point section_vitesse{484, 24};
+inline constexpr int16_t radios_x[4] = {493, 493, 493, 493};  // centres
+inline constexpr int16_t radios_y[4] = {44, 60, 76, 92};
+inline constexpr int16_t libelle_dx = 13;  // a radio's label right of its centre
+inline constexpr int16_t libelle_dy = -3;  // above its centre
+
+inline constexpr Point section_commandes{484, 110};
+inline constexpr Point marche{484, 124};
+inline constexpr Point pas{556, 124};
+inline constexpr Point depart{484, 146};
+inline constexpr Point vider{556, 146};
+inline constexpr Point annuler{484, 168};
+inline constexpr Point refaire{560, 168};
+inline constexpr Point hasard{484, 190};
+
+inline constexpr Point section_graine{484, 214};
+inline constexpr Point graine{540, 210};
+inline constexpr const char* masque_graine = "99999";
+
+inline constexpr Point arret{484, 236};  // the check box; its label beside
+inline constexpr int16_t case_libelle_dx = 18;
+inline constexpr int16_t case_libelle_dy = 2;
+
+inline constexpr Point section_fichiers{484, 258};
+inline constexpr Point ouvrir{484, 272};
+inline constexpr Point sauver{556, 272};
+inline constexpr Point aide{484, 300};
+inline constexpr Point quitter{540, 300};
+
+// Status under the grid, and the bottom line.
+inline constexpr Point etat_generation{8, 382};
+inline constexpr Point etat_destin{8, 396};
+inline constexpr Point etat_jeu{8, 410};
+inline constexpr Point etat_message{8, 428};
+inline constexpr Rect zone_etat{0, 380, 639, 456};
+inline constexpr int16_t trait_etat_y = 460;
+inline constexpr Rect barre_etat{0, 464, 639, 479};
+inline constexpr Point texte_etat{8, 468};
+
+// The help panel and the dialogs, drawn over the grid.
+inline constexpr Point panneau{60, 70};
+inline constexpr int16_t panneau_l = 360;  // its saved area must stay under 64 KiB
+inline constexpr int16_t panneau_h = 236;
+inline constexpr int16_t panneau_ligne_dx = 12;
+inline constexpr int16_t panneau_ligne_dy = 24;
+inline constexpr int16_t interligne = 12;
+
+inline constexpr Rect dialogue{100, 90, 420, 300};  // open and save
+inline constexpr Point dialogue_nom_libelle{116, 124};
+inline constexpr Point dialogue_nom{116, 136};         // the name field, 29 characters
+inline constexpr Point dialogue_liste_libelle{116, 166};
+inline constexpr Point dialogue_liste{116, 178};       // the combo list
+inline constexpr Point dialogue_suite{260, 178};       // the catalogue's next ten
+inline constexpr Rect question{140, 170, 440, 270};    // replace, quit
+inline constexpr Point question_ligne{156, 202};
+inline constexpr Rect message{120, 170, 460, 260};     // why a file was refused
+inline constexpr Point message_ligne{136, 202};
+
+}  // namespace disposition

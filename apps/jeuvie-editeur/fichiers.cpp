@@ -1,0 +1,111 @@
+// fichiers: open, save and the catalogue's list, with the reason of each
+// refusal taken from what the system says of the name.
+#include "fichiers.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "jeuvie/catalogue.h"
+#include "jeuvie/grille.h"
+#include "jeuvie/motif.h"
+#include "textes.h"
+
+namespace {
+
+struct Entree {
+    FormatMotif format;
+    const char* nom;
+};
+const Entree kListe[kFormats] = {
+    {FormatMotif::Jeuvie, "jeuvie"},
+    {FormatMotif::Rle, "RLE"},
+    {FormatMotif::Cells, "texte (.cells)"},
+    {FormatMotif::Life106, "Life 1.06"},
+};
+
+bool est_tube(const struct stat& st) { return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode); }
+
+// Why nom could not be opened for reading.
+std::string pas_ouvert(const char* nom) {
+    struct stat st;
+    if (stat(nom, &st) != 0) return errno == ENOENT ? textes::introuvable : textes::illisible;
+    if (est_tube(st)) return textes::tube;
+    return textes::illisible;
+}
+
+std::string pas_lu(const char* nom) {
+    struct stat st;
+    if (stat(nom, &st) == 0 && S_ISDIR(st.st_mode)) return textes::dossier;
+    return textes::illisible;
+}
+
+}  // namespace
+
+const char* NomFormat(FormatMotif f) { return kListe[NumeroFormat(f)].nom; }
+
+FormatMotif FormatNumero(int16_t i) {
+    return kListe[std::clamp<int16_t>(i, 0, kFormats - 1)].format;
+}
+
+int16_t NumeroFormat(FormatMotif f) {
+    for (int16_t i = 0; i < kFormats; ++i)
+        if (kListe[i].format == f) return i;
+    return 0;
+}
+
+Ouverture OuvrirFichier(const char* nom) {
+    Ouverture o;
+    InitGrille(o.grille);
+    if (nom[0] == '\0') {
+        o.pourquoi = textes::sans_nom;
+        return o;
+    }
+    FILE* f = OuvrirMotifOuCatalogue(nom);  // a FIFO is refused, never waited on
+    if (!f) {
+        o.pourquoi = pas_ouvert(nom);
+        return o;
+    }
+    LectureMotif lu = LireMotifTousFormats(f, o.grille, &o.format);
+    std::fclose(f);
+    if (lu == LectureMotif::Illisible) o.pourquoi = pas_lu(nom);
+    if (lu == LectureMotif::Invalide) o.pourquoi = textes::non_valide;
+    o.ok = lu == LectureMotif::Valide;
+    if (!o.ok) InitGrille(o.grille);
+    return o;
+}
+
+bool FichierExiste(const char* nom) {
+    struct stat st;
+    return lstat(nom, &st) == 0;
+}
+
+std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMotif format) {
+    if (nom[0] == '\0') return textes::sans_nom;
+    struct stat st;
+    if (stat(nom, &st) == 0 && S_ISDIR(st.st_mode)) return textes::dossier;
+    if (stat(nom, &st) == 0 && est_tube(st)) return textes::tube;
+    std::string texte = EcrireMotif(grille, format);
+    if (SauvegarderTexte(nom, texte.data(), texte.size(), EcrireFichier)) return "";
+    return textes::sauvegarde_impossible;
+}
+
+std::vector<std::string> NomsDuCatalogue() {
+    std::vector<std::string> noms;
+    std::string dossier = DossierCatalogue();
+    if (dossier.empty()) return noms;
+    DIR* d = opendir(dossier.c_str());
+    if (!d) return noms;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n[0] == '.' || !NomDeCatalogue(n.c_str()) || n.size() > size_t(kNomMax)) continue;
+        noms.push_back(n);
+    }
+    closedir(d);
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}

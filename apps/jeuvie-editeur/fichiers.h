@@ -1,0 +1,37 @@
+// fichiers: the editor's pattern files, read as menu choice 1 reads them
+// (the file itself, else a plain name from the catalogue; every format,
+// placed in the grid the same way) and saved as a game's save offer saves
+// (whole, through a temporary file renamed over the old one), in any of the
+// formats jeuvie-motif writes, byte for byte. A refusal says why, in French
+// and code page 437 for the screen, and changes nothing.
+// Limitation: a name is at most kNomMax characters, as the game's.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "jeuvie/dimensions.h"
+#include "jeuvie/formats/formats.h"
+
+constexpr int kNomMax = 29;         // characters of a file name
+constexpr int16_t kFormats = 4;     // the formats a save can write
+
+const char* NomFormat(FormatMotif f);   // its entry in the save dialog's list
+FormatMotif FormatNumero(int16_t i);    // the formats in the list's order, 0 first
+int16_t NumeroFormat(FormatMotif f);    // its place there
+
+struct Ouverture {
+    bool ok = false;
+    std::string pourquoi;               // when not ok: the refusal's words
+    int16_t grille[kCellules];          // when ok: the pattern, placed
+    FormatMotif format = FormatMotif::Jeuvie;  // the format it was read in
+};
+Ouverture OuvrirFichier(const char* nom);
+
+bool FichierExiste(const char* nom);  // something of that name is there (a save asks first)
+
+// The grid saved in the format; "" when saved, else why not.
+std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMotif format);
+
+std::vector<std::string> NomsDuCatalogue();  // the catalogue's file names, in name order

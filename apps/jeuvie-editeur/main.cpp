@@ -1,0 +1,62 @@
+// jeuvie-editeur: the pattern editor of the game of life, on the toolkit.
+// Draws, runs and saves the start patterns the game plays. The arguments are
+// --help, --version, or one pattern file opened at start.
+#include <cstdio>
+
+#include "editeur.h"
+#include "perso/gui_v2.h"
+#include "perso/mouse_v2.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "programme/options.h"
+#include "textes.h"
+
+namespace {
+
+const Programme kEditeur = {
+    "jeuvie-editeur",
+    "[FICHIER]",
+    "L'éditeur de motifs du jeu de la vie, sur la grille du jeu (39 × 29).\n"
+    "Un clic gauche pose ou ôte une cellule (tenu, il peint), le bouton droit\n"
+    "efface ; les flèches déplacent le curseur, x pose ou ôte sa cellule.\n"
+    "Entrée lance et arrête, Espace calcule une génération, Ctrl+R revient au\n"
+    "départ ; Ctrl+Z (ou u) annule, Ctrl+Y refait ; Suppr vide la grille, h tire\n"
+    "un départ au hasard comme le jeu (JEUVIE_CLOCK donne celui de cette heure).\n"
+    "Ctrl+O ouvre un fichier ou un motif du catalogue, Ctrl+S enregistre, F2\n"
+    "enregistre sous un autre nom ou un autre format (celui du jeu, RLE, .cells,\n"
+    "Life 1.06). F1 montre les touches ; Échap arrête, ferme ou demande s'il faut\n"
+    "quitter. La ligne d'état donne la génération, la population et le destin du\n"
+    "départ. FICHIER, s'il est donné, est ouvert au départ.\n",
+    true,
+    nullptr,
+    "FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"
+    "         du catalogue) ; enregistré en entier par un fichier temporaire.\n",
+};
+
+Editeur editeur;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (auto statut = OptionsCommunes(argc, argv, kEditeur)) return *statut;
+    if (argc > 2) return RefuserArguments(kEditeur, argv[2]);
+    const char* fichier = argc == 2 ? argv[1] : nullptr;
+    if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
+    platform::set_window_title("Editeur du jeu de la vie");
+    InitGraph();
+    // Without a window or a terminal to read, the loop would wait forever.
+    if (!platform::input_available()) {
+        closegraph();
+        std::fputs(textes::sans_entree, stderr);
+        return 1;
+    }
+    InitMouse();
+    AfficheMouse();
+    editeur_init(editeur);
+    editeur_tracer(editeur);
+    if (fichier) editeur_ouvrir(editeur, fichier);
+    while (editeur_pas(editeur) == Etape::continuer) {
+    }
+    closegraph();
+    return 0;
+}

@@ -1,0 +1,98 @@
+// textes: every text the editor shows, in French and in code page 437 (the
+// font's accented letters: 0x82 e acute, 0x85 a grave, 0x88 e circumflex,
+// 0x8A e grave, 0x90 capital E acute). Each escape stands in a literal of its
+// own so that a following letter a-f is never read as a hex digit.
+#pragma once
+
+namespace textes {
+
+inline constexpr const char* titre = "\x90" "diteur du jeu de la vie";
+
+// On standard error, in plain ASCII, when nothing can bring the mouse or a key.
+inline constexpr const char* sans_entree =
+    "L'editeur a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre "
+    "et l'entree standard n'est pas un terminal.\n";
+
+// Refusals of a file, in the dialog that says why.
+inline constexpr const char* sans_nom = "Aucun nom de fichier";
+inline constexpr const char* introuvable = "Fichier introuvable";
+inline constexpr const char* illisible = "Fichier illisible";
+inline constexpr const char* dossier = "C'est un dossier";
+inline constexpr const char* tube = "Un tube n'est jamais lu ni \x82" "crit";
+inline constexpr const char* non_valide = "Donn\x82" "e non valide (motif trop grand ?)";
+inline constexpr const char* sauvegarde_impossible = "Sauvegarde impossible";
+
+// The panel.
+inline constexpr const char* vitesse = "Vitesse";
+inline constexpr const char* vitesses[4] = {"2,2 s (le jeu)", "0,5 s", "0,1 s", "maximale"};
+inline constexpr const char* commandes = "Commandes";
+inline constexpr const char* marche = "Marche";
+inline constexpr const char* pas = "Pas";
+inline constexpr const char* depart = "D\x82" "part";
+inline constexpr const char* vider = "Vider";
+inline constexpr const char* annuler = "Annuler";
+inline constexpr const char* refaire = "Refaire";
+inline constexpr const char* hasard = "Hasard";
+inline constexpr const char* graine = "Graine";
+inline constexpr const char* arret = "Arr\x88" "t si vide";
+inline constexpr const char* fichiers = "Fichiers";
+inline constexpr const char* ouvrir = "Ouvrir";
+inline constexpr const char* sauver = "Sauver";
+inline constexpr const char* aide = "Aide";
+inline constexpr const char* quitter = "Quitter";
+
+// The status.
+inline constexpr const char* generation = "G\x82" "n\x82" "ration ";
+inline constexpr const char* population = "   population ";
+inline constexpr const char* en_marche = "   en marche";
+inline constexpr const char* arrete = "   arr\x88" "t\x82";
+inline constexpr const char* destin = "D\x82" "part : ";
+inline constexpr const char* jeu = "Partie : ";
+inline constexpr const char* sans_fichier = "(sans nom)";
+inline constexpr const char* modifie = "  modifi\x82";
+inline constexpr const char* conseil = "F1 : aide   \x90" "chap : quitter";
+inline constexpr const char* enregistre = "Enregistr\x82" " : ";
+inline constexpr const char* ouvert = "Ouvert : ";
+inline constexpr const char* rien_a_annuler = "Rien \x85" " annuler";
+inline constexpr const char* rien_a_refaire = "Rien \x85" " refaire";
+
+// The help panel.
+inline constexpr const char* aide_titre = "Touches";
+inline constexpr const char* aide_lignes[] = {
+    "Clic gauche : poser ou \x82" "ter une cellule",
+    "  (tenu : peindre)   clic droit : effacer",
+    "Fl\x8A" "ches : curseur   x : poser, \x82" "ter",
+    "Entr\x82" "e : marche, arr\x88" "t",
+    "Espace : une g\x82" "n\x82" "ration",
+    "Ctrl+R : retour au d\x82" "part",
+    "Ctrl+Z ou u : annuler   Ctrl+Y : refaire",
+    "Suppr : vider   h : d\x82" "part au hasard",
+    "Ctrl+O : ouvrir   Ctrl+S : enregistrer",
+    "F2 : enregistrer sous",
+    "F1 : cette aide   \x90" "chap : arr\x88" "t,",
+    "  fermer, quitter",
+    "Graine : une heure de l'horloge (en s),",
+    "  le d\x82" "part que le jeu y tire",
+    "Dans un dialogue : Entr\x82" "e valide,",
+    "  Retour arri\x8A" "re efface, \x90" "chap ferme",
+};
+
+// The dialogs.
+inline constexpr const char* ouvrir_titre = "Ouvrir un motif";
+inline constexpr const char* sauver_titre = "Enregistrer le motif";
+inline constexpr const char* enregistrer = "Enregistrer";
+inline constexpr const char* nom_fichier = "Nom du fichier :";
+inline constexpr const char* catalogue = "Catalogue :";
+inline constexpr const char* format = "Format :";
+inline constexpr const char* suite = "Suite";
+inline constexpr const char* remplacer_titre = "Remplacer ?";
+inline constexpr const char* oui = "Oui";
+inline constexpr const char* non = "Non";
+inline constexpr const char* quitter_titre = "Quitter l'\x82" "diteur ?";
+inline constexpr const char* non_enregistre = "Modifications non enregistr\x82" "es";
+inline constexpr const char* rien_a_perdre = "Tout est enregistr\x82";
+inline constexpr const char* refus_ouvrir = "Ouverture impossible";
+inline constexpr const char* refus_sauver = "Enregistrement impossible";
+inline constexpr const char* ok = "OK";
+
+}  // namespace textes

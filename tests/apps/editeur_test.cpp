@@ -1,0 +1,463 @@
+// editeur_test: the editor driven headless through the simulation seam, one
+// turn of its loop at a time. Clicks and strokes on the grid set the cells
+// and draw their circles where the grid puts them; the cursor's frame moves
+// with the arrows; undo and redo through their keys; a run's generations are
+// the game's own step, timed by the editor's clock; the dialogs open, save,
+// refuse and ask as they should; the help panel puts the screen back.
+// Every test ends with the pointer shown: the show counter must be balanced.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "disposition.h"
+#include "editeur.h"
+#include "jeuvie/grille.h"
+#include "jeuvie/jeu.h"
+#include "perso/mouse_v2.h"
+#include "platform/events/keyboard.h"
+#include "platform/testing.h"
+#include "support/files.h"
+#include "support/grid.h"
+#include "support/program.h"
+#include "support/widget_fixture.h"
+#include "textes.h"
+
+namespace {
+
+namespace d = disposition;
+constexpr d::Point kRepos{600, 440};  // bare screen: nothing answers a click here
+constexpr int kEntree = 13, kEchap = 27;
+
+int16_t cell(int r, int c) { return int16_t(r * kColonnes + c); }
+d::Point centre(int16_t c) {
+    return {int16_t(d::grille_x + d::cote * (c % kColonnes) + d::cote / 2),
+            int16_t(d::grille_y + d::cote * (c / kColonnes) + d::cote / 2)};
+}
+d::Point milieu_bouton(d::Point p, const char* libelle) {
+    return {int16_t(p.x + 4 * std::strlen(libelle) + 7), int16_t(p.y + 8)};
+}
+
+Grille de(const int16_t* t) {
+    Grille g;
+    std::copy(t, t + kCellules, g.begin());
+    return g;
+}
+
+class EditeurTest : public WidgetFixture {
+  protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        platform::key_clear();
+        editeur_init(e);
+        e.horloge = [this] { return temps; };
+        editeur_tracer(e);
+        aller(kRepos);
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(CACHE_MOUSE, 0) << "the editor left the pointer hidden";
+        EXPECT_EQ(sim_mouse_show_level(), 0);
+        editeur_liberer(e);
+        WidgetFixture::TearDown();
+    }
+
+    Etape aller(d::Point p, int16_t boutons = 0) {
+        sim_mouse(p.x, p.y, boutons);
+        return editeur_pas(e);
+    }
+    Etape cliquer(d::Point p, int16_t bouton = 1) {
+        aller(p, bouton);
+        return aller(p, 0);
+    }
+    Etape touche(int code) {
+        sim_key(code);
+        return aller(kRepos);
+    }
+    Etape etendue(int scan) {
+        sim_key(0);
+        sim_key(scan);
+        return aller(kRepos);
+    }
+    void taper(const std::string& s) {
+        for (char c : s) touche(static_cast<unsigned char>(c));
+    }
+
+    static int px(int x, int y) { return platform::framebuffer().pixels[y][x]; }
+
+    // The cell's circle of radius 4: its four extreme points in colour, its
+    // centre black.
+    static void expect_cellule(int16_t c, bool vivante) {
+        d::Point p = centre(c);
+        int want = vivante ? 15 : 0;
+        EXPECT_EQ(px(p.x + 4, p.y), want) << "cell " << c;
+        EXPECT_EQ(px(p.x - 4, p.y), want) << "cell " << c;
+        EXPECT_EQ(px(p.x, p.y + 4), want) << "cell " << c;
+        EXPECT_EQ(px(p.x, p.y - 4), want) << "cell " << c;
+        EXPECT_EQ(px(p.x, p.y), 0) << "cell " << c;
+    }
+    static void expect_curseur(int16_t c, bool montre) {
+        d::Point p = centre(c);
+        int want = montre ? 14 : 0;
+        for (int k = -5; k <= 5; ++k) {
+            EXPECT_EQ(px(p.x + k, p.y - 5), want) << "cursor top " << c;
+            EXPECT_EQ(px(p.x - 5, p.y + k), want) << "cursor left " << c;
+        }
+    }
+
+    int64_t temps = 1000000;
+    Editeur e{};
+};
+
+// --- the grid's picture ---------------------------------------------------------------
+
+TEST_F(EditeurTest, TheGridHasTheGamesWhiteLinesAndEmptyCells) {
+    for (int k = 0; k <= kColonnes; ++k)
+        for (int y = d::grille.y1; y <= d::grille.y2; y += 7) EXPECT_EQ(px(d::grille_x + 12 * k, y), 15);
+    for (int k = 0; k <= kLignes; ++k)
+        for (int x = d::grille.x1; x <= d::grille.x2; x += 7) EXPECT_EQ(px(x, d::grille_y + 12 * k), 15);
+    EXPECT_EQ(px(d::grille.x2 + 1, d::grille.y1 + 5), 0) << "nothing right of the last line";
+    for (int16_t c : {cell(0, 0), cell(28, 38), cell(3, 7)}) expect_cellule(c, false);
+    expect_curseur(kCentre, true);
+}
+
+TEST_F(EditeurTest, ALeftClickSetsACellAndASecondClearsIt) {
+    int16_t c = cell(4, 9);
+    cliquer(centre(c));
+    EXPECT_EQ(e.m.cellule(c), 1);
+    expect_cellule(c, true);
+    expect_curseur(c, true);        // the cursor follows the click
+    expect_curseur(kCentre, false);
+    cliquer({int16_t(centre(c).x + 5), int16_t(centre(c).y + 5)});  // the cell's corner
+    EXPECT_EQ(e.m.cellule(c), 0);
+    expect_cellule(c, false);
+    cliquer({int16_t(d::grille.x2 + 2), int16_t(d::grille.y1 + 10)});  // off the grid
+    EXPECT_EQ(e.m.population(), 0);
+}
+
+TEST_F(EditeurTest, ADragPaintsTheFirstCellsStateWithoutGapsAndUndoesAsOne) {
+    cliquer(centre(cell(5, 12)));  // a live cell on the stroke's way stays live
+    aller(centre(cell(5, 2)), 1);
+    aller(centre(cell(5, 7)), 1);   // cells 3..6 are passed over between two readings
+    aller(centre(cell(5, 20)), 1);
+    aller(centre(cell(5, 20)), 0);
+    for (int c = 2; c <= 20; ++c) {
+        EXPECT_EQ(e.m.cellule(cell(5, c)), 1) << c;
+        expect_cellule(cell(5, c), true);
+    }
+    EXPECT_EQ(e.m.population(), 19);
+    touche(26);  // Ctrl+Z
+    EXPECT_EQ(vivantes(de(e.m.grille())), std::set<int>{cell(5, 12)});
+    expect_cellule(cell(5, 2), false);
+    touche(25);  // Ctrl+Y
+    EXPECT_EQ(e.m.population(), 19);
+    touche('u');
+    EXPECT_EQ(e.m.population(), 1);
+}
+
+TEST_F(EditeurTest, TheRightButtonClears) {
+    for (int c = 3; c <= 6; ++c) cliquer(centre(cell(8, c)));
+    aller(centre(cell(8, 2)), 2);
+    aller(centre(cell(8, 4)), 2);
+    aller(centre(cell(8, 4)), 0);
+    EXPECT_EQ(vivantes(de(e.m.grille())), (std::set<int>{cell(8, 5), cell(8, 6)}));
+    cliquer(centre(cell(8, 5)), 2);
+    EXPECT_EQ(e.m.cellule(cell(8, 5)), 0);
+    expect_cellule(cell(8, 5), false);
+}
+
+TEST_F(EditeurTest, ArrowsMoveTheCursorAndXSetsItsCell) {
+    etendue(72);  // up
+    etendue(75);  // left
+    etendue(75);
+    int16_t c = int16_t(kCentre - kColonnes - 2);
+    expect_curseur(c, true);
+    expect_curseur(kCentre, false);
+    touche('x');
+    EXPECT_EQ(e.m.cellule(c), 1);
+    expect_cellule(c, true);
+    touche('x');
+    EXPECT_EQ(e.m.cellule(c), 0);
+    for (int i = 0; i < 40; ++i) etendue(77);  // stops at the edge
+    expect_curseur(int16_t(c / kColonnes * kColonnes + 38), true);
+}
+
+// --- generations ------------------------------------------------------------------------
+
+const std::set<int> kPlaneur = {cell(10, 10), cell(10, 11), cell(10, 12), cell(9, 12), cell(8, 11)};
+
+TEST_F(EditeurTest, ARunStepsAtItsSpeedWithTheGamesStepAndEnterStopsIt) {
+    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
+    Grille attendu = grille(kPlaneur);
+    cliquer({int16_t(d::radios_x[1]), int16_t(d::radios_y[1])});  // 0.5 s
+    EXPECT_EQ(e.m.vitesse(), Vitesse::demi);
+    touche(kEntree);
+    EXPECT_TRUE(e.m.en_marche());
+    for (int g = 1; g <= 6; ++g) {
+        temps += 499;
+        aller(kRepos);
+        EXPECT_EQ(e.m.generation(), g - 1) << "not before its delay";
+        temps += 1;
+        aller(kRepos);
+        Grille suivante;
+        EtendreVie(attendu.data(), suivante.data());
+        attendu = suivante;
+        ASSERT_EQ(de(e.m.grille()), attendu) << "generation " << g;
+        for (int16_t c = 0; c < kCellules; ++c) ASSERT_EQ(px(centre(c).x + 4, centre(c).y), attendu[c] ? 15 : 0);
+    }
+    touche(kEntree);
+    EXPECT_FALSE(e.m.en_marche());
+    temps += 5000;
+    aller(kRepos);
+    EXPECT_EQ(e.m.generation(), 6);
+}
+
+TEST_F(EditeurTest, SpaceStepsAndStopsAndCtrlRGoesBackToTheStart) {
+    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
+    touche(kEntree);
+    touche(' ');
+    EXPECT_FALSE(e.m.en_marche());
+    EXPECT_EQ(e.m.generation(), 1);
+    touche(' ');
+    touche(' ');
+    EXPECT_EQ(e.m.generation(), 3);
+    touche(18);  // Ctrl+R
+    EXPECT_EQ(e.m.generation(), 0);
+    EXPECT_EQ(vivantes(de(e.m.grille())), kPlaneur);
+    for (int c : kPlaneur) expect_cellule(int16_t(c), true);
+}
+
+TEST_F(EditeurTest, TheFastestRunStepsEveryTurnAndStopsOnAnEmptyGrid) {
+    cliquer({int16_t(d::radios_x[3]), int16_t(d::radios_y[3])});
+    cliquer(centre(cell(3, 3)));  // alone, it dies at once
+    touche(kEntree);
+    aller(kRepos);
+    EXPECT_EQ(e.m.generation(), 1);
+    EXPECT_FALSE(e.m.en_marche()) << "the check box stops a run on an empty grid";
+}
+
+// --- clear, random start, the seed ---------------------------------------------------
+
+Grille depart_du_jeu(int horloge) {
+    const char* avant = std::getenv("JEUVIE_CLOCK");
+    std::string garde = avant ? avant : "";
+    setenv("JEUVIE_CLOCK", std::to_string(horloge).c_str(), 1);
+    Grille g{};
+    GenererVie(g.data());
+    if (avant) setenv("JEUVIE_CLOCK", garde.c_str(), 1);
+    else unsetenv("JEUVIE_CLOCK");
+    return g;
+}
+
+TEST_F(EditeurTest, HDrawsTheGamesStartAndDeleteClears) {
+    setenv("JEUVIE_CLOCK", "4321", 1);
+    touche('h');
+    unsetenv("JEUVIE_CLOCK");
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    EXPECT_STREQ(e.graine.txt, "4321") << "the seed drawn is shown";
+    setenv("JEUVIE_CLOCK", std::to_string(65536 * 3 + 4321).c_str(), 1);
+    touche('h');  // the game keeps the clock's low 16 bits
+    unsetenv("JEUVIE_CLOCK");
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(65536 * 3 + 4321));
+    EXPECT_STREQ(e.graine.txt, "4321");
+    for (int16_t c = 0; c < kCellules; ++c)
+        if (e.m.cellule(c)) expect_cellule(c, true);
+    etendue(83);
+    EXPECT_EQ(e.m.population(), 0);
+    touche(26);
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    touche(26);  // the first start, undone in its turn
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+}
+
+TEST_F(EditeurTest, TheSeedFieldShowsTheGamesStartForThatClock) {
+    for (char c : std::string("2718")) sim_key(c);
+    sim_key(kEntree);  // the field's edit reads them all
+    cliquer({int16_t(d::graine.x + 10), int16_t(d::graine.y + 8)});
+    EXPECT_STREQ(e.graine.txt, "2718");
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(2718));
+}
+
+// --- the status -------------------------------------------------------------------------
+
+TEST_F(EditeurTest, TheStatusTellsTheFateAsSoonAsTheStartChanges) {
+    for (int c = 10; c <= 12; ++c) cliquer(centre(cell(14, c)));  // a row of three
+    Destin attendu = CalculerDestin(e.m.depart());
+    ASSERT_NE(attendu.fin, Fin::non_resolu);
+    EXPECT_NE(e.etat_montre[1].find(attendu.fin == Fin::meurt ? "meurt" : "riode"), std::string::npos)
+        << e.etat_montre[1];
+    EXPECT_NE(e.etat_montre[0].find("population 3"), std::string::npos) << e.etat_montre[0];
+    touche(' ');
+    EXPECT_NE(e.etat_montre[0].find("ration 1 "), std::string::npos) << e.etat_montre[0];
+}
+
+// --- help panel and dialogs --------------------------------------------------------------
+
+TEST_F(EditeurTest, F1ShowsTheHelpPanelAndAnyKeyPutsTheScreenBack) {
+    cliquer(centre(cell(10, 12)));
+    aller(kRepos);
+    Screen avant = screen();
+    etendue(59);
+    EXPECT_EQ(e.mode, Mode::aide);
+    EXPECT_EQ(px(d::panneau.x + 100, d::panneau.y + 150), 14) << "the yellow panel";
+    // Over the grid too: its fill does not stop at the cells' circles and lines.
+    for (int y = d::panneau.y + 30; y < d::panneau.y + d::panneau_h - 10; y += 3)
+        EXPECT_NE(px(d::panneau.x + 4, y), 15) << y;
+    touche(kEchap);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_TRUE(screen_matches([&](int x, int y) { return int(avant[size_t(y) * 640 + x]); }));
+}
+
+class EditeurFichiers : public EditeurTest {
+  protected:
+    TempFolder dossier{"edt-"};
+};
+
+TEST_F(EditeurFichiers, TheFirstCtrlSAsksANameAndEnterSavesTheGamesFormat) {
+    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
+    Screen avant = screen();
+    touche(19);  // Ctrl+S
+    ASSERT_EQ(e.mode, Mode::sauver);
+    std::string nom = dossier / "p";
+    taper(nom + "xy");
+    touche(8);  // Backspace
+    touche(8);
+    EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom);
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_EQ(read_file(nom), EcrireMotif(grille(kPlaneur).data(), FormatMotif::Jeuvie));
+    EXPECT_FALSE(e.m.modifie());
+    aller(kRepos);
+    // The dialog leaves the grid and the panel as they were.
+    d::Rect r = d::dialogue;
+    Screen apres = screen();
+    for (int y = r.y1; y <= r.y2; ++y)
+        for (int x = r.x1; x <= r.x2; ++x)
+            ASSERT_EQ(apres[size_t(y) * 640 + x], avant[size_t(y) * 640 + x]) << x << ", " << y;
+    // Again: the same file, at once.
+    cliquer(centre(cell(0, 0)));
+    EXPECT_TRUE(e.m.modifie());
+    touche(19);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_NE(read_file(nom).find("0 "), std::string::npos);
+}
+
+TEST_F(EditeurFichiers, F2ChoosesTheFormatAndAnExistingFileAsksFirst) {
+    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
+    std::string nom = dossier / "q.rle";
+    write_file(nom, "ancien");
+    etendue(60);  // F2
+    ASSERT_EQ(e.mode, Mode::sauver);
+    taper(nom);
+    // The list: its field opens it, the second row is RLE (rows of 10 pixels below the field).
+    d::Point champ{int16_t(d::dialogue_liste.x + 40), int16_t(d::dialogue_liste.y + 8)};
+    cliquer(champ);
+    ASSERT_EQ(e.dlg_sauver.liste.obtenir_actif(), 1);
+    cliquer({champ.x, int16_t(d::dialogue_liste.y + 18 + 10 + 4)});
+    char choix[20];
+    e.dlg_sauver.liste.obtenir_choix(choix);
+    EXPECT_STREQ(choix, "RLE");
+    touche(kEntree);
+    ASSERT_EQ(e.mode, Mode::remplacer);
+    EXPECT_EQ(read_file(nom), "ancien");
+    touche('n');
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_EQ(read_file(nom), "ancien");
+    EXPECT_EQ(e.format, FormatMotif::Jeuvie) << "a declined save changes no default";
+    etendue(60);
+    EXPECT_STREQ(e.dlg_sauver.nom.txt, "");
+    taper(nom);
+    cliquer(champ);
+    cliquer({champ.x, int16_t(d::dialogue_liste.y + 18 + 10 + 4)});
+    touche(kEntree);
+    ASSERT_EQ(e.mode, Mode::remplacer);
+    cliquer(milieu_bouton({e.dlg_remplacer.bt1.obtenir_x(), e.dlg_remplacer.bt1.obtenir_y()}, textes::oui));
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_EQ(read_file(nom), EcrireMotif(grille(kPlaneur).data(), FormatMotif::Rle));
+    EXPECT_EQ(e.format, FormatMotif::Rle);
+}
+
+TEST_F(EditeurFichiers, CtrlOOpensAFileAndARefusalChangesNothing) {
+    std::string nom = dossier / "m.cells";
+    write_file(nom, "!motif\n.O.\n.O.\n.O.\n");
+    cliquer(centre(cell(0, 0)));
+    touche(15);  // Ctrl+O
+    ASSERT_EQ(e.mode, Mode::ouvrir);
+    taper(dossier.path());
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::message) << "a folder is refused";
+    EXPECT_EQ(vivantes(de(e.m.grille())), std::set<int>{cell(0, 0)});
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
+    touche(15);
+    taper(nom);
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_EQ(vivantes(de(e.m.grille())), (std::set<int>{cell(13, 19), cell(14, 19), cell(15, 19)}));
+    EXPECT_EQ(e.format, FormatMotif::Cells);
+    EXPECT_FALSE(e.m.modifie());
+    touche(26);  // an opened file is one change
+    EXPECT_EQ(vivantes(de(e.m.grille())), std::set<int>{cell(0, 0)});
+}
+
+TEST_F(EditeurFichiers, TheCatalogueListFillsTheName) {
+    touche(15);
+    ASSERT_FALSE(e.catalogue.empty());
+    d::Point champ{int16_t(d::dialogue_liste.x + 40), int16_t(d::dialogue_liste.y + 8)};
+    cliquer(champ);
+    cliquer({champ.x, int16_t(d::dialogue_liste.y + 18 + 4)});  // the first row
+    EXPECT_EQ(std::string(e.dlg_ouvrir.nom.txt), e.catalogue[0]);
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_GT(e.m.population(), 0);
+}
+
+TEST_F(EditeurTest, EscapeAsksBeforeQuittingAndSaysWhatIsUnsaved) {
+    cliquer(centre(cell(1, 1)));
+    touche(kEntree);
+    touche(kEchap);  // first, the run stops
+    EXPECT_FALSE(e.m.en_marche());
+    EXPECT_EQ(e.mode, Mode::normal);
+    touche(kEchap);
+    ASSERT_EQ(e.mode, Mode::quitter);
+    EXPECT_STREQ(e.dlg_quitter.ligne, textes::non_enregistre);
+    touche(kEchap);
+    EXPECT_EQ(e.mode, Mode::normal);
+    touche(kEchap);
+    sim_key(kEntree);
+    EXPECT_EQ(aller(kRepos), Etape::fin);
+}
+
+}  // namespace
+namespace {
+
+// --- the built program's command line ------------------------------------------------------
+
+TEST(EditeurProgramme, AnswersHelpAndVersionAndRefusesOtherOptions) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun aide = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage : jeuvie-editeur [FICHIER]\n", 0), 0u) << aide.output;
+    EXPECT_NE(aide.output.find("JEUVIE_CLOCK"), std::string::npos);
+    ChildRun version = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("jeuvie-editeur ", 0), 0u) << version.output;
+    for (const std::vector<std::string>& refus :
+         {std::vector<std::string>{JEUVIE_EDITEUR_BINARY, "--aide"}, {JEUVIE_EDITEUR_BINARY, "a", "b"}}) {
+        ChildRun r = run_command(dossier.path(), refus);
+        EXPECT_EQ(r.status, 2) << refus[1];
+        EXPECT_EQ(r.output, "");
+        EXPECT_NE(r.errors.find("Usage : jeuvie-editeur"), std::string::npos) << r.errors;
+    }
+}
+
+TEST(EditeurProgramme, WithNothingToReadItSaysSoAndEnds) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun r = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("L'editeur a besoin"), std::string::npos) << r.errors;
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#!/bin/bash
+# editeur_tmux_test: the pattern editor in a real terminal, in half blocks
+# (a tmux pane), at 80 x 25 and at 160 x 60. A row of three cells is drawn
+# with the keys alone (the cursor starts on the centre cell, 565; x sets it,
+# Right moves on) and saved with Ctrl+S, a name typed and Enter: the file is
+# the game's list of the three indices. At 80 x 25 the status lines read as
+# words: the generation and population, the start's fate (the row turns
+# into its perpendicular and back, « période 2 »), a Space's generation 1;
+# a single cell's fate « meurt à la génération 1 ». Escape asks to quit and
+# Enter ends the editor with status 0.
+# Every wait is for something the pane shows or a file, bounded only
+# against a hang.
+# Usage: editeur_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
+set -u
+build=$(realpath "$2")
+editeur=$build/apps/jeuvie-editeur/jeuvie-editeur
+
+command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
+[ -x "$editeur" ] || { echo "skipped: $editeur was not built"; exit 77; }
+
+work=$(mktemp -d)
+socket=""
+status=0
+T() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    [ -n "$socket" ] && T kill-server 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "FAIL: $*"; status=1; }
+limit=30  # seconds: only a hang takes that long
+
+# pane_shows TEXT: the pane shows TEXT within the limit
+pane_shows() {
+    for ((i = 0; i < limit * 10; ++i)); do
+        T capture-pane -t t -p 2>/dev/null | grep -q -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_file() {  # FILE: it exists and is not empty within the limit
+    for ((i = 0; i < limit * 10; ++i)); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+pane() { T capture-pane -t t -p; }
+
+# start NAME COLUMNS ROWS: the editor in a fresh pane of that size, in
+# $work/NAME, in UTF-8; its status in NAME/status once it ends.
+start() {
+    local dir=$work/$1
+    mkdir -p "$dir"
+    {
+        echo "cd '$dir'"
+        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
+        echo " 2> stderr"
+        echo "echo \$? > status"
+        echo "exec sleep 600"
+    } >"$dir/run.sh"
+    [ -n "$socket" ] && T kill-server 2>/dev/null
+    socket="jeuvie-editeur-$$-$1"
+    T -u new-session -d -s t -x "$2" -y "$3" "bash '$dir/run.sh'"
+    T set-option -t t status off >/dev/null
+    T resize-window -t t -x "$2" -y "$3" 2>/dev/null
+}
+
+# draw_and_save NAME: the row 565 566 567 drawn with the keys and saved as
+# rangee.txt, checked in the file.
+draw_and_save() {
+    local dir=$work/$1
+    pane_shows "opulation 0" || { fail "$1: the editor never showed its empty grid"; pane; return 1; }
+    T send-keys -t t x Right x Right x
+    pane_shows "opulation 3" || fail "$1: x, Right, x, Right, x: the status never read population 3"
+    T send-keys -t t C-s
+    pane_shows "Nom du fichier" || fail "$1: Ctrl+S opened no save dialog"
+    T send-keys -t t -l "rangee.txt"
+    T send-keys -t t Enter
+    if wait_file "$dir/rangee.txt"; then
+        [ "$(cat "$dir/rangee.txt")" = "565 566 567 " ] ||
+            fail "$1: rangee.txt holds \"$(cat "$dir/rangee.txt")\", want \"565 566 567 \""
+    else
+        fail "$1: Enter in the save dialog wrote no rangee.txt"
+    fi
+}
+
+# quit NAME: Escape asks, Enter answers yes, the editor ends with status 0.
+quit() {
+    local dir=$work/$1
+    T send-keys -t t Escape
+    pane_shows "Quitter l" || fail "$1: Escape did not ask to quit"
+    T send-keys -t t Enter
+    wait_file "$dir/status" || { fail "$1: Enter on the quit question did not end the editor"; return; }
+    [ "$(cat "$dir/status")" = 0 ] || fail "$1: the editor ended with status $(cat "$dir/status")"
+}
+
+# --- 80 x 25: the status reads as words ----------------------------------------------
+start small 80 25
+if draw_and_save small; then
+    pane_shows "Génération 0   population 3" || fail "80 x 25: no \"Génération 0   population 3\": $(pane | tail -8)"
+    pane_shows "Départ : période 2 dès la génération 0" ||
+        fail "80 x 25: the row's fate does not read as words: $(pane | tail -8)"
+    pane_shows "Enregistré : rangee.txt" || fail "80 x 25: the status does not say the file was saved"
+    T send-keys -t t Space
+    pane_shows "Génération 1   population 3" || fail "80 x 25: Space: no \"Génération 1   population 3\""
+    # The start alone: Ctrl+R, then two cells off leave the centre alone.
+    T send-keys -t t C-r
+    pane_shows "Génération 0   population 3" || fail "80 x 25: Ctrl+R did not bring the start back"
+    T send-keys -t t x Left x
+    pane_shows "Départ : meurt à la génération 1" ||
+        fail "80 x 25: a single cell's fate does not read \"meurt à la génération 1\": $(pane | tail -8)"
+fi
+quit small
+
+# --- 160 x 60: drawn and saved the same -------------------------------------------------
+start large 160 60
+draw_and_save large
+quit large
+
+[ "$status" = 0 ] && echo "editor in tmux at 80 x 25 and 160 x 60: every check passed"
+exit "$status"
