@@ -16,6 +16,9 @@ namespace d = disposition;
 
 namespace {
 
+// Generations a turn at the top speed: about 480 a second at 60 frames.
+constexpr int kPasParImageMax = 8;
+
 void ligne_etat(Editeur& e, int i, d::Point p, int couleur, const std::string& texte, d::Rect zone) {
     if (e.etat_montre[i] == texte) return;
     vider_zone(zone);
@@ -160,9 +163,14 @@ void avancer_marche(Editeur& e) {
     int64_t t = e.horloge();
     if (t - e.dernier_pas < int64_t(DelaiMs(e.m.vitesse()))) return;
     e.dernier_pas = t;
-    e.m.pas();
-    // As a game ends on its first empty generation.
-    if (e.arret.obtenir_actif() == 1 && e.m.population() == 0) e.m.mettre_marche(false);
+    // At the top speed a turn, which waits for the next frame, takes several
+    // generations: a step costs microseconds, a frame 16 ms.
+    int pas = e.m.vitesse() == Vitesse::maximale ? kPasParImageMax : 1;
+    for (int k = 0; k < pas && e.m.en_marche(); ++k) {
+        e.m.pas();
+        // As a game ends on its first empty generation.
+        if (e.arret.obtenir_actif() == 1 && e.m.population() == 0) e.m.mettre_marche(false);
+    }
     rafraichir(e);
 }
 
@@ -174,8 +182,8 @@ bool grille_appui(Editeur& e, const Lecture& l) {
     e.derniere = -1;
     e.bouton_trait = l.appui_gauche ? 1 : 2;
     poser_jusqua(e, c);
+    grille_maj(e);  // before the cursor moves, whose pointer show presents: the cell comes with it
     placer_curseur(e, c);
-    grille_maj(e);
     return true;
 }
 
