@@ -4,7 +4,8 @@
 # menu in the window's text mode, 0 typed), docs/jeu.png (a game
 # from a pattern file, six generations in) and docs/galerie.png (the
 # gallery with a box checked, a name typed, the help panel shown and the
-# combo list open); and, with xterm, the game and the gallery in a terminal,
+# combo list open), docs/editeur.png (the pattern editor, the spaceship
+# three generations in); and, with xterm, the game and the gallery in a terminal,
 # with sixel images (docs/terminal-sixel-*.png) and in half blocks at 80 x 25
 # (docs/terminal-blocs-*.png). Usage: tools/pictures.sh <build-dir> (make
 # pictures). Needs Xvfb, xdotool and ImageMagick's import; the window's
@@ -16,6 +17,7 @@ build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "pictures: no build fo
 docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 jeuvie="$build_dir/jeuvie"
 galerie="$build_dir/apps/gallery/jeuvie-galerie"
+editeur="$build_dir/apps/jeuvie-editeur/jeuvie-editeur"
 
 source "$(dirname "$0")/../tests/system/lib/xvfb.sh"
 if tool=$(xvfb_missing Xvfb xdotool import); then
@@ -106,6 +108,22 @@ at 90 336                         # the pointer over "Jeudi"
 sleep 0.4
 xvfb_shot "$docs/galerie.png"
 xvfb_stop_program
+
+# --- the pattern editor, the rule's spaceship three generations in ------------------------
+if [ -x "$editeur" ]; then
+    (cd "$work" && exec "$editeur" vaisseau.rle >"$work/editeur.log" 2>&1) &  # from the catalogue
+    xvfb_program=$!
+    if xvfb_window 'Editeur du jeu de la vie'; then
+        sleep 0.5
+        for _ in 1 2 3; do xdotool key --window "$window" space; sleep 0.2; done
+        at 300 200
+        sleep 0.4
+        xvfb_shot "$docs/editeur.png"
+    else
+        echo "pictures: the editor opened no window" >&2
+    fi
+    xvfb_stop_program
+fi
 
 # --- the same in a terminal: xterm with sixel images, and half blocks at 80 x 25 -------
 # in_xterm NAME GEOMETRY XTERM-ARG... -- COMMAND...: in $work/NAME, which
