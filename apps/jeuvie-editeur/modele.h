@@ -16,7 +16,7 @@
 #include "jeuvie/destin.h"
 #include "jeuvie/formats/formats.h"
 
-enum class Vitesse : int16_t { jeu, demi, dixieme, maximale };  // 2.2 s, 0.5 s, 0.1 s, each frame
+enum class Vitesse : int16_t { jeu, demi, dixieme, maximale };  // 2.2 s, 0.5 s, 0.1 s, several a frame
 constexpr int16_t kVitesses = 4;
 unsigned DelaiMs(Vitesse v);  // the wait between two generations of a run
 
