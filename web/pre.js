@@ -179,6 +179,11 @@ var JeuvieIO = (function () {
 
   io.waitingForLine = function () { return io.reader !== null; };
 
+  // The text an exported function of the program answers (a C string), read
+  // while the program waits: a direct call, which ccall would turn into a
+  // promise of the program's own end.
+  io.exportedText = function (name) { return UTF8ToString(Module['_' + name]()); };
+
   // --- start and end -----------------------------------------------------------
   function settings() {
     new URLSearchParams(location.search).forEach(function (value, key) {

@@ -62,7 +62,7 @@
       say('Lien non ouvert : plus de place pour lien.rle dans vos fichiers.');
       return [];
     }
-    say('Motif du lien ouvert depuis « ' + name + ' ».');
+    say('Le motif du lien est dans « ' + name + ' », que l\'éditeur ouvre.');
     return [name];
   };
 
@@ -87,7 +87,7 @@
       say(ended ? 'Le programme est terminé : pas de lien.' : 'Le programme démarre encore.');
       return;
     }
-    var rle = Module.ccall('jeuvie_editeur_lien', 'string', [], []);
+    var rle = io.exportedText('jeuvie_editeur_lien');
     var address = location.href.split('#')[0] + PREFIX + encodeURIComponent(rle);
     history.replaceState(null, '', address);
     if (!navigator.clipboard || !navigator.clipboard.writeText) return notCopied();
