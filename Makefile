@@ -2,7 +2,7 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery package pictures atlas web serve-web bench-web web-picture clean
+.PHONY: all build configure run test asan-test bench run-gallery run-editor package pictures atlas web serve-web bench-web web-picture clean
 
 all: build
 
@@ -37,6 +37,10 @@ bench: build
 run-gallery: configure
 	cmake --build --preset default -j $(JOBS) --target galerie
 	./build/default/apps/gallery/jeuvie-galerie
+
+run-editor: configure
+	cmake --build --preset default -j $(JOBS) --target editeur
+	./build/default/apps/jeuvie-editeur/jeuvie-editeur $(FICHIER)
 
 # The Debian packages jeuvie and libjeuvie-dev, in build/default.
 package: build

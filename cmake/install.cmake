@@ -38,6 +38,10 @@ if(TARGET galerie)
   list(APPEND JEUVIE_PROGRAMS jeuvie-galerie)
   list(APPEND JEUVIE_MAN_PAGES jeuvie-galerie.6)
 endif()
+if(TARGET editeur)
+  list(APPEND JEUVIE_PROGRAMS jeuvie-editeur)
+  list(APPEND JEUVIE_MAN_PAGES jeuvie-editeur.6)
+endif()
 if(TARGET jeuvie-motif)
   list(APPEND JEUVIE_PROGRAMS jeuvie-motif)
   list(APPEND JEUVIE_MAN_PAGES jeuvie-motif.1)
@@ -63,7 +67,7 @@ endforeach()
 add_custom_target(jeuvie_install_data ALL DEPENDS ${JEUVIE_ICONS} ${JEUVIE_COMPRESSED})
 
 # --- for players -------------------------------------------------------------------
-foreach(program jeuvie galerie jeuvie-motif jeuvie-recensement)
+foreach(program jeuvie galerie editeur jeuvie-motif jeuvie-recensement)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
   endif()
@@ -76,7 +80,11 @@ install(DIRECTORY ${JEUVIE_CATALOGUE}/ DESTINATION ${JEUVIE_CATALOGUE_INSTALLE}
 
 # The console is drawn in the window, so the desktop needs no terminal.
 set(JEUVIE_DESKTOP_TERMINAL false)
-foreach(entry jeuvie jeuvie-galerie)
+set(JEUVIE_DESKTOP_ENTRIES jeuvie jeuvie-galerie)
+if(TARGET editeur)
+  list(APPEND JEUVIE_DESKTOP_ENTRIES jeuvie-editeur)
+endif()
+foreach(entry ${JEUVIE_DESKTOP_ENTRIES})
   configure_file(${JEUVIE_DATA}/${entry}.desktop.in ${JEUVIE_GENERATED}/${entry}.desktop @ONLY)
   install(FILES ${JEUVIE_GENERATED}/${entry}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT jeuvie)

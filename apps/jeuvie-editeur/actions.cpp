@@ -7,8 +7,9 @@
 #include "bilan.h"
 #include "dessin.h"
 #include "disposition.h"
-#include "interne.h"
+#include "commandes.h"
 #include "jeuvie/grille.h"
+#include "platform/console.h"
 #include "textes.h"
 
 namespace d = disposition;
@@ -110,9 +111,14 @@ void tout_vider(Editeur& e) {
     rafraichir(e);
 }
 
+// The game seeds from the clock's low 16 bits: that seed drawn, and shown in
+// the seed field, where typing it back draws this start again.
 void au_hasard(Editeur& e) {
     e.m.mettre_marche(false);
-    e.m.hasard();
+    int32_t graine = int32_t(calendar_time() & 0xFFFF);
+    e.m.hasard(graine);
+    std::snprintf(e.graine.txt, sizeof e.graine.txt, "%ld", long(graine));
+    e.graine.tracer();
     rafraichir(e);
 }
 

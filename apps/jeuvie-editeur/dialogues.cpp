@@ -8,7 +8,7 @@
 #include "dessin.h"
 #include "disposition.h"
 #include "fichiers.h"
-#include "interne.h"
+#include "commandes.h"
 #include "perso/gui_v2/copie.h"
 #include "textes.h"
 
@@ -93,7 +93,7 @@ void valider_sauver(Editeur& e) {
     copie(nom, e.dlg_sauver.nom.txt);
     FormatMotif f = format_choisi(e);
     if (FichierExiste(nom) && nom[0] != '\0') {
-        e.format = f;
+        e.format_demande = f;
         cacher(e, Mode::sauver);
         copie(e.dlg_remplacer.ligne, nom);
         montrer(e, Mode::remplacer);
@@ -109,7 +109,7 @@ void valider_ouvrir(Editeur& e) {
     copie(nom, e.dlg_ouvrir.nom.txt);
     cacher(e, Mode::ouvrir);
     e.mode = Mode::normal;
-    editeur_ouvrir(e, nom);
+    ouvrir_fichier(e, nom);
 }
 
 Etape valider(Editeur& e) {
@@ -120,7 +120,7 @@ Etape valider(Editeur& e) {
             char nom[30];
             copie(nom, e.dlg_remplacer.ligne);
             dialogue_fermer(e);
-            enregistrer(e, nom, e.format);
+            enregistrer(e, nom, e.format_demande);
             break;
         }
         case Mode::quitter: return Etape::fin;
@@ -260,7 +260,7 @@ void dialogue_fermer(Editeur& e) {
     e.mode = Mode::normal;
 }
 
-bool editeur_ouvrir(Editeur& e, const char* nom) {
+bool ouvrir_fichier(Editeur& e, const char* nom) {
     Ouverture o = OuvrirFichier(nom);
     if (!o.ok) {
         refuser(e, textes::refus_ouvrir, o.pourquoi);

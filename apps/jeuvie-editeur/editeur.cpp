@@ -7,7 +7,7 @@
 
 #include "dessin.h"
 #include "disposition.h"
-#include "interne.h"
+#include "commandes.h"
 #include "jeuvie/grille.h"
 #include "platform/console.h"
 #include "textes.h"
@@ -151,11 +151,11 @@ void editeur_init(Editeur& e) {
     init_boutons(e);
     e.graine.init(d::graine.x, d::graine.y, d::masque_graine, "", 0, 1);
     init_dialogues(e);
-    e.mode = e.apres_message = Mode::normal;
+    e.mode = Mode::normal;
     e.boutons_avant = 0;
     e.tenu = Poussoir{nullptr};
     e.fichier[0] = '\0';
-    e.format = FormatMotif::Jeuvie;
+    e.format = e.format_demande = FormatMotif::Jeuvie;
     e.catalogue.clear();
     e.page = 0;
     e.horloge = maintenant;
@@ -188,6 +188,8 @@ Etape editeur_pas(Editeur& e) {
     if (kbhit() && touche(e) == Etape::fin) return Etape::fin;
     return Etape::continuer;
 }
+
+bool editeur_ouvrir(Editeur& e, const char* nom) { return ouvrir_fichier(e, nom); }
 
 void editeur_liberer(Editeur& e) {
     if (e.dlg_ouvrir.liste.obtenir_actif() == 1) e.dlg_ouvrir.liste.actif();

@@ -21,7 +21,7 @@
 #include "platform/testing.h"
 #include "support/files.h"
 #include "support/grid.h"
-#include "support/picture.h"
+#include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
 
@@ -256,11 +256,19 @@ TEST_F(EditeurTest, HDrawsTheGamesStartAndDeleteClears) {
     touche('h');
     unsetenv("JEUVIE_CLOCK");
     EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    EXPECT_STREQ(e.graine.txt, "4321") << "the seed drawn is shown";
+    setenv("JEUVIE_CLOCK", std::to_string(65536 * 3 + 4321).c_str(), 1);
+    touche('h');  // the game keeps the clock's low 16 bits
+    unsetenv("JEUVIE_CLOCK");
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(65536 * 3 + 4321));
+    EXPECT_STREQ(e.graine.txt, "4321");
     for (int16_t c = 0; c < kCellules; ++c)
         if (e.m.cellule(c)) expect_cellule(c, true);
     etendue(83);
     EXPECT_EQ(e.m.population(), 0);
     touche(26);
+    EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
+    touche(26);  // the first start, undone in its turn
     EXPECT_EQ(de(e.m.grille()), depart_du_jeu(4321));
 }
 
@@ -357,6 +365,7 @@ TEST_F(EditeurFichiers, F2ChoosesTheFormatAndAnExistingFileAsksFirst) {
     touche('n');
     EXPECT_EQ(e.mode, Mode::normal);
     EXPECT_EQ(read_file(nom), "ancien");
+    EXPECT_EQ(e.format, FormatMotif::Jeuvie) << "a declined save changes no default";
     etendue(60);
     EXPECT_STREQ(e.dlg_sauver.nom.txt, "");
     taper(nom);
@@ -423,15 +432,32 @@ TEST_F(EditeurTest, EscapeAsksBeforeQuittingAndSaysWhatIsUnsaved) {
 
 }  // namespace
 namespace {
-TEST_F(EditeurFichiers, ZZPicture) {
-    if (!std::getenv("EDITEUR_PNG")) GTEST_SKIP();
-    for (int c : kPlaneur) cliquer(centre(int16_t(c)));
-    aller(kRepos);
-    write_png("/tmp/editeur-ecran.png");
-    touche(15);
-    write_png("/tmp/editeur-ouvrir.png");
-    touche(kEchap);
-    etendue(59);
-    write_png("/tmp/editeur-aide.png");
+
+// --- the built program's command line ------------------------------------------------------
+
+TEST(EditeurProgramme, AnswersHelpAndVersionAndRefusesOtherOptions) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun aide = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage : jeuvie-editeur [FICHIER]\n", 0), 0u) << aide.output;
+    EXPECT_NE(aide.output.find("JEUVIE_CLOCK"), std::string::npos);
+    ChildRun version = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output.rfind("jeuvie-editeur ", 0), 0u) << version.output;
+    for (const std::vector<std::string>& refus :
+         {std::vector<std::string>{JEUVIE_EDITEUR_BINARY, "--aide"}, {JEUVIE_EDITEUR_BINARY, "a", "b"}}) {
+        ChildRun r = run_command(dossier.path(), refus);
+        EXPECT_EQ(r.status, 2) << refus[1];
+        EXPECT_EQ(r.output, "");
+        EXPECT_NE(r.errors.find("Usage : jeuvie-editeur"), std::string::npos) << r.errors;
+    }
 }
+
+TEST(EditeurProgramme, WithNothingToReadItSaysSoAndEnds) {
+    TempFolder dossier("edt-cmd-");
+    ChildRun r = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("L'editeur a besoin"), std::string::npos) << r.errors;
+}
+
 }  // namespace

@@ -73,6 +73,11 @@ check_lintian() {
         fail "jeuvie does not hold usr/bin/jeuvie-recensement"
     grep -q "./usr/share/man/man1/jeuvie-recensement.1.gz$" <<<"$files_game" ||
         fail "jeuvie does not hold the man page jeuvie-recensement(1)"
+    grep -q "./usr/bin/jeuvie-editeur$" <<<"$files_game" || fail "jeuvie does not hold usr/bin/jeuvie-editeur"
+    grep -q "./usr/share/man/man6/jeuvie-editeur.6.gz$" <<<"$files_game" ||
+        fail "jeuvie does not hold the man page jeuvie-editeur(6)"
+    grep -q "./usr/share/applications/jeuvie-editeur.desktop$" <<<"$files_game" ||
+        fail "jeuvie does not hold the editor's desktop entry"
     grep -q "./usr/share/doc/jeuvie/copyright$" <<<"$files_game" || fail "jeuvie holds no copyright"
     grep -q "./usr/share/jeuvie/motifs/vaisseau.rle$" <<<"$files_game" || fail "jeuvie holds no catalogue"
     grep -q "/libjeuvie_perso.a$" <<<"$files_dev" || fail "libjeuvie-dev holds no libjeuvie_perso.a"

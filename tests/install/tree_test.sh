@@ -30,7 +30,7 @@ libdir=$(cd "$usr" && ls -d lib/*/pkgconfig lib/pkgconfig 2>/dev/null | head -1)
 libdir=${libdir%/pkgconfig}
 [ -n "$libdir" ] || fail "no pkgconfig folder under usr/lib"
 sizes="16 24 32 48 64 128 256"
-expected="share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop
+expected="share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop share/applications/jeuvie-editeur.desktop
 share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
 share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
 share/doc/jeuvie/docs/architecture.md share/doc/jeuvie/docs/patterns.md share/doc/jeuvie/docs/settings.md

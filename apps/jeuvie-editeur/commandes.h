@@ -1,8 +1,9 @@
-// interne: what the parts of the editor (the loop, its commands, its keys,
+// commandes: what the parts of the editor (the loop, its commands, its keys,
 // its dialogs) call in one another. Not for the editor's users.
 #pragma once
 
-#include "editeur.h"
+#include "etat.h"
+#include "souris.h"
 
 // actions: the commands, each one from a key or a button of the panel.
 void rafraichir(Editeur& e);       // the cells and the status that changed
@@ -35,4 +36,5 @@ void quitter_demander(Editeur& e);                 // Escape, "Quitter"
 Etape dialogue_pas(Editeur& e, const Lecture& l);  // the mouse while one is open
 Etape dialogue_touche(Editeur& e, int code, bool etendue);  // a key while one is open
 void dialogue_fermer(Editeur& e);
+bool ouvrir_fichier(Editeur& e, const char* nom);  // the file into the grid, or the refusal
 void refuser(Editeur& e, const char* titre, const std::string& pourquoi);  // the refusal's dialog
