@@ -1,9 +1,11 @@
 // web_bench: the web page's figures, measured in the system's headless
 // Chromium on the built site (make web first; run with make bench-web).
 //   - the game's download: wasm + JavaScript, gzipped       goal <= 250 KB
+//   - the editor's page's, the same                          goal <= 150 KB
 //   - page load to the menu, from navigation to the prompt on the canvas  goal <= 1 s
 //   - the tab's CPU at the idle menu, over 5 s               goal <= 1 % of a core
 //   - the same for the idle gallery (a polling loop of kbhit and the mouse)
+//     and the idle editor (the same kind of loop)
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -13,8 +15,12 @@ const site = process.env.JEUVIE_SITE || 'build/web';
 const gzipped = (name) => gzipSync(readFileSync(join(site, name)), {level: 9}).length;
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
-const wasm = gzipped('jeuvie.wasm'), js = gzipped('jeuvie.js');
-console.log(`download: jeuvie.wasm ${kb(wasm)} KB + jeuvie.js ${kb(js)} KB = ${kb(wasm + js)} KB gzipped (goal <= 250 KB)`);
+const download = (program, goal) => {
+  const wasm = gzipped(`${program}.wasm`), js = gzipped(`${program}.js`);
+  console.log(`download: ${program}.wasm ${kb(wasm)} KB + ${program}.js ${kb(js)} KB = ${kb(wasm + js)} KB gzipped (goal <= ${goal} KB)`);
+};
+download('jeuvie', 250);
+download('jeuvie-editeur', 150);
 
 const browser = await openSite();
 const font = font8x16();
@@ -55,4 +61,9 @@ await gallery.waitForFunction(() => document.getElementById('ecran').classList.c
 await gallery.waitForTimeout(300);
 await gallery.keyboard.press('Enter');
 console.log(`CPU at the idle gallery: ${(await idleShare(gallery)).toFixed(2)} % of a core`);
+
+const editor = await browser.newPage();
+await editor.goto(browser.url('editeur.html'));
+await editor.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+console.log(`CPU at the idle editor: ${(await idleShare(editor)).toFixed(2)} % of a core`);
 await browser.close();

@@ -12,6 +12,8 @@
 // - Standard input: with the stdio console only (the window console reads
 //   the canvas's keys itself), the lines the page edits and echoes while the
 //   canvas is closed, as the old PC's console echoed them.
+// - Arguments: the page may give the program its arguments (the editor's
+//   FICHIER), once the kept files are loaded.
 // - The end: main runs as an asynchronous call, whose promise says when the
 //   program returned or exited, and with which status.
 var JeuvieIO = (function () {
@@ -177,6 +179,11 @@ var JeuvieIO = (function () {
 
   io.waitingForLine = function () { return io.reader !== null; };
 
+  // The text an exported function of the program answers (a C string), read
+  // while the program waits: a direct call, which ccall would turn into a
+  // promise of the program's own end.
+  io.exportedText = function (name) { return UTF8ToString(Module['_' + name]()); };
+
   // --- start and end -----------------------------------------------------------
   function settings() {
     new URLSearchParams(location.search).forEach(function (value, key) {
@@ -225,6 +232,13 @@ var JeuvieIO = (function () {
     return -1;
   }
 
+  // The page's arguments for the program (the editor's FICHIER), asked once
+  // the kept files are loaded, so that the page can write a file first.
+  function programArguments() {
+    var f = page['arguments'];
+    return typeof f === 'function' ? f(io) : [];
+  }
+
   io.start = function () {
     var ended = function (status) { call('onEnd', status); };
     // However the program ends (main returns, or exit while the call is
@@ -240,10 +254,11 @@ var JeuvieIO = (function () {
     call('onStart');
     io.notices.forEach(function (line) { call('onOutput', line, 2); });
     try {
-      var argv = _malloc(8);
-      HEAP32[argv >> 2] = allocateUTF8(page.program || 'jeuvie');
-      HEAP32[(argv >> 2) + 1] = 0;
-      var done = Module['ccall']('main', 'number', ['number', 'number'], [1, argv], {async: true});
+      var args = [page.program || 'jeuvie'].concat(programArguments());
+      var argv = _malloc(4 * (args.length + 1));
+      args.forEach(function (arg, i) { HEAP32[(argv >> 2) + i] = allocateUTF8(arg); });
+      HEAP32[(argv >> 2) + args.length] = 0;
+      var done = Module['ccall']('main', 'number', ['number', 'number'], [args.length, argv], {async: true});
       done.then(finish, function (e) { finish(statusOf(e)); });
     } catch (e) {
       finish(statusOf(e));

@@ -102,9 +102,10 @@
     // AltGr arrives with Ctrl and Alt down: its character is what counts.
     var altGr = event.getModifierState && event.getModifierState('AltGraph');
     // Ctrl and a letter is its control code, as on the PC (Ctrl+D and Ctrl+Z end
-    // the input); Ctrl+R stays the browser's reload.
+    // the input); Ctrl+R stays the browser's reload, except on a page that
+    // gives it to its program (the editor's back to the start).
     if (!altGr && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-zA-Z]$/.test(key)) {
-      if (key === 'r' || key === 'R') return false;
+      if ((key === 'r' || key === 'R') && document.body.dataset.ctrlR !== 'programme') return false;
       return push(KEY, key.toLowerCase().charCodeAt(0) - 96);
     }
     if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return false;

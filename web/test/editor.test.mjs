@@ -1,0 +1,198 @@
+// The editor's page in headless Chromium: a pattern drawn and saved there
+// loads in the game's page with choice 1; "Lien" puts the start pattern in
+// the address and copies it; a #motif= address opens its pattern; a bad one
+// is refused without harm.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForScreen, waitForText,
+} from './support.mjs';
+
+const glyphs = font8x8(), font = font8x16();
+const shows = (text) => (rows) => rows.join('\n').includes(text);
+let site;
+before(async () => { site = await openSite(); });
+after(async () => { await site.close(); });
+
+// The editor's grid: 12-pixel cells from (4, 24), a live cell a white circle
+// of radius 4 at the cell's centre, an empty one none.
+const centre = (c) => [4 + 12 * (c % 39) + 6, 24 + 12 * Math.floor(c / 39) + 6];
+
+// The four points of each cell's circle that lie on its axes: white for the
+// live cells, black for the others.
+function gridPicture(live) {
+  const points = new Map();
+  for (let c = 0; c < 39 * 29; c++) {
+    const [x, y] = centre(c);
+    const colour = live.includes(c) ? 15 : 0;
+    for (const [dx, dy] of [[4, 0], [-4, 0], [0, 4], [0, -4]]) points.set(`${x + dx},${y + dy}`, colour);
+  }
+  return (x, y) => points.get(`${x},${y}`);
+}
+
+async function expectGrid(page, live) {
+  const wrong = differences(await screen(page), gridPicture(live), 4, 24, 472, 372);
+  assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
+}
+
+// Screen pixel (x, y) on the page, at the centre of its scaled square.
+async function at(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return {x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480};
+}
+
+async function click(page, x, y) {
+  const p = await at(page, x, y);
+  await page.mouse.move(p.x, p.y);
+  await page.waitForTimeout(100);
+  await page.mouse.down();
+  await page.waitForTimeout(100);
+  await page.mouse.up();
+  await page.waitForTimeout(100);
+}
+
+// The pointer over the empty bottom of the screen, away from the grid.
+async function pointerAway(page) {
+  const p = await at(page, 600, 440);
+  await page.mouse.move(p.x, p.y);
+  await page.waitForTimeout(200);
+}
+
+async function openEditor(address = 'editeur.html') {
+  const page = await site.newPage();
+  await page.goto(site.url(address));
+  await page.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+  await page.waitForTimeout(300);
+  await pointerAway(page);
+  return page;
+}
+
+const startRle = (page) => page.evaluate(() => Module.jeuvieIO.exportedText('jeuvie_editeur_lien'));
+
+async function traceLines(page, name) {
+  const text = await programFile(page, name);
+  return text === null ? [] : text.split('\n').filter((l) => l !== '');
+}
+
+test('a pattern drawn and saved in the editor loads in the game\'s page with choice 1', async () => {
+  const page = await openEditor();
+  const cross = [526, 564, 565, 566, 604];
+  for (const c of cross) await click(page, ...centre(c));
+  await pointerAway(page);
+  await expectGrid(page, cross);
+
+  await page.keyboard.press('Control+S');  // no name yet: the save dialog asks
+  await page.waitForTimeout(300);
+  await page.keyboard.type('dessin.txt');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('liste').textContent.includes('dessin.txt'));
+  assert.equal(await programFile(page, 'dessin.txt'), cross.join(' ') + ' ');
+
+  await page.goto(site.url('jeu.html?JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace-editeur.txt'));
+  await waitForText(page, '#liste', 'dessin.txt');
+  await waitForScreen(page, font, shows('Votre choix :'), 'the menu');
+  await page.keyboard.type('1');
+  await page.keyboard.press('Enter');
+  await waitForScreen(page, font, shows('Donnez le nom du fichier a charger :'), 'the name asked');
+  await page.keyboard.type('dessin.txt');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => {
+    try {
+      return Module.jeuvieIO.readFile('trace-editeur.txt').length > 0;
+    } catch (e) {
+      return false;
+    }
+  }, null, {timeout: 10000});
+  const lines = await traceLines(page, 'trace-editeur.txt');
+  assert.equal(lines[0], cross.join(' ') + ' ', 'the game starts from the pattern drawn');
+  assert.deepEqual(site.errors, []);
+});
+
+// A glider: its 3 x 3 box centred, top-left at column 18, row 13.
+const GLIDER = 'x = 3, y = 3\nbo$2bo$3o!\n';
+const GLIDER_CELLS = [13 * 39 + 19, 14 * 39 + 20, 15 * 39 + 18, 15 * 39 + 19, 15 * 39 + 20];
+
+test('a #motif= address opens its pattern; Lien puts the start in the address and copies it', async () => {
+  const page = await openEditor('editeur.html#motif=' + encodeURIComponent(GLIDER));
+  await expectGrid(page, GLIDER_CELLS);
+  assert.equal(await programFile(page, 'lien.rle'), GLIDER, 'the link\'s pattern is a file of the folder');
+  await waitForText(page, '#etat-lien', 'lien.rle');
+
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url('')});
+  await click(page, ...centre(0));  // one more cell, top left
+  await pointerAway(page);
+  await page.click('#lien');
+  await waitForText(page, '#etat-lien', 'Lien copié');
+  const rle = await startRle(page);
+  assert.match(rle, /^x = 39, y = 29/);
+  const address = page.url();
+  assert.equal(address, site.url('editeur.html#motif=' + encodeURIComponent(rle)));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), address);
+
+  // The address opens the same start, where it was drawn.
+  const again = await openEditor(address.slice(site.url('').length));
+  await expectGrid(again, [0, ...GLIDER_CELLS]);
+  assert.equal(await startRle(again), rle);
+  assert.equal(await programFile(again, 'lien-2.rle'), rle, 'lien.rle kept, the new link beside it');
+  assert.deepEqual(site.errors, []);
+});
+
+test('where the browser does not let the page copy, Lien says so and leaves the link in the address', async () => {
+  const page = await site.newPage();
+  await page.addInitScript(() => Object.defineProperty(navigator, 'clipboard', {value: undefined}));
+  await page.goto(site.url('editeur.html#motif=' + encodeURIComponent(GLIDER)));
+  await page.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+  await page.click('#lien');
+  await waitForText(page, '#etat-lien', 'ne permet pas de le copier');
+  assert.equal(page.url(), site.url('editeur.html#motif=' + encodeURIComponent(await startRle(page))));
+});
+
+// Bad links. Those the page refuses write nothing and start an empty grid;
+// the one that passes the page's bounds reaches the RLE reader alone, which
+// refuses it with the editor's message.
+const BAD = [
+  {what: 'too long an address', hash: 'x%20%3D%201' + 'b'.repeat(9000), why: 'adresse trop longue'},
+  {what: 'a broken encoding', hash: 'x%20%3D%201%E0%A4%A', why: 'adresse mal encodée'},
+  {what: 'a text that is no RLE (the game\'s list of indices)', hash: '565%20566%20567', why: 'pas de motif RLE (x = …)'},
+  {what: 'a control character', hash: 'x%20%3D%201%00', why: 'caractère inattendu'},
+  {what: 'a pattern longer than the board allows', hash: encodeURIComponent('x = 1, y = 1\n' + 'b'.repeat(4100)),
+   why: 'motif trop long'},
+  {what: 'markup in an RLE the reader refuses',
+   hash: encodeURIComponent('x = 3, y = 3\n<img src=x onerror="window.pris=1">!'), reader: true},
+];
+
+const folder = (page) => page.evaluate(() => Module.jeuvieIO.listFiles());
+
+for (const {what, hash, why} of BAD) {
+  test(`a bad #motif= is refused without harm: ${what}`, async () => {
+    const before = site.errors.length;
+    const kept = await folder(await openEditor());
+    const page = await openEditor('editeur.html#motif=' + hash);
+    if (why) {
+      await waitForText(page, '#etat-lien', `Lien refusé (${why})`);
+      assert.deepEqual(await folder(page), kept, 'nothing written');
+    } else {
+      // The editor's message, black on its dialog at (136, 202); OK puts it away.
+      const text = 'Donn\x82e non valide (motif trop grand ?)';
+      const lit = (x, y) => textPixel(glyphs, text, 136, 202, x, y);
+      const wrong = differences(await screen(page), (x, y) => (lit(x, y) ? 0 : undefined),
+                                136, 202, 136 + 8 * text.length - 1, 209);
+      assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
+      await page.keyboard.press('Enter');
+      await page.waitForTimeout(300);
+    }
+    await expectGrid(page, []);
+    assert.equal(await startRle(page), 'x = 39, y = 29, rule = B345678/S2:P39,29\n!\n');
+    assert.equal(await page.evaluate(() => window.pris), undefined, 'nothing of the link was run');
+    assert.equal(await page.evaluate(() => document.querySelectorAll('img').length), 0);
+    assert.deepEqual(site.errors.slice(before), []);
+  });
+}
+
+test('the index and the game\'s page link the editor\'s page', async () => {
+  const page = await site.newPage();
+  for (const from of ['index.html', 'jeu.html']) {
+    await page.goto(site.url(from));
+    await Promise.all([page.waitForURL(/editeur\.html/), page.click('#lien-editeur')]);
+  }
+});
