@@ -3,7 +3,8 @@
 #pragma once
 
 #include "etat.h"
-#include "souris.h"
+#include "lecture.h"
+#include "poussoir.h"
 
 // actions: the commands, each one from a key or a button of the panel.
 void rafraichir(Editeur& e);       // the cells and the status that changed

@@ -12,7 +12,8 @@
 #include "jeuvie/dimensions.h"
 #include "modele.h"
 #include "perso/gui_v2.h"
-#include "souris.h"
+#include "lecture.h"
+#include "poussoir.h"
 
 enum class Mode { normal, aide, ouvrir, sauver, remplacer, message, quitter };
 enum class Etape { continuer, fin };

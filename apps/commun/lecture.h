@@ -1,6 +1,6 @@
 // lecture: one reading of the mouse per turn of the loop, and the presses
 // that began since the previous one. The widgets' click tests report the
-// buttons' present state, so the gallery asks them only when a press begins:
+// buttons' present state, so an application asks them only when a press begins:
 // one click, one flip.
 #pragma once
 

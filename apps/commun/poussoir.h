@@ -1,4 +1,4 @@
-// poussoir: what the gallery makes of a push button. The button looks pressed
+// poussoir: what the gallery and the editor make of a push button. The button looks pressed
 // while the left button is held on it, raised when the pointer slides off,
 // and it acts when the left button is released over it.
 #pragma once
