@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "perso/chaine.h"
 #include "textes.h"

@@ -7,14 +7,9 @@
 
 #include <cstdint>
 
-namespace disposition {
+#include "zones.h"
 
-struct Point {
-    int16_t x, y;
-};
-struct Rect {
-    int16_t x1, y1, x2, y2;  // edges included
-};
+namespace disposition {
 
 // Colours of the labels.
 inline constexpr int couleur_titre = 14;    // yellow

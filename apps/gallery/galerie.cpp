@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "platform/console.h"
 #include "sections.h"

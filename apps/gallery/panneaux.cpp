@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "textes.h"
 

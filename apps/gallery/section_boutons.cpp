@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "galerie.h"
 #include "perso/chaine.h"

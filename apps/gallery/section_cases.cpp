@@ -1,5 +1,5 @@
 // section_cases: three check boxes with their labels.
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "sections.h"
 #include "textes.h"

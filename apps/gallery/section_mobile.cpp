@@ -4,7 +4,7 @@
 // every place the window can reach and the window leaves no trace.
 #include <algorithm>
 
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "perso/mouse_v2.h"
 #include "sections.h"

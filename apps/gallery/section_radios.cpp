@@ -1,5 +1,5 @@
 // section_radios: a group of three radio buttons with their labels.
-#include "dessin.h"
+#include "trace.h"
 #include "disposition.h"
 #include "sections.h"
 #include "textes.h"

@@ -1,4 +1,4 @@
-// dessin: labels, lines, zones, and the grid's picture.
+// dessin: the grid's picture: its lines, its cells and the cursor.
 #include "dessin.h"
 
 #include "jeuvie/dimensions.h"
@@ -7,27 +7,6 @@
 #include "platform/graphics.h"
 
 namespace d = disposition;
-
-void ecrire(d::Point p, int couleur, const char* texte) {
-    CacheMouse();
-    setcolor(couleur);
-    outtextxy(p.x, p.y, texte);
-    AfficheMouse();
-}
-
-void tracer_trait(int x1, int y1, int x2, int y2, int couleur) {
-    CacheMouse();
-    setcolor(couleur);
-    line(x1, y1, x2, y2);
-    AfficheMouse();
-}
-
-void vider_zone(d::Rect r) {
-    CacheMouse();
-    setfillpattern(Gray50, getbkcolor());
-    bar(r.x1, r.y1, r.x2, r.y2);
-    AfficheMouse();
-}
 
 void tracer_lignes() {
     CacheMouse();

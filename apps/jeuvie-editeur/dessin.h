@@ -1,15 +1,13 @@
 // dessin: the editor's own drawings, those the toolkit has no widget for:
-// labels, lines, cleared zones, and the grid with its cells and its cursor.
-// Each one is bracketed by CacheMouse and AfficheMouse as the toolkit's are.
+// the grid with its cells and its cursor (labels, lines and cleared zones
+// are the applications' common ones, trace.h). Each one is bracketed by
+// CacheMouse and AfficheMouse as the toolkit's are.
 #pragma once
 
 #include <cstdint>
 
 #include "disposition.h"
-
-void ecrire(disposition::Point p, int couleur, const char* texte);  // text, top-left corner at p
-void tracer_trait(int x1, int y1, int x2, int y2, int couleur);       // a one-pixel line
-void vider_zone(disposition::Rect r);                                 // the background over r
+#include "trace.h"
 
 void tracer_lignes();                                        // the 40 and 30 white lines
 void tracer_cellule(int16_t c, int16_t vivante);             // its circle, white or black

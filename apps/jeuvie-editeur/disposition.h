@@ -8,14 +8,9 @@
 
 #include <cstdint>
 
-namespace disposition {
+#include "zones.h"
 
-struct Point {
-    int16_t x, y;
-};
-struct Rect {
-    int16_t x1, y1, x2, y2;  // edges included
-};
+namespace disposition {
 
 inline constexpr int couleur_titre = 14;    // yellow
 inline constexpr int couleur_section = 11;  // light cyan

@@ -1,8 +1,9 @@
-// dessin: the gallery's own drawings (labels, lines, cleared zones), each one
-// bracketed by CacheMouse and AfficheMouse as the toolkit's drawings are.
+// trace: what the toolkit's applications draw themselves (labels, lines,
+// frames, cleared zones), each drawing bracketed by CacheMouse and
+// AfficheMouse as the toolkit's are.
 #pragma once
 
-#include "disposition.h"
+#include "zones.h"
 
 void ecrire(disposition::Point p, int couleur, const char* texte);  // text with its top-left corner at p
 void tracer_trait(int x1, int y1, int x2, int y2, int couleur);       // a one-pixel line
