@@ -1,13 +1,11 @@
 // galerie: the widget gallery of perso/gui_v2. Every widget class at work
 // on one screen, for a person at the mouse and the keyboard. The only
 // arguments are --help and --version.
-#include <cstdio>
 
 #include "accueil.h"
+#include "demarrage.h"
 #include "galerie.h"
 #include "perso/gui_v2.h"
-#include "perso/mouse_v2.h"
-#include "platform/console.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
 #include "textes.h"
@@ -35,16 +33,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
-    platform::set_window_title("Galerie des widgets");
-    InitGraph();
-    // Without a window or a terminal to read, the loop would wait forever.
-    if (!platform::input_available()) {
-        closegraph();
-        std::fputs(textes::sans_entree, stderr);
-        return 1;
-    }
-    InitMouse();
-    AfficheMouse();
+    if (!demarrer_application("Galerie des widgets", textes::sans_entree)) return 1;
     galerie_init(galerie);
     galerie_tracer(galerie);
     accueil_init(bienvenue);

@@ -1,12 +1,10 @@
 // jeuvie-editeur: the pattern editor of the game of life, on the toolkit.
 // Draws, runs and saves the start patterns the game plays. The arguments are
 // --help, --version, or one pattern file opened at start.
-#include <cstdio>
 
 #include "editeur.h"
+#include "demarrage.h"
 #include "perso/gui_v2.h"
-#include "perso/mouse_v2.h"
-#include "platform/console.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
 #include "textes.h"
@@ -42,16 +40,7 @@ int main(int argc, char** argv) {
     if (argc > 2) return RefuserArguments(kEditeur, argv[2]);
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
-    platform::set_window_title("Editeur du jeu de la vie");
-    InitGraph();
-    // Without a window or a terminal to read, the loop would wait forever.
-    if (!platform::input_available()) {
-        closegraph();
-        std::fputs(textes::sans_entree, stderr);
-        return 1;
-    }
-    InitMouse();
-    AfficheMouse();
+    if (!demarrer_application("Editeur du jeu de la vie", textes::sans_entree)) return 1;
     editeur_init(editeur);
     editeur_tracer(editeur);
     if (fichier) editeur_ouvrir(editeur, fichier);
