@@ -2,8 +2,8 @@
 // Draws, runs and saves the start patterns the game plays. The arguments are
 // --help, --version, or one pattern file opened at start.
 
-#include "editeur.h"
 #include "demarrage.h"
+#include "editeur.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
