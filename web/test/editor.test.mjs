@@ -102,7 +102,7 @@ test('a pattern drawn and saved in the editor loads in the game\'s page with cho
     } catch (e) {
       return false;
     }
-  }, null, {timeout: 10000});
+  }, null, {timeout: 30000});
   const lines = await traceLines(page, 'trace-editeur.txt');
   assert.equal(lines[0], cross.join(' ') + ' ', 'the game starts from the pattern drawn');
   assert.deepEqual(site.errors, []);

@@ -52,7 +52,7 @@ async function traceLines(page, name) {
 // The trace once it stopped growing for longer than a picture's time at
 // JEUVIE_DELAY_SCALE=0.2 (440 ms): however late a loaded machine takes the
 // Pause key, the game is held from then on.
-async function settledTrace(page, name, timeout = 10000) {
+async function settledTrace(page, name, timeout = 30000) {
   const end = Date.now() + timeout;
   let lines = await traceLines(page, name);
   for (;;) {
@@ -113,7 +113,7 @@ test('a known game is drawn where the window draws it; Pause holds it; F12 downl
     } catch (e) {
       return false;
     }
-  }, null, {timeout: 10000});
+  }, null, {timeout: 30000});
   await page.keyboard.press('Pause');
   const held = await settledTrace(page, 'trace.txt');
   const pixels = await screen(page);

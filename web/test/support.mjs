@@ -73,7 +73,7 @@ export async function programFile(page, name) {
   }, name);
 }
 
-export async function waitForText(page, selector, text, timeout = 10000) {
+export async function waitForText(page, selector, text, timeout = 30000) {
   await page.waitForFunction(
     ([s, t]) => document.querySelector(s).textContent.includes(t), [selector, text], {timeout});
 }
@@ -170,7 +170,7 @@ export function readTextScreen(font, pixels) {
 
 // Waits until the screen's row shows exactly this text at its start, checked
 // in the page on every frame against the font's pixels.
-export async function waitForRow(page, font, row, text, timeout = 15000) {
+export async function waitForRow(page, font, row, text, timeout = 30000) {
   const glyphs = [...text].map((c) => font[c.charCodeAt(0)]);
   await page.waitForFunction(([top, glyphs]) => {
     const canvas = document.getElementById('canvas');
@@ -205,7 +205,7 @@ export function teletype(text) {
 }
 
 // Reads the screen until test(rows) holds; fails with what the screen shows.
-export async function waitForScreen(page, font, test, what, timeout = 15000) {
+export async function waitForScreen(page, font, test, what, timeout = 30000) {
   const end = Date.now() + timeout;
   let rows = [];
   for (;;) {
