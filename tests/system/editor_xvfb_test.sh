@@ -142,16 +142,7 @@ fi
 # --- Escape asks, Enter answers yes: status 0 ------------------------------------------
 press_key Escape
 press_key Return
-status=
-for _ in $(seq 1 50); do
-    if ! kill -0 "$xvfb_program" 2>/dev/null; then
-        wait "$xvfb_program"
-        status=$?
-        xvfb_program=
-        break
-    fi
-    sleep 0.1
-done
+xvfb_program_status
 if [ -z "$status" ]; then
     fail "Escape then Enter did not end the editor"
 elif [ "$status" != 0 ]; then

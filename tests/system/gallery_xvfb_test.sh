@@ -233,16 +233,7 @@ press_key Escape
 shot 12-escape
 expect_colour 12-escape 240 235 3 "Escape: the quit dialog"
 click 288 247
-status=
-for _ in $(seq 1 50); do
-    if ! kill -0 "$xvfb_program" 2>/dev/null; then
-        wait "$xvfb_program"
-        status=$?
-        xvfb_program=
-        break
-    fi
-    sleep 0.1
-done
+xvfb_program_status
 if [ -z "$status" ]; then
     fail "Oui did not end the gallery"
 elif [ "$status" != 0 ]; then

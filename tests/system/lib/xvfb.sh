@@ -25,6 +25,8 @@
 #                                  standard error to DIR/stderr, its status to DIR/status; sets
 #                                  xvfb_program and window (focused); false when no window came
 #   xvfb_stop_program              stops $xvfb_program and forgets it
+#   xvfb_program_status            waits up to 5 s for $xvfb_program's end; sets status to its
+#                                  status and forgets it, or to "" when it still runs
 #   xvfb_cleanup                   stops the program and the server, removes $xvfb_work
 
 xvfb_pid=      # the server
@@ -74,6 +76,20 @@ xvfb_stop_pid() {
 xvfb_stop_program() {
     xvfb_stop_pid "$xvfb_program"
     xvfb_program=
+}
+
+# Not in a command substitution: only this shell can wait for its child.
+xvfb_program_status() {
+    status=
+    for _ in $(seq 1 50); do
+        if ! kill -0 "$xvfb_program" 2>/dev/null; then
+            wait "$xvfb_program"
+            status=$?
+            xvfb_program=
+            return
+        fi
+        sleep 0.1
+    done
 }
 
 xvfb_cleanup() {
