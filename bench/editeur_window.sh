@@ -81,19 +81,6 @@ until_drawn() {
     return 1
 }
 
-now() { echo "$EPOCHREALTIME"; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
-mark() {
-    mark_time=$(now)
-    mark_ticks=$(cpu_ticks "$xvfb_program")
-    mark_ns=$(cpu_ns "$xvfb_program")
-}
-since_mark() {
-    local t
-    t=$(elapsed "$mark_time" "$(now)")
-    echo "$(percent_of_core $(($(cpu_ticks "$xvfb_program") - mark_ticks)) "$t")" \
-        "$(percent_of_core_ns $(($(cpu_ns "$xvfb_program") - mark_ns)) "$t")"
-}
 
 echo "editeur_window: Xvfb 1600x1200, idle over $seconds s, $clicks clicks, a run over $seconds s (about $((2 * seconds + clicks + 10)) s)"
 

@@ -79,22 +79,6 @@ start() {
     fail "process $xvfb_program is ${name:-gone}, not the program started"
 }
 
-now() { echo "$EPOCHREALTIME"; }
-elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
-
-# The CPU of $xvfb_program from now on: mark, then "ticks-% ns-%" since the mark.
-mark() {
-    mark_time=$(now)
-    mark_ticks=$(cpu_ticks "$xvfb_program")
-    mark_ns=$(cpu_ns "$xvfb_program")
-}
-since_mark() {
-    local ticks ns t
-    ticks=$(cpu_ticks "$xvfb_program")
-    ns=$(cpu_ns "$xvfb_program")
-    t=$(elapsed "$mark_time" "$(now)")
-    echo "$(percent_of_core $((ticks - mark_ticks)) "$t") $(percent_of_core_ns $((ns - mark_ns)) "$t")"
-}
 
 # idle: "ticks-% ns-% rss-kB threads" of $xvfb_program over $seconds at rest.
 idle() {

@@ -16,6 +16,7 @@
 #   percent_of_core_ns NS SECONDS
 #                              the same share for nanoseconds
 #   status_field PID NAME      a field of /proc/PID/status without its unit (VmRSS in kB, Threads)
+#   mark, since_mark           the CPU of $xvfb_program from the mark on: "ticks-% ns-%" since it
 
 figure_line_format='%-44s %-16s %-16s %-20s %s\n'
 
@@ -63,4 +64,20 @@ percent_of_core_ns() {
 
 status_field() {
     awk -v name="$2:" '$1 == name { print $2 }' "/proc/$1/status"
+}
+
+now() { echo "$EPOCHREALTIME"; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", b - a }'; }
+
+mark() {
+    mark_time=$(now)
+    mark_ticks=$(cpu_ticks "$xvfb_program")
+    mark_ns=$(cpu_ns "$xvfb_program")
+}
+since_mark() {
+    local ticks ns t
+    ticks=$(cpu_ticks "$xvfb_program")
+    ns=$(cpu_ns "$xvfb_program")
+    t=$(elapsed "$mark_time" "$(now)")
+    echo "$(percent_of_core $((ticks - mark_ticks)) "$t") $(percent_of_core_ns $((ns - mark_ns)) "$t")"
 }

@@ -42,18 +42,8 @@ fi
 echo "window ${WIDTH}x${HEIGHT}, scale $scale"
 
 # --- acting as a person -----------------------------------------------------------
-# Screen pixel (x, y) of the 640 x 480 picture to the middle of its block.
-pointer() {
-    xdotool mousemove --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
-    sleep 0.1
-}
-click() {
-    pointer "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.15
-    xdotool mouseup 1
-    sleep 0.3
-}
+pointer() { xvfb_pointer "$@"; }
+click() { xvfb_click "$1" "$2"; }
 press_key() {
     xdotool key --delay 80 "$@"
     sleep 0.3

@@ -24,6 +24,9 @@
 #                                  outside any multiplexer of the caller's, run in DIR (made), its
 #                                  standard error to DIR/stderr, its status to DIR/status; sets
 #                                  xvfb_program and window (focused); false when no window came
+#   xvfb_pointer X Y               the pointer over pixel (X, Y) of the 640 x 480 picture (the middle
+#                                  of its block when scaled)
+#   xvfb_click X Y [PAUSE]         a left click there, the button held 0.15 s; PAUSE s after (0.3)
 #   xvfb_stop_program              stops $xvfb_program and forgets it
 #   xvfb_program_status            waits up to 5 s for $xvfb_program's end; sets status to its
 #                                  status and forgets it, or to "" when it still runs
@@ -76,6 +79,19 @@ xvfb_stop_pid() {
 xvfb_stop_program() {
     xvfb_stop_pid "$xvfb_program"
     xvfb_program=
+}
+
+xvfb_pointer() {
+    xdotool mousemove --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
+    sleep 0.1
+}
+
+xvfb_click() {
+    xvfb_pointer "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.15
+    xdotool mouseup 1
+    sleep "${3:-0.3}"
 }
 
 # Not in a command substitution: only this shell can wait for its child.
