@@ -7,16 +7,10 @@
 
 #include <cstdint>
 
+#include "couleurs.h"
 #include "zones.h"
 
 namespace disposition {
-
-// Colours of the labels.
-inline constexpr int couleur_titre = 14;    // yellow
-inline constexpr int couleur_section = 11;  // light cyan
-inline constexpr int couleur_libelle = 15;  // white
-inline constexpr int couleur_conseil = 7;   // light grey
-inline constexpr int couleur_trait = 8;     // dark grey
 
 inline constexpr Point titre{8, 6};
 inline constexpr int16_t trait_titre_y = 18;

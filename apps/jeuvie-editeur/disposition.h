@@ -8,15 +8,11 @@
 
 #include <cstdint>
 
+#include "couleurs.h"
 #include "zones.h"
 
 namespace disposition {
 
-inline constexpr int couleur_titre = 14;    // yellow
-inline constexpr int couleur_section = 11;  // light cyan
-inline constexpr int couleur_libelle = 15;  // white
-inline constexpr int couleur_conseil = 7;   // light grey
-inline constexpr int couleur_trait = 8;     // dark grey
 inline constexpr int couleur_grille = 15;   // the game's white lines
 inline constexpr int couleur_vie = 15;      // the game's white circles
 inline constexpr int couleur_curseur = 14;  // the cursor cell's frame, yellow
