@@ -1,0 +1,31 @@
+// souris_demarrage: a toolkit program started as an application starts,
+// for the tests of a start where no input can come. SIMULATION names what
+// the simulation seam gives before InitMouse: nothing (unset), "souris"
+// (sim_mouse), "file" (sim_mouse_queue) or "touche" (sim_key). Once the mouse
+// is started it draws a button and writes the colour of the button's
+// top-left corner on standard output.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "perso/gui_v2.h"
+#include "perso/mouse_v2.h"
+#include "platform/graphics.h"
+#include "platform/testing.h"
+
+int main() {
+    const char* simulation = std::getenv("SIMULATION");
+    std::string seam = simulation ? simulation : "";
+    if (seam == "souris") sim_mouse(1, 2, 0);
+    if (seam == "file") sim_mouse_queue({{1, 2, 0}, {3, 4, 0}});
+    if (seam == "touche") sim_key('a');
+    InitGraph();
+    InitMouse();
+    AfficheMouse();
+    button ok;
+    ok.init(100, 50, "OK", 0, 1);
+    ok.tracer();
+    std::printf("dessine %d\n", getpixel(100, 50));
+    closegraph();
+    return 0;
+}
