@@ -364,7 +364,7 @@ TEST(MouseStart, WithNoInputToComeSaysSoAndEndsWithStatus1UnlessTheSeamDrivesIt)
         std::string where = std::string("JEUVIE_VIDEO=") + s.video + " SIMULATION=" + s.simulation;
         EXPECT_EQ(r.status, s.runs ? 0 : 1) << where;
         EXPECT_EQ(r.errors, s.runs ? "" : kNoInput) << where;
-        EXPECT_EQ(r.output, s.runs ? "dessine 15\n" : "") << where << ": the button's white corner";
+        EXPECT_EQ(r.output, s.runs ? "dessine 15\n" : "") << where << ": the line's white end";
     }
 }
 

@@ -2,8 +2,8 @@
 // for the tests of a start where no input can come. SIMULATION names what
 // the simulation seam gives before InitMouse: nothing (unset), "souris"
 // (sim_mouse), "file" (sim_mouse_queue) or "touche" (sim_key). Once the mouse
-// is started it draws a button and writes the colour of the button's
-// top-left corner on standard output.
+// is started it draws a white line and writes the colour of its last pixel
+// on standard output.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,11 +21,9 @@ int main() {
     if (seam == "touche") sim_key('a');
     InitGraph();
     InitMouse();
-    AfficheMouse();
-    button ok;
-    ok.init(100, 50, "OK", 0, 1);
-    ok.tracer();
-    std::printf("dessine %d\n", getpixel(100, 50));
+    setcolor(WHITE);
+    line(0, 0, 9, 0);
+    std::printf("dessine %d\n", getpixel(9, 0));
     closegraph();
     return 0;
 }

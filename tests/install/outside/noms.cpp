@@ -1,16 +1,20 @@
 // noms: a program whose own globals are named size, arrow and reg, the names
-// the toolkit uses inside, with `using namespace std;` and its size used
-// unqualified. It must compile (no public header declares those names, nor
-// pulls in std::size), link (the static libraries define none of them for
-// the program to meet) and keep its values while the toolkit opens and
-// closes a combo list and reads the mouse through its own register pack.
-// Driven by the simulation seam, it needs no window and no terminal.
+// the toolkit uses inside, with every installed header, `using namespace
+// std;` and its size used unqualified. It must compile (no public header
+// declares those names, nor pulls in std::size), link (the static libraries
+// define none of them for the program to meet) and keep its values while
+// the toolkit opens and closes a combo list and reads the mouse through its
+// own register pack. Driven by the simulation seam, it needs no window and
+// no terminal.
 #include <cstdio>
 
+#include "perso/chaine.h"
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"
+#include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/system.h"
 #include "platform/testing.h"
 
 using namespace std;
