@@ -26,6 +26,7 @@ namespace d = disposition;
 struct Session {
     Session() {
         setenv("JEUVIE_VIDEO", "none", 1);
+        sim_mouse(0, 0, 0);  // the seam drives the run: InitMouse goes on without a window
         InitGraph();
         InitMouse();
         AfficheMouse();

@@ -139,10 +139,15 @@ set(JEUVIE_INCLUDE ${CMAKE_INSTALL_INCLUDEDIR}/jeuvie)
 install(FILES src/platform/graphics.h src/platform/console.h src/platform/dos.h
               src/platform/system.h src/platform/testing.h
         DESTINATION ${JEUVIE_INCLUDE}/platform COMPONENT dev)
+# The toolkit's headers by name: those it keeps for itself (the mouse's
+# register pack, the combo list's saved area, the bounded copy) stay out, so
+# that their names are never a program's concern.
 install(FILES src/perso/gui_v2.h src/perso/mouse_v2.h src/perso/chaine.h
         DESTINATION ${JEUVIE_INCLUDE}/perso COMPONENT dev)
-install(DIRECTORY src/perso/gui_v2/ DESTINATION ${JEUVIE_INCLUDE}/perso/gui_v2
-        COMPONENT dev FILES_MATCHING PATTERN "*.h")
+set(JEUVIE_GUI_V2_HEADERS graph objet button fenetre aide checkbox radio text combolist)
+list(TRANSFORM JEUVIE_GUI_V2_HEADERS PREPEND src/perso/gui_v2/)
+list(TRANSFORM JEUVIE_GUI_V2_HEADERS APPEND .h)
+install(FILES ${JEUVIE_GUI_V2_HEADERS} DESTINATION ${JEUVIE_INCLUDE}/perso/gui_v2 COMPONENT dev)
 
 set(JEUVIE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/jeuvie)
 install(TARGETS platform perso EXPORT jeuvie_targets

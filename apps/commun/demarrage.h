@@ -2,7 +2,6 @@
 // graphics mode and the mouse with its pointer shown.
 #pragma once
 
-// False, the graphics mode closed again and sans_entree said on standard
-// error, when neither a window nor a terminal can give the program its keys
-// and its mouse: its loop would wait for ever.
-bool demarrer_application(const char* titre, const char* sans_entree);
+// When neither a window nor a terminal can give the program its keys and its
+// mouse, the mouse's start (InitMouse) says so and ends the program, status 1.
+void demarrer_application(const char* titre);

@@ -8,7 +8,6 @@
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
-#include "textes.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
-    if (!demarrer_application("Galerie des widgets", textes::sans_entree)) return 1;
+    demarrer_application("Galerie des widgets");
     galerie_init(galerie);
     galerie_tracer(galerie);
     accueil_init(bienvenue);

@@ -8,11 +8,6 @@ namespace textes {
 
 inline constexpr const char* titre = "Galerie des widgets de perso/gui_v2";
 
-// On standard error, in plain ASCII, when nothing can bring the mouse or a key.
-inline constexpr const char* sans_entree =
-    "La galerie a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre "
-    "et l'entree standard n'est pas un terminal.\n";
-
 inline constexpr const char* cases = "Cases \x85" " cocher";
 inline constexpr const char* cases_noms[3] = {"Son", "Grille", "Couleurs"};
 

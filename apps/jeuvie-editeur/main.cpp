@@ -7,7 +7,6 @@
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
-#include "textes.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int main(int argc, char** argv) {
     if (argc > 2) return RefuserArguments(kEditeur, argv[2]);
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
-    if (!demarrer_application("Editeur du jeu de la vie", textes::sans_entree)) return 1;
+    demarrer_application("Editeur du jeu de la vie");
     editeur_init(editeur);
     editeur_tracer(editeur);
     if (fichier) editeur_ouvrir(editeur, fichier);

@@ -8,11 +8,6 @@ namespace textes {
 
 inline constexpr const char* titre = "\x90" "diteur du jeu de la vie";
 
-// On standard error, in plain ASCII, when nothing can bring the mouse or a key.
-inline constexpr const char* sans_entree =
-    "L'editeur a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre "
-    "et l'entree standard n'est pas un terminal.\n";
-
 // Refusals of a file, in the dialog that says why.
 inline constexpr const char* sans_nom = "Aucun nom de fichier";
 inline constexpr const char* introuvable = "Fichier introuvable";

@@ -2,11 +2,26 @@
 //
 // Every function writes r_ax and its own input registers only, so the other
 // words of reg keep what the previous call left there. Reading functions make
-// exactly one driver call. Limitations: no check that a driver is present and
-// no error is ever reported; CACHE_MOUSE counts without bounds.
+// exactly one driver call. Limitations: no check that a driver is present;
+// the one error reported is a start where no input can ever come;
+// CACHE_MOUSE counts without bounds.
 #include "perso/mouse_v2.h"
 
+#include <cstdlib>
+
+#include "perso/mouse_v2_registres.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+
+namespace perso {
+
 REGPACK reg;
+
+}  // namespace perso
+
+using perso::reg;
+
 int16_t position_x;
 int16_t position_y;
 int16_t bouton;
@@ -37,6 +52,21 @@ void call_cx_dx(uint16_t service, int16_t cx, int16_t dx) {
     call(service);
 }
 
+// Plain ASCII: standard error may be read in any character set.
+constexpr const char* kSansEntree =
+    "Ce programme a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre "
+    "et l'entree standard n'est pas un terminal (une fenetre : JEUVIE_VIDEO=sdl et DISPLAY "
+    "ou WAYLAND_DISPLAY ; le terminal : JEUVIE_VIDEO=terminal, lance depuis un terminal).";
+
+// A program polling a mouse that nothing moves would wait for ever. Graphics
+// mode ends first, so that the terminal, if it was drawn in, is given back
+// before the message; the exit runs the machine's one exit sequence.
+[[noreturn]] void end_without_input() {
+    closegraph();
+    platform::console_error(kSansEntree);
+    std::exit(1);
+}
+
 // One query; all three globals take the driver's answer.
 void query() {
     call(kQuery);
@@ -61,6 +91,7 @@ int16_t inside(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 // --- driver set-up ---------------------------------------------------------------
 
 void InitMouse() {
+    if (!platform::input_available()) end_without_input();
     call(kReset);
     CACHE_MOUSE = -1;
 }

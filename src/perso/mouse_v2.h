@@ -1,22 +1,24 @@
 // mouse_v2: thin functions over the DOS mouse driver (interrupt 33h).
 //
-// Each function fills the global register pack `reg` with one service and its
-// inputs, calls the driver once, and copies the answer into the globals below.
+// Each function fills the toolkit's own register pack (mouse_v2_registres.h)
+// with one service and its inputs, calls the driver once, and copies the
+// answer into the globals below.
 // The rectangle tests read the mouse once and compare with signed bounds,
-// every bound included. No function checks for a driver or reports an error.
+// every bound included. No function checks for a driver; the one error is
+// InitMouse's, when no mouse or key can ever come: no window, no terminal on
+// standard input and no simulated input (platform/testing.h). The program
+// then ends with status 1, saying so on standard error, before it draws a
+// screen that nobody could use.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/dos.h"
-
-extern REGPACK reg;          // the one register pack of every driver call
 extern int16_t position_x;   // pointer x of the last reading, in pixels
 extern int16_t position_y;   // pointer y of the last reading, in pixels
 extern int16_t bouton;       // buttons of the last reading: bit 0 left, 1 right, 2 middle
 extern int16_t CACHE_MOUSE;  // show/hide counter: 0 or more shown, below 0 hidden
 
-void InitMouse();                                                      // reset (0); CACHE_MOUSE = -1
+void InitMouse();                                                      // reset (0); CACHE_MOUSE = -1; ends without input
 void FenetreMouseX(int16_t xmin, int16_t xmax);                        // horizontal range (7)
 void FenetreMouseY(int16_t ymin, int16_t ymax);                        // vertical range (8)
 void FenetreMouseXY(int16_t xmin, int16_t ymin, int16_t xmax, int16_t ymax);  // both ranges

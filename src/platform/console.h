@@ -27,7 +27,8 @@ int console_getc(FILE* in);                          // next byte of the dialogu
 int console_printf(const char* format, ...)          // formatted, then console_write
     __attribute__((format(printf, 1, 2)));
 bool input_available();                              // keys or the mouse can come: a window, a terminal
-                                                     // on standard input, or text mode's standard input
+                                                     // on standard input, text mode's standard input,
+                                                     // or the simulation seam (testing.h) used already
 void console_error(const char* line);                // on standard error, and on the window's text
                                                      // screen too, where a launched program's user looks
 

@@ -1,5 +1,7 @@
 // testing: the simulation seam, for tests and for scripts that drive the
-// toolkit without a person at the mouse or keyboard.
+// toolkit without a person at the mouse or keyboard. A program with no
+// window and no terminal (JEUVIE_VIDEO=none) gives the seam its first input
+// before InitMouse, which otherwise ends it for want of input.
 #pragma once
 
 #include <cstdint>

@@ -457,7 +457,8 @@ TEST(EditeurProgramme, WithNothingToReadItSaysSoAndEnds) {
     TempFolder dossier("edt-cmd-");
     ChildRun r = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.errors.find("L'editeur a besoin"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("Ce programme a besoin d'une fenetre ou d'un terminal"), std::string::npos)
+        << r.errors;
 }
 
 }  // namespace

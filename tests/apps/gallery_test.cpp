@@ -15,6 +15,7 @@
 #include "barre_etat.h"
 #include "disposition.h"
 #include "galerie.h"
+#include "perso/gui_v2/combolist_zone.h"
 #include "perso/mouse_v2.h"
 #include "platform/console.h"
 #include "platform/picture/framebuffer.h"
@@ -98,7 +99,7 @@ protected:
         EXPECT_EQ(CACHE_MOUSE, 0) << "the gallery left the pointer hidden";
         EXPECT_EQ(sim_mouse_show_level(), 0);
         galerie_liberer(g);
-        EXPECT_EQ(arrow, nullptr) << "the combo list's saved area is still held";
+        EXPECT_EQ(perso::arrow, nullptr) << "the combo list's saved area is still held";
         WidgetFixture::TearDown();
     }
 
@@ -636,7 +637,13 @@ TEST_F(GalerieClicTest, SeveralQuickClicksStayThatMany) {
 // --- the built gallery ----------------------------------------------------------
 
 // No display and standard input a file: neither a mouse nor a key can ever
-// come, so the gallery must not start its loop.
+// come, so the gallery must not start its loop: the toolkit's start of the
+// mouse says so, and nothing else is said.
+constexpr const char* kSansEntree =
+    "Ce programme a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre et "
+    "l'entree standard n'est pas un terminal (une fenetre : JEUVIE_VIDEO=sdl et DISPLAY ou "
+    "WAYLAND_DISPLAY ; le terminal : JEUVIE_VIDEO=terminal, lance depuis un terminal).\n";
+
 TEST(GalerieProgramme, WithoutAWindowOrATerminalSaysSoAndEndsWithStatus1) {
     TempFolder dossier("jeuvie_galerie_");
     ASSERT_FALSE(dossier.path().empty());
@@ -646,7 +653,7 @@ TEST(GalerieProgramme, WithoutAWindowOrATerminalSaysSoAndEndsWithStatus1) {
         env["JEUVIE_VIDEO"] = video;
         ChildRun r = run_program(dossier.path(), "x\n", env, JEUVIE_GALLERY_BINARY);
         EXPECT_EQ(r.status, 1) << "JEUVIE_VIDEO=" << video;
-        EXPECT_EQ(r.errors, textes::sans_entree) << "JEUVIE_VIDEO=" << video;
+        EXPECT_EQ(r.errors, kSansEntree) << "JEUVIE_VIDEO=" << video;
         EXPECT_EQ(r.output, "") << "JEUVIE_VIDEO=" << video;
     }
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # outside_test: a project of its own, built against the installed tree only,
 # links the toolkit and draws a button on the frame buffer (video "none"),
-# then checks its pixels: once through find_package(jeuvie CONFIG), once
-# through pkg-config.
+# then checks its pixels; a second program names its own globals as the
+# toolkit's inner ones (noms.cpp): both once through find_package(jeuvie
+# CONFIG), once through pkg-config.
 # Usage: outside_test.sh <cmake> <build-dir> <c++ compiler>
 # Exit 77 (skipped) when pkg-config is missing.
 set -u
@@ -31,8 +32,10 @@ elif ! "$cmake" --build "$outside" >"$tree_work/build.log" 2>&1; then
 elif grep -q -- "$sources" "$outside/CMakeFiles/bouton.dir/flags.make" 2>/dev/null; then
     fail "the outside project reached into jeuvie's sources"
 else
-    out=$("$outside/bouton" </dev/null 2>&1) || fail "bouton (CMake): $out"
-    [ "$out" = ok ] || fail "bouton (CMake) says: $out"
+    for program in bouton noms; do
+        out=$("$outside/$program" </dev/null 2>&1) || fail "$program (CMake): $out"
+        [ "$out" = ok ] || fail "$program (CMake) says: $out"
+    done
     # The window loads SDL2 when it opens one: a program on the toolkit never links it.
     ! ldd "$outside/bouton" | grep -qi libSDL2 || fail "bouton (CMake) links SDL2"
 fi
@@ -47,15 +50,17 @@ else
     include=$(echo "$flags" | tr ' ' '\n' | sed -n 's/^-I//p' | head -1)
     [ "$(realpath -m "$include")" = "$root/usr/include/jeuvie" ] ||
         fail "pkg-config's first include folder is not the tree's: $flags"
-    # shellcheck disable=SC2086
-    if ! "$cxx" -std=c++20 "$here/outside/bouton.cpp" -o "$tree_work/bouton-pc" $flags \
-            >"$tree_work/pc.log" 2>&1; then
-        cat "$tree_work/pc.log"
-        fail "bouton did not build with pkg-config's flags"
-    else
-        out=$("$tree_work/bouton-pc" </dev/null 2>&1) || fail "bouton (pkg-config): $out"
-        [ "$out" = ok ] || fail "bouton (pkg-config) says: $out"
-        ! ldd "$tree_work/bouton-pc" | grep -qi libSDL2 || fail "bouton (pkg-config) links SDL2"
-    fi
+    for program in bouton noms; do
+        # shellcheck disable=SC2086
+        if ! "$cxx" -std=c++20 "$here/outside/$program.cpp" -o "$tree_work/$program-pc" $flags \
+                >"$tree_work/pc.log" 2>&1; then
+            cat "$tree_work/pc.log"
+            fail "$program did not build with pkg-config's flags"
+        else
+            out=$("$tree_work/$program-pc" </dev/null 2>&1) || fail "$program (pkg-config): $out"
+            [ "$out" = ok ] || fail "$program (pkg-config) says: $out"
+            ! ldd "$tree_work/$program-pc" | grep -qi libSDL2 || fail "$program (pkg-config) links SDL2"
+        fi
+    done
 fi
 tree_end

@@ -52,6 +52,10 @@ done
 for program in $programs; do
     [ -x "$usr/bin/$program" ] || fail "bin/$program is not executable"
 done
+# The toolkit's own headers, whose names no program may meet, are not installed.
+for inner in perso/mouse_v2_registres.h perso/gui_v2/combolist_zone.h perso/gui_v2/copie.h; do
+    [ ! -e "$usr/include/jeuvie/$inner" ] || fail "include/jeuvie/$inner is installed"
+done
 metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml 2>/dev/null)
 [ "$(echo "$metainfo" | wc -w)" = 1 ] || fail "want one metainfo file, found: $metainfo"
 

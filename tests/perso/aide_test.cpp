@@ -11,12 +11,15 @@
 #include <string>
 
 #include "perso/mouse_v2.h"
+#include "perso/mouse_v2_registres.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/glyphs.h"
 #include "support/widget_fixture.h"
 
 namespace {
+
+using perso::reg;
 
 // --- size ------------------------------------------------------------------------
 

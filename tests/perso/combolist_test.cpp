@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "perso/gui_v2/combolist_zone.h"
 #include "perso/mouse_v2.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
@@ -23,6 +24,9 @@
 #include "support/widget_fixture.h"
 
 namespace {
+
+using perso::arrow;
+using perso::size;
 
 constexpr int X = 100, Y = 50;  // the first list's corner
 

@@ -9,12 +9,18 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
+#include "perso/mouse_v2_registres.h"
 #include "platform/dos.h"
 #include "platform/testing.h"
 #include "platform/events/mouse_driver.h"
+#include "support/files.h"
+#include "support/program.h"
 
 namespace {
+
+using perso::reg;
 
 class Mouse : public ::testing::Test {
 protected:
@@ -321,6 +327,45 @@ TEST_F(Mouse, SuccessiveReadingsSeeSuccessiveStates) {
     EXPECT_EQ(MouseY(), 21);
     EXPECT_EQ(BoutonDroite(), 1);
     EXPECT_EQ(BoutonDroiteXY(30, 31, 30, 31), 1) << "the last state stays";
+}
+
+// --- a start where no input can come ----------------------------------------------------
+
+// The program tests/tools/souris_demarrage, standard input a file and no
+// display named: no window opens and no terminal gives keys, so only the
+// simulation seam can bring input, and only if it does so before InitMouse.
+// Without it InitMouse ends the program, status 1, before anything is drawn.
+struct Start {
+    const char* video;       // JEUVIE_VIDEO ("" the automatic choice, which takes none here)
+    const char* simulation;  // the seam's input before InitMouse: "" none, souris, file, touche
+    bool runs;
+};
+
+constexpr Start kStarts[] = {
+    {"none", "", false},      {"", "", false},          {"none", "souris", true},
+    {"none", "file", true},   {"none", "touche", true},
+};
+
+constexpr std::string_view kNoInput =
+    "Ce programme a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre et "
+    "l'entree standard n'est pas un terminal (une fenetre : JEUVIE_VIDEO=sdl et DISPLAY ou "
+    "WAYLAND_DISPLAY ; le terminal : JEUVIE_VIDEO=terminal, lance depuis un terminal).\n";
+
+TEST(MouseStart, WithNoInputToComeSaysSoAndEndsWithStatus1UnlessTheSeamDrivesIt) {
+    TempFolder folder("jeuvie_souris_");
+    ASSERT_FALSE(folder.path().empty());
+    for (const Start& s : kStarts) {
+        Environment env = current_environment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SIMULATION"})
+            env.erase(name);
+        env["JEUVIE_VIDEO"] = s.video;
+        if (*s.simulation) env["SIMULATION"] = s.simulation;
+        ChildRun r = run_program(folder.path(), "x\n", env, JEUVIE_SOURIS_DEMARRAGE_BINARY);
+        std::string where = std::string("JEUVIE_VIDEO=") + s.video + " SIMULATION=" + s.simulation;
+        EXPECT_EQ(r.status, s.runs ? 0 : 1) << where;
+        EXPECT_EQ(r.errors, s.runs ? "" : kNoInput) << where;
+        EXPECT_EQ(r.output, s.runs ? "dessine 15\n" : "") << where << ": the line's white end";
+    }
 }
 
 }  // namespace

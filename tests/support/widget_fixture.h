@@ -39,9 +39,10 @@ protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
         if (HasFatalFailure()) return;
+        sim_mouse(0, 0, 0);  // before InitMouse: the seam is this program's input
         InitMouse();
         AfficheMouse();
-        sim_mouse(0, 0, 0);
+        sim_mouse(0, 0, 0);  // the reset put the pointer in the middle
     }
 
     static Screen screen() { return snapshot(); }

@@ -15,12 +15,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "perso/gui_v2/combolist_zone.h"
 #include "perso/gui_v2/graph.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
 
+namespace perso {
+
 uint16_t size = 0;
 void* arrow = nullptr;
+
+}  // namespace perso
+
+using perso::arrow;
+using perso::size;
 
 namespace {
 

@@ -1,15 +1,14 @@
 // combolist: a white field showing the choice, with an arrow button; actif
 // drops a box of up to ten entries over a saved screen area and closes it.
-// Positions count from 1, with 0 for none.
+// Positions count from 1, with 0 for none. The area under the open box is
+// the toolkit's one pair for the whole program (combolist_zone.h): one list
+// at a time may be open.
 #pragma once
 
 #include <cstdint>
 
 #include "perso/gui_v2/button.h"
 #include "perso/gui_v2/objet.h"
-
-extern uint16_t size;  // bytes of the area saved under the open box
-extern void* arrow;    // that area; one pair for the whole program
 
 class combolist : public objet {
 public:
@@ -31,7 +30,7 @@ public:
     int16_t retrait(char* ch);      // removes the last entry into ch, 0 with one or none
 
 private:
-    void ouvrir();  // saves the area under the box into (size, arrow), draws the box
+    void ouvrir();  // saves the area under the box into the pair, draws the box
     void fermer();  // raises the arrow button, puts back the area this list saved
 
     char liste[10][20];

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/console.h"
+#include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/display.h"
 
@@ -40,8 +41,11 @@ int read_standard_input() {
 }  // namespace
 
 // Closed, the display leaves keys to standard input; open, the monitor
-// must have a keyboard (the terminal's only on a terminal's input).
-bool input_available() { return !display_is_open() || display_has_keyboard(); }
+// must have a keyboard (the terminal's only on a terminal's input), or the
+// simulation seam must have given input already.
+bool input_available() {
+    return !display_is_open() || display_has_keyboard() || input_is_scripted();
+}
 
 }  // namespace platform
 

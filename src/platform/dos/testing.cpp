@@ -1,9 +1,12 @@
 // testing: the simulation seam over the mouse driver and the keyboard buffer.
 // Simulated positions are clamped to the driver's ranges like device input.
+// Each input through the seam marks the program as scripted, so that a
+// start with no window and no terminal still counts as one with input.
 #include "platform/testing.h"
 
 #include <vector>
 
+#include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
 
@@ -12,6 +15,7 @@ void sim_mouse(int16_t x, int16_t y, int16_t buttons) {
     platform::mouse_driver_move(x, y);
     platform::mouse_driver_buttons(uint16_t(buttons));
     platform::note_input();
+    platform::input_scripted();
 }
 
 void sim_mouse_queue(std::initializer_list<SimMouse> states) {
@@ -19,10 +23,14 @@ void sim_mouse_queue(std::initializer_list<SimMouse> states) {
     for (const SimMouse& s : states) queued.push_back({s.x, s.y, uint16_t(s.buttons)});
     platform::mouse_driver_queue(queued.data(), queued.size());
     platform::note_input();
+    platform::input_scripted();
 }
 
 int sim_mouse_show_level() { return platform::mouse_driver_show_level(); }
 
 long sim_mouse_queries() { return platform::mouse_driver_queries(); }
 
-void sim_key(int code) { platform::key_push(code); }
+void sim_key(int code) {
+    platform::key_push(code);
+    platform::input_scripted();
+}

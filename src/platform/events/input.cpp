@@ -15,6 +15,7 @@ struct Events {
     std::deque<PlatformKey> platform_keys;
     bool window_closed = false;
     bool picture_lost = false;
+    bool scripted = false;  // once the seam has given input, for the rest of the run
 };
 
 Events events;  // made before main: the exit sequence still pumps into it
@@ -52,6 +53,10 @@ void input_platform_key(PlatformKey key) {
 void input_window_closed() { events.window_closed = true; }
 
 void input_picture_lost() { events.picture_lost = true; }
+
+void input_scripted() { events.scripted = true; }
+
+bool input_is_scripted() { return events.scripted; }
 
 bool input_take_platform_key(PlatformKey& key) {
     if (events.platform_keys.empty()) return false;

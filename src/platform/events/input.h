@@ -20,6 +20,8 @@ void input_extended_key(int scan);           // an extended key: 0 and then scan
 void input_platform_key(PlatformKey key);    // F11, F12 or Pause, not for the program
 void input_window_closed();                  // the user closed the window
 void input_picture_lost();                   // the device lost what it showed: present it all again
+void input_scripted();                       // the simulation seam drives the program from now on
+bool input_is_scripted();                    // input comes from the seam, whatever the monitor
 
 // What came since the machine last looked, taken once each.
 bool input_take_platform_key(PlatformKey& key);  // the oldest platform key, if any

@@ -3,13 +3,15 @@
 // from the caption "OK" at (100, 50) covers (100, 50)-(131, 65): a light grey
 // body (7), white left and top edges (15), black right and bottom edges (0)
 // drawn last, so the corners (131, 50) and (100, 65) are black; the black
-// caption from (107, 55).
+// caption from (107, 55). The simulation seam stands for the mouse, so that
+// it runs without a window or a terminal.
 #include <cstdio>
 
 #include "perso/chaine.h"
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
+#include "platform/testing.h"
 
 struct Pixel {
     int x, y, colour;
@@ -21,6 +23,7 @@ constexpr Pixel kPixels[] = {
 };
 
 int main() {
+    sim_mouse(0, 0, 0);
     InitGraph();
     InitMouse();
     AfficheMouse();
