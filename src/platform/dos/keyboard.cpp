@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/display.h"
+#include "platform/machine/script.h"
 
 namespace platform {
 namespace {
@@ -40,8 +41,9 @@ int read_standard_input() {
 }  // namespace
 
 // Closed, the display leaves keys to standard input; open, the monitor
-// must have a keyboard (the terminal's only on a terminal's input).
-bool input_available() { return !display_is_open() || display_has_keyboard(); }
+// must have a keyboard (the terminal's only on a terminal's input), or a
+// script must play the user.
+bool input_available() { return !display_is_open() || display_has_keyboard() || script_active(); }
 
 }  // namespace platform
 
