@@ -23,7 +23,6 @@
 #include "platform/machine/script.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
-#include "platform/system.h"
 #include "platform/system/clock.h"
 #include "platform/video/backend.h"
 
@@ -142,14 +141,6 @@ int ms_until(Clock::time_point deadline) {
     return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
 }
 
-// JEUVIE_SCREENSHOT: the last picture shown, for scripted runs that check it.
-void write_final_screenshot() {
-    const char* path = std::getenv("JEUVIE_SCREENSHOT");
-    if (path == nullptr || *path == '\0') return;
-    if (!screenshot_write(display_picture(), path))
-        setting_unusable("JEUVIE_SCREENSHOT", path, "fichier impossible a ecrire", "aucune capture");
-}
-
 }  // namespace
 
 bool display_open() {
@@ -174,7 +165,7 @@ bool display_open_with(std::unique_ptr<video::Backend> backend) {
 void display_close() {
     if (!d.backend) return;
     if (d.dirty || changed()) present();
-    write_final_screenshot();
+    screenshot_last(display_picture());
     recorder_close(real_ms());
     d.backend->close();
     d.backend.reset();
