@@ -13,12 +13,11 @@
 # Xvfb and xdotool; without them, or without the window in the build, it
 # says so and ends with status 0.
 set -u
-usage="usage: toolkit_idle.sh <build-dir> [seconds]"
-build_dir=$(realpath "${1:?$usage}")
-seconds=${2:-20}
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../tests/system/lib/xvfb.sh"
 source "$here/lib/figures.sh"
+build_dir=$(realpath "${1:?usage: toolkit_idle.sh <build-dir> [seconds]}")
+seconds=${2:-20}
 
 skip() {
     echo "toolkit_idle: not measured: $*"

@@ -7,7 +7,8 @@
 //   rect X1 Y1 X2 Y2 COLOUR    every pixel, edges included
 //   text X Y COLOUR STRING     STRING is the rest of the line
 // Blank lines, # comments and lines of other words (stdout ...) are skipped.
-// Prints each fact that does not hold; status 0 when all do, 1 otherwise.
+// Prints each fact that does not hold; status 0 when all do, 1 otherwise,
+// 2 when the screenshot cannot be read.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -53,16 +54,18 @@ void text(const Shot& shot, const std::string& fact, int x, int y, int colour, c
 
 }  // namespace
 
+// The screenshot named, or why not.
+bool open_shot(int argc, char** argv, Shot& shot) {
+    if (argc == 2 && read_shot(argv[1], shot) && shot.width == 640 && shot.height == 480) return true;
+    std::fprintf(stderr, argc == 2 ? "png_facts: %s is not a 640 x 480 PNG\n"
+                                   : "usage: png_facts SCREENSHOT < FACTS%s\n",
+                 argc == 2 ? argv[1] : "");
+    return false;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: png_facts SCREENSHOT < FACTS\n");
-        return 2;
-    }
     Shot shot;
-    if (!read_shot(argv[1], shot) || shot.width != 640 || shot.height != 480) {
-        std::printf("%s is not a 640 x 480 PNG\n", argv[1]);
-        return 1;
-    }
+    if (!open_shot(argc, argv, shot)) return 2;
     setenv("JEUVIE_VIDEO", "none", 1);  // the font's pixels only: no window
     int driver = DETECT, mode = 0;
     initgraph(&driver, &mode, "");
