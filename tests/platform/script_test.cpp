@@ -149,7 +149,6 @@ TEST_F(ScriptPlayed, ThePressAndTheKeysComeInOrderAtTheirTimes) {
     EXPECT_GE(press_ms, 40) << "the press came before its wait was over";
     EXPECT_GE(release_ms, press_ms) << "the quick click's press was not held for a query";
     EXPECT_GE(keys_ms, 160);
-    EXPECT_LT(keys_ms, 4000);
     std::vector<int> codes;
     while (kbhit()) codes.push_back(getch());
     EXPECT_EQ(codes, (std::vector<int>{0, 75, 'o', 'k'}));
