@@ -32,6 +32,7 @@ bench: build
 	bash bench/startup.sh build/default
 	bash bench/window_idle.sh build/default
 	bash bench/editeur_window.sh build/default
+	bash bench/toolkit_idle.sh build/default
 	bash bench/game_sleeps.sh build/default none 0.1
 	bash bench/game_sleeps.sh build/default terminal 0.1
 

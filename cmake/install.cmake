@@ -127,8 +127,16 @@ foreach(component jeuvie dev)
             DESTINATION ${doc}/docs COMPONENT ${component})
     install(DIRECTORY docs/atlas/ DESTINATION ${doc}/docs/atlas COMPONENT ${component}
             FILES_MATCHING PATTERN "*.gif")
+    install(DIRECTORY docs/toolkit/ DESTINATION ${doc}/docs/toolkit COMPONENT ${component}
+            FILES_MATCHING PATTERN "*.png")
   else()
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/libjeuvie-dev)
+    # The toolkit's guide with its pictures and the settings it links, and
+    # the examples, a project of their own.
+    install(FILES docs/toolkit.md docs/settings.md DESTINATION ${doc} COMPONENT ${component})
+    install(DIRECTORY docs/toolkit/ DESTINATION ${doc}/toolkit COMPONENT ${component}
+            FILES_MATCHING PATTERN "*.png")
+    install(DIRECTORY examples/ DESTINATION ${doc}/examples COMPONENT ${component})
   endif()
   install(FILES packaging/copyright ${JEUVIE_GENERATED}/changelog.gz DESTINATION ${doc}
           COMPONENT ${component})

@@ -9,7 +9,8 @@
 # with sixel images (docs/terminal-sixel-*.png) and in half blocks at 80 x 25
 # (docs/terminal-blocs-*.png). Usage: tools/pictures.sh <build-dir> (make
 # pictures). Needs Xvfb, xdotool and ImageMagick's import; the window's
-# pictures are 640 x 480.
+# pictures are 640 x 480. First, without any of them, the pictures of the
+# toolkit's guide (docs/toolkit/*.png), from the widgets' own drawing.
 set -u
 
 build_dir=${1:?usage: tools/pictures.sh <build-dir>}
@@ -18,6 +19,20 @@ docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 jeuvie="$build_dir/jeuvie"
 galerie="$build_dir/apps/gallery/jeuvie-galerie"
 editeur="$build_dir/apps/jeuvie-editeur/jeuvie-editeur"
+
+# --- the toolkit's guide: each widget drawn on the frame buffer, no server --------------
+# The test draws them fresh under its output folder; it fails while the
+# committed ones differ, which is why they are taken again here.
+toolkit_test="$build_dir/tests/toolkit_pictures_test"
+if [ -x "$toolkit_test" ]; then
+    rm -rf "$build_dir/tests/output/toolkit"
+    JEUVIE_VIDEO=none "$toolkit_test" >/dev/null 2>&1
+    mkdir -p "$docs/toolkit"
+    cp "$build_dir/tests/output/toolkit/"*.png "$docs/toolkit/" ||
+        { echo "pictures: the toolkit's pictures were not drawn" >&2; exit 1; }
+else
+    echo "pictures: no $toolkit_test (apt-get install libgtest-dev): docs/toolkit/ left as it is" >&2
+fi
 
 source "$(dirname "$0")/../tests/system/lib/xvfb.sh"
 if tool=$(xvfb_missing Xvfb xdotool import); then

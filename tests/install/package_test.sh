@@ -82,6 +82,12 @@ check_lintian() {
     grep -q "./usr/share/jeuvie/motifs/vaisseau.rle$" <<<"$files_game" || fail "jeuvie holds no catalogue"
     grep -q "/libjeuvie_perso.a$" <<<"$files_dev" || fail "libjeuvie-dev holds no libjeuvie_perso.a"
     grep -q "./usr/include/jeuvie/perso/gui_v2.h$" <<<"$files_dev" || fail "libjeuvie-dev holds no gui_v2.h"
+    local doc_dev
+    for doc_dev in toolkit.md toolkit/text.png examples/CMakeLists.txt examples/exemple.h examples/compteur.cpp \
+            examples/dialogue.cpp examples/formulaire.cpp examples/liste.cpp examples/deplacer.cpp; do
+        grep -q "./usr/share/doc/libjeuvie-dev/$doc_dev$" <<<"$files_dev" ||
+            fail "libjeuvie-dev does not hold the guide's $doc_dev"
+    done
 }
 
 check_dpkg() {

@@ -38,6 +38,9 @@ share/doc/jeuvie/docs/terminal.md share/doc/jeuvie/docs/testing.md share/doc/jeu
 share/doc/jeuvie/docs/web.md share/doc/jeuvie/docs/atlas.md share/doc/jeuvie/docs/atlas/vaisseau.gif
 share/jeuvie/motifs/vaisseau.rle share/jeuvie/motifs/periode22.rle
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
+share/doc/libjeuvie-dev/toolkit.md share/doc/libjeuvie-dev/settings.md share/doc/libjeuvie-dev/toolkit/button.png
+share/doc/libjeuvie-dev/examples/CMakeLists.txt share/doc/libjeuvie-dev/examples/compteur.cpp
+share/doc/jeuvie/docs/toolkit/combolist.png
 include/jeuvie/perso/gui_v2.h include/jeuvie/perso/mouse_v2.h include/jeuvie/perso/chaine.h
 include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
 $libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/pkgconfig/jeuvie.pc

@@ -16,5 +16,6 @@ bool png_write_indexed(
     const uint8_t* pixels);  // width x height colours, row by row; false on failure
 void screenshot_name(long seconds, char* name, size_t size);  // "jeuvie-AAAAMMJJ-HHMMSS.png", local
 void screenshot_take(const FrameBuffer& p, long seconds);  // p into the current folder, named after seconds; said on standard error
+void screenshot_last(const FrameBuffer& p);  // p into JEUVIE_SCREENSHOT when set (scripted runs); nothing on the web
 
 }  // namespace platform

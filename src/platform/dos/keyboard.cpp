@@ -13,6 +13,7 @@
 #include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/display.h"
+#include "platform/machine/script.h"
 
 namespace platform {
 namespace {
@@ -42,9 +43,9 @@ int read_standard_input() {
 
 // Closed, the display leaves keys to standard input; open, the monitor
 // must have a keyboard (the terminal's only on a terminal's input), or the
-// simulation seam must have given input already.
+// simulation seam or a script must play the user.
 bool input_available() {
-    return !display_is_open() || display_has_keyboard() || input_is_scripted();
+    return !display_is_open() || display_has_keyboard() || input_is_scripted() || script_active();
 }
 
 }  // namespace platform

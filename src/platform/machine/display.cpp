@@ -20,6 +20,7 @@
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
+#include "platform/machine/script.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
 #include "platform/system/clock.h"
@@ -112,6 +113,7 @@ bool changed() {
 
 void pump(int wait_ms) {
     d.backend->pump(wait_ms);
+    script_feed(Clock::now());
     PlatformKey key;
     while (input_take_platform_key(key)) platform_key(*d.backend, key);
     if (input_take_picture_lost()) d.dirty = true;
@@ -120,9 +122,11 @@ void pump(int wait_ms) {
 }
 
 // The nearest of until and the display's own deadlines: a dirty frame's
-// present, and the cursor's next turn while the text screen shows.
+// present, the cursor's next turn while the text screen shows, and the
+// script's next step.
 Clock::time_point next_deadline(Clock::time_point until) {
     Clock::time_point next = until;
+    if (auto step = script_next()) next = std::min(next, *step);
     if (d.dirty) next = std::min(next, d.last_present + kFrameInterval);
     if (d.text) next = std::min(next, Clock::now() + std::chrono::milliseconds(text_blink_wait_ms()));
     return next;
@@ -161,6 +165,7 @@ bool display_open_with(std::unique_ptr<video::Backend> backend) {
 void display_close() {
     if (!d.backend) return;
     if (d.dirty || changed()) present();
+    screenshot_last(display_picture());
     recorder_close(real_ms());
     d.backend->close();
     d.backend.reset();

@@ -11,10 +11,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/picture/palette.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace {
@@ -101,6 +103,14 @@ void screenshot_take(const FrameBuffer& picture, long seconds) {
     screenshot_name(seconds, name, sizeof name);
     bool saved = free_name(name, path, sizeof path) && screenshot_write(picture, path);
     std::fprintf(stderr, saved ? "Image enregistree : %s\n" : "Image non enregistree : %s\n", path);
+}
+
+// A test setting: the last picture shown, for a run checked afterwards.
+void screenshot_last(const FrameBuffer& picture) {
+    const char* path = std::getenv("JEUVIE_SCREENSHOT");
+    if (path == nullptr || *path == '\0') return;
+    if (!screenshot_write(picture, path))
+        setting_unusable("JEUVIE_SCREENSHOT", path, "fichier impossible a ecrire", "aucune capture");
 }
 
 }  // namespace platform

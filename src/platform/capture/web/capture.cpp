@@ -24,6 +24,8 @@ void screenshot_take(const FrameBuffer& screen, long seconds) {
     jeuvie_download_png(rgba.data(), name);
 }
 
+void screenshot_last(const FrameBuffer&) {}  // JEUVIE_SCREENSHOT: a desktop test setting
+
 void recorder_open() {}
 void recorder_present(const FrameBuffer&, double) {}
 void recorder_delay(double, double, double) {}
