@@ -16,9 +16,12 @@ export const PALETTE = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 
-// A served site, a browser and a fresh page; close() ends all three.
-export async function openSite() {
-  const server = await serve(process.env.JEUVIE_SITE || join(here, '../../build/web'));
+export const SITE = process.env.JEUVIE_SITE || join(here, '../../build/web');
+
+// A served site (the built one unless told), a browser and a fresh page;
+// close() ends all three.
+export async function openSite(folder = SITE) {
+  const server = await serve(folder);
   const browser = await chromium.launch({
     executablePath: process.env.JEUVIE_CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
@@ -32,7 +35,7 @@ export async function openSite() {
     return page;
   };
   return {
-    url, newPage, errors,
+    url, newPage, errors, context, server,
     close: async () => { await browser.close(); server.close(); },
   };
 }
