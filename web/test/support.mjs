@@ -19,14 +19,14 @@ export const PALETTE = [
 export const SITE = process.env.JEUVIE_SITE || join(here, '../../build/web');
 
 // A served site (the built one unless told), a browser and a fresh page;
-// close() ends all three.
-export async function openSite(folder = SITE) {
+// close() ends all three. Options go to the browser's context.
+export async function openSite(folder = SITE, options = {}) {
   const server = await serve(folder);
   const browser = await chromium.launch({
     executablePath: process.env.JEUVIE_CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
   });
-  const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, ...options});
   const errors = [];
   const url = (path) => `http://127.0.0.1:${server.address().port}/${path}`;
   const newPage = async () => {
