@@ -57,7 +57,7 @@ WEB_PORT ?= 8080
 serve-web: web
 	node web/serve.mjs build/web $(WEB_PORT)
 
-# The web page's size, load time and idle CPU in headless Chromium.
+# The web page's size, load time (from the network and offline) and idle CPU in headless Chromium.
 bench-web: web
 	node bench/web_bench.mjs
 

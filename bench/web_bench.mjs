@@ -3,10 +3,15 @@
 //   - the game's download: wasm + JavaScript, gzipped       goal <= 250 KB
 //   - the editor's page's, the same                          goal <= 150 KB
 //   - page load to the menu, from navigation to the prompt on the canvas  goal <= 1 s
+//   - the game's page whole, as the first visit brings it: the page, its
+//     scripts and wasm, the service worker, the manifest and the icons,
+//     gzipped                                                goal <= 150 KB
+//   - the site the worker keeps at that first visit, gzipped
+//   - a second load with the network cut, to the menu        goal <= 300 ms
 //   - the tab's CPU at the idle menu, over 5 s               goal <= 1 % of a core
 //   - the same for the idle gallery (a polling loop of kbhit and the mouse)
 //     and the idle editor (the same kind of loop)
-import {readFileSync} from 'node:fs';
+import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {font8x16, openSite, waitForRow} from '../web/test/support.mjs';
@@ -22,7 +27,8 @@ const download = (program, goal) => {
 download('jeuvie', 250);
 download('jeuvie-editeur', 150);
 
-const browser = await openSite();
+// Loads from the network: no service worker answers them from its cache.
+const browser = await openSite(site, {serviceWorkers: 'block'});
 const font = font8x16();
 // The menu's prompt on the canvas's text screen, row 10.
 const menuShown = (page) => waitForRow(page, font, 10, 'Votre choix :');
@@ -37,6 +43,32 @@ for (let i = 0; i < 5; i++) {
 }
 loads.sort((a, b) => a - b);
 console.log(`load to the menu: median ${loads[2]} ms, worst ${loads[4]} ms of 5 (goal <= 1000 ms)`);
+
+// The game's first visit, what its page asks for and what the browser fetches
+// for the worker and the installed application; then loads from what the
+// worker kept.
+const kept = await openSite(site);
+const first = await kept.newPage();
+const asked = new Set(['sw.js', 'manifest.webmanifest', 'icone-192.png', 'icone-512.png']);
+first.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
+await first.goto(kept.url('jeu.html'));
+await menuShown(first);
+const total = (names) => [...names].reduce((sum, name) => sum + gzipped(name), 0);
+console.log(`the game's page whole: ${kb(total(asked))} KB gzipped, ${[...asked].join(' ')} (goal <= 150 KB)`);
+console.log(`the site kept by the worker: ${kb(total(readdirSync(site)))} KB gzipped`);
+await first.evaluate(() => navigator.serviceWorker.ready);
+await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+await kept.context.setOffline(true);
+const offline = [];
+for (let i = 0; i < 5; i++) {
+  const start = Date.now();
+  await first.goto(kept.url('jeu.html'));
+  await menuShown(first);
+  offline.push(Date.now() - start);
+}
+await kept.close();
+offline.sort((a, b) => a - b);
+console.log(`load to the menu, network cut: median ${offline[2]} ms, worst ${offline[4]} ms of 5 (goal <= 300 ms)`);
 
 // Main-thread busy time of the tab over 5 s, as a share of one core.
 async function idleShare(page) {

@@ -14,6 +14,8 @@ before(async () => {
   mkdirSync(join(root, 'site'));
   writeFileSync(join(root, 'site', 'index.html'), '<p>index</p>');
   writeFileSync(join(root, 'site', 'jeuvie.wasm'), 'wasm');
+  writeFileSync(join(root, 'site', 'manifest.webmanifest'), '{}');
+  writeFileSync(join(root, 'site', 'sw.js'), 'worker');
   writeFileSync(join(root, 'secret.txt'), 'outside');
   mkdirSync(join(root, 'elsewhere'));
   writeFileSync(join(root, 'elsewhere', 'page.html'), 'outside too');
@@ -45,6 +47,8 @@ function get(path) {
 const CASES = [
   {path: '/', status: 200, type: 'text/html; charset=utf-8', body: '<p>index</p>'},
   {path: '/jeuvie.wasm', status: 200, type: 'application/wasm', body: 'wasm'},
+  {path: '/manifest.webmanifest', status: 200, type: 'application/manifest+json', body: '{}'},
+  {path: '/sw.js', status: 200, type: 'text/javascript; charset=utf-8', body: 'worker'},
   {path: '/absent.html', status: 404},
   {path: '/..%2fsecret.txt', status: 403},
   {path: '/%2e%2e%2fsecret.txt', status: 403},

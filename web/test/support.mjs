@@ -16,14 +16,17 @@ export const PALETTE = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 
-// A served site, a browser and a fresh page; close() ends all three.
-export async function openSite() {
-  const server = await serve(process.env.JEUVIE_SITE || join(here, '../../build/web'));
+export const SITE = process.env.JEUVIE_SITE || join(here, '../../build/web');
+
+// A served site (the built one unless told), a browser and a fresh page;
+// close() ends all three. Options go to the browser's context.
+export async function openSite(folder = SITE, options = {}) {
+  const server = await serve(folder);
   const browser = await chromium.launch({
     executablePath: process.env.JEUVIE_CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
   });
-  const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, ...options});
   const errors = [];
   const url = (path) => `http://127.0.0.1:${server.address().port}/${path}`;
   const newPage = async () => {
@@ -32,7 +35,7 @@ export async function openSite() {
     return page;
   };
   return {
-    url, newPage, errors,
+    url, newPage, errors, context, server,
     close: async () => { await browser.close(); server.close(); },
   };
 }
