@@ -113,13 +113,15 @@ protected:
         setenv("JEUVIE_VIDEO", "none", 1);
         unsetenv("JEUVIE_DELAY_SCALE");
     }
-    void start(const std::string& script) {
+    // A script that plays nothing gives no input: InitMouse would end the
+    // program, as it ends any with no input, so such tests start no mouse.
+    void start(const std::string& script, bool mouse = true) {
         write_file(folder_ / "script", script);
         setenv("JEUVIE_SCRIPT", (folder_ / "script").c_str(), 1);
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
         ASSERT_EQ(graphresult(), grOk);
-        InitMouse();
+        if (mouse) InitMouse();
     }
     void TearDown() override {
         closegraph();
@@ -163,17 +165,17 @@ TEST_F(ScriptPlayed, GetchWaitsForTheScriptsKey) {
 
 TEST_F(ScriptPlayed, AWrongScriptIsSaidAndPlaysNothing) {
     Capture err(2);
-    start("wait 10\nfly 3\n");
+    start("wait 10\nfly 3\n", false);
+    EXPECT_FALSE(platform::input_available());
     std::string said = err.fin();
     EXPECT_NE(said.find("JEUVIE_SCRIPT="), std::string::npos) << said;
     EXPECT_NE(said.find("ligne 2"), std::string::npos) << said;
-    EXPECT_FALSE(platform::input_available());
 }
 
 TEST_F(ScriptPlayed, TheScreenshotHoldsTheLastPicture) {
     std::string png = folder_ / "last.png";
     setenv("JEUVIE_SCREENSHOT", png.c_str(), 1);
-    start("");
+    start("", false);
     setfillstyle(SOLID_FILL, YELLOW);
     bar(10, 20, 29, 29);
     closegraph();

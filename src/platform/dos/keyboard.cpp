@@ -20,17 +20,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// kbhit waits a millisecond for an event while the user is at work, and a
-// frame's time once nothing has come for a quarter of a second. An event ends
-// either wait at once, so a key or a move is seen as soon as it comes, and a
-// present falling due meanwhile is made on time. The frame's wait keeps an
-// idle polling loop from waking a thousand times a second. The short one is
-// for input that ends no wait: a script driving the simulation seam between
-// two polls would otherwise pay a frame for each of its turns, and a button
-// word the mouse driver holds for its time is let go within a millisecond.
+// kbhit waits a millisecond for an event while the user is at work, a
+// frame's time once nothing has come for a quarter of a second, and a
+// quarter of a second once nothing has come and nothing has been drawn for a
+// second: the program only polls, and a loop that also sleeps with delay
+// between its polls then wakes a few times a second, not a hundred. An event
+// ends any of these waits at once, so a key or a move is seen as soon as it
+// comes, and a present falling due meanwhile is made on time; a program
+// that draws keeps the frame's wait, so its animation keeps its pace. The
+// short one is for input that ends no wait: a script driving the simulation
+// seam between two polls would otherwise pay a frame for each of its turns,
+// and a button word the mouse driver holds for its time is let go within a
+// millisecond.
 std::chrono::milliseconds kbhit_wait() {
-    bool at_work = Clock::now() - last_input() < std::chrono::milliseconds(250);
-    return std::chrono::milliseconds(at_work ? 1 : 16);
+    using std::chrono::milliseconds;
+    Clock::time_point now = Clock::now();
+    if (now - last_input() < milliseconds(250)) return milliseconds(1);
+    bool asleep = now - last_input() >= std::chrono::seconds(1) &&
+                  now - display_last_change() >= std::chrono::seconds(1);
+    return milliseconds(asleep ? 250 : 16);
 }
 
 int read_standard_input() {

@@ -195,6 +195,8 @@ const FrameBuffer& display_picture() { return d.text ? text_picture(false) : fra
 
 void display_mark_dirty() { d.dirty = true; }
 
+Clock::time_point display_last_change() { return d.dirty ? Clock::now() : d.last_present; }
+
 void display_service(int wait_ms) {
     if (!d.backend) return;
     pump(wait_ms);

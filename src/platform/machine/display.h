@@ -39,6 +39,7 @@ bool display_close_asked();       // the window was closed since the exit sequen
 void display_set_title(const char* title);  // before the window opens; cut to 63 bytes
 const FrameBuffer& display_picture();  // shown now, without cursor or pointer (screenshots)
 void display_mark_dirty();        // the picture changed
+std::chrono::steady_clock::time_point display_last_change();  // last present, or now while a change waits
 void display_service(int wait_ms);  // pump events (waiting up to wait_ms), present if dirty and due
 void display_present_now();       // pump events, present at once if dirty
 bool display_wait(std::chrono::steady_clock::time_point until);  // sleeps until an input (true), a window closed at the end (true) or until

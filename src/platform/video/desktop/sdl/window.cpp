@@ -11,6 +11,7 @@
 // Limitations: one window. A video driver with no surface of its own
 // (Wayland without XWayland) gets one backed by SDL's renderer instead.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/video/desktop/sdl/input.h"
 #include "platform/video/desktop/sdl/library.h"
 #include "platform/video/desktop/sdl/start.h"
+#include "platform/video/desktop/sdl/x_connection.h"
 #include "platform/video/desktop/surface_scaler.h"
 #include "platform/video/icon.h"
 
@@ -81,6 +83,7 @@ public:
         }
         sdl_->ShowCursor(SDL_DISABLE);
         sdl_->StartTextInput();
+        x_.open(window_);
         return true;
     }
 
@@ -92,6 +95,7 @@ public:
         if (!window_) return;
         bool full = sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         sdl_->SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        x_.touched();
     }
 
     void present(const Frame& frame) override {
@@ -101,6 +105,7 @@ public:
         if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
         if (redraw_all_ || !surface_) draw_all();
         else send_changes();
+        x_.touched();
     }
 
     void picture_overwritten() override { redraw_all_ = true; }
@@ -108,16 +113,23 @@ public:
     void pump(int wait_ms) override {
         if (!window_) return;
         SDL_Event event;
-        if (wait_ms > 0) {
+        if (x_.is_open()) {
+            if (!sdl_->HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x_.wait(wait_ms) &&
+                !keep_alive_due())
+                return;  // nothing came, not even for a look without a wait
+        } else if (wait_ms > 0) {
             if (!sdl_->WaitEventTimeout(&event, wait_ms)) return;  // nothing came: already pumped
             handle(event);
         }
+        last_pump_ = std::chrono::steady_clock::now();
         while (window_ && sdl_->PollEvent(&event)) handle(event);
+        x_.touched();
     }
 
     // Each step is marked done before it is taken, so that a close entered
     // again from inside SDL (an exit() during its own) does nothing twice.
     void close() override {
+        x_.close();
         if (SDL_Window* window = std::exchange(window_, nullptr))
             sdl_->DestroyWindow(window);  // its surface with it
         surface_ = nullptr;
@@ -129,6 +141,13 @@ public:
     }
 
 private:
+    // SDL's pump also does its own chores on a clock (it keeps the screen
+    // saver off, as a window of a game asks): pumped once a second even
+    // when nothing comes.
+    bool keep_alive_due() const {
+        return std::chrono::steady_clock::now() - last_pump_ >= std::chrono::seconds(1);
+    }
+
     // The video and the window, on the surface SDL was told to give; false,
     // why_ saying why, with what was made left for close.
     bool start(const char* title, bool accelerated) {
@@ -281,6 +300,8 @@ private:
     uint32_t black_ = 0;
     FrameBuffer picture_;  // the frame with the pointer over it
     FrameBuffer shown_;    // what the window shows
+    XConnection x_;        // waited on directly where the window is X11's
+    std::chrono::steady_clock::time_point last_pump_{};  // SDL's last pump
 };
 
 }  // namespace
