@@ -93,7 +93,7 @@ progress() {
 
 # CTest's closing words on standard error say what the summary says better.
 ctest --preset "$preset" --no-tests=error --output-junit "$junit" "$@" \
-    2> >(grep -v -E '^(Errors while running CTest|Output from these tests are in: |Use "--rerun-failed)' >&2) |
+    2> >(grep --line-buffered -v -E '^(Errors while running CTest|Output from these tests are in: |Use "--rerun-failed)' >&2) |
     progress
 status=${PIPESTATUS[0]}
 wait  # for the filter of standard error

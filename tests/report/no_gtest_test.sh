@@ -20,7 +20,7 @@ status=$?
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
 [ "$status" != 0 ] || fail "make test ended with status 0"
-grep -q 'the tests need GoogleTest: sudo apt-get install libgtest-dev' <<<"$output" ||
+grep -qF 'the tests need GoogleTest (sudo apt-get install libgtest-dev' <<<"$output" ||
     fail "make test does not say the tests need libgtest-dev"
 grep -q 'GoogleTest not found' <<<"$output" || fail "configuring hides CMake's hint"
 grep -q 'No tests were found' <<<"$output" && fail "CTest ran with no tests"
