@@ -2,10 +2,12 @@
 # `make run` and `make test`.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build configure run test asan-test bench run-gallery run-editor package pictures atlas web serve-web bench-web web-picture clean
+.PHONY: all build configure run test asan-test release bench run-gallery run-editor package pictures atlas web serve-web bench-web web-picture clean
 
 all: build
 
+# CMake's warnings and hints (what is missing, how to get it) go to standard
+# error and are shown; its usual chatter on standard output is not.
 configure:
 	cmake --preset default >/dev/null
 
@@ -17,13 +19,23 @@ run: configure
 	cmake --build --preset default -j $(JOBS) --target jeuvie
 	./build/default/jeuvie
 
-test: build
+# Before building, a build whose tests are left out (no GoogleTest) says so.
+test: configure
+	@bash tools/test-report.sh --check build/default
+	cmake --build --preset default -j $(JOBS)
 	bash tools/test-report.sh build/default default -j $(JOBS)
 
 asan-test:
 	cmake --preset asan >/dev/null
+	@bash tools/test-report.sh --check build/asan
 	cmake --build --preset asan -j $(JOBS)
 	bash tools/test-report.sh build/asan asan -j $(JOBS) -E '^(system|web)\.'
+
+# The libraries and programs optimised as a distribution builds them (-O3),
+# without the tests, in build/release.
+release:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
 
 bench: build
 	@ls build/default/bench/*_bench >/dev/null 2>&1 || \

@@ -163,7 +163,7 @@ void editeur_init(Editeur& e) {
     InitGrille(e.montre);
     e.derniere = -1;
     e.message.clear();
-    for (std::string& s : e.etat_montre) s = "\x01";  // nothing shown yet: every line is drawn
+    for (std::string& s : e.etat_montre) s = '\x01';  // nothing shown yet: every line is drawn
 }
 
 void editeur_tracer(Editeur& e) {
@@ -175,7 +175,7 @@ void editeur_tracer(Editeur& e) {
     tracer_curseur(e.curseur, true);
     tracer_panneau(e);
     tracer_trait(0, d::trait_etat_y, 639, d::trait_etat_y, d::couleur_trait);
-    for (std::string& s : e.etat_montre) s = "\x01";
+    for (std::string& s : e.etat_montre) s = '\x01';
     rafraichir(e);
 }
 

@@ -17,7 +17,8 @@ void Progression::montrer(uint64_t faits) {
     long reste = par_seconde > 0 ? long(double(total_ - std::min(faits, total_)) / par_seconde) : 0;
     constexpr int kLargeur = 30;
     int plein = int(part * kLargeur);
-    std::string barre = "[" + std::string(plein, '#') + std::string(kLargeur - plein, '.') + "]";
+    std::string barre(1, '[');
+    barre.append(plein, '#').append(kLargeur - plein, '.') += ']';
     std::fprintf(f_, "\r%s %5.1f %%  %9.0f départs/s  reste %ld:%02ld ", barre.c_str(), 100 * part,
                  par_seconde, reste / 60, reste % 60);
     std::fflush(f_);

@@ -257,7 +257,7 @@ TEST_F(FichiersTest, EachFormatIsWrittenAsTheConverterWritesAndReadsBack) {
     for (int16_t i = 0; i < kFormats; ++i) {
         FormatMotif f = FormatNumero(i);
         EXPECT_EQ(NumeroFormat(f), i);
-        std::string nom = chemin(("m" + std::to_string(i)).c_str());
+        std::string nom = chemin(std::string("m").append(std::to_string(i)).c_str());
         ASSERT_EQ(EnregistrerFichier(nom.c_str(), g.data(), f), "") << NomFormat(f);
         EXPECT_EQ(read_file(nom), EcrireMotif(g.data(), f)) << NomFormat(f);
         Ouverture o = OuvrirFichier(nom.c_str());

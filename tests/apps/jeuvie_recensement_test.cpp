@@ -218,7 +218,10 @@ TEST_F(Recensement, TheSeedsCsvAgreesWithTheGamesPictures) {
         std::vector<std::string> images = read_lines(trace);
         ASSERT_GE(images.size(), 2u) << "seed " << graine;
         std::string depart;
-        for (int cell : cells_of(images[0])) depart += (depart.empty() ? "" : "-") + std::to_string(cell);
+        for (int cell : cells_of(images[0])) {
+            if (!depart.empty()) depart += '-';
+            depart += std::to_string(cell);
+        }
         EXPECT_EQ(c[1], depart) << "seed " << graine;
         EXPECT_EQ(c[7], std::to_string(images.size() - 1)) << "seed " << graine;
         bool offre = jeu.output.find("Voulez-vous le faire (o/n) : ") != std::string::npos;

@@ -95,8 +95,7 @@ TEST_F(Checkbox, OnlyTheLeftButtonAloneOnTheSquareFlipsIt) {
         {205, 155, 2, 0}, {205, 155, 3, 0}, {205, 155, 4, 0}, {205, 155, 5, 0}, {205, 155, 0, 0},
     };
     for (const auto& k : clicks) {
-        SCOPED_TRACE("(" + std::to_string(k.x) + ", " + std::to_string(k.y) + ") buttons " +
-                     std::to_string(k.buttons));
+        SCOPED_TRACE(testing::Message() << "(" << k.x << ", " << k.y << ") buttons " << k.buttons);
         paint_busy_background();
         c.init(kX, kY, 0, 1);
         c.tracer();

@@ -145,8 +145,7 @@ TEST_F(Radio, ALeftClickOnTheSquareSelectsAButtonNotSelected) {
         {100, 80, 2, 0}, {100, 80, 3, 0}, {100, 80, 0, 0},
     };
     for (const auto& k : clicks) {
-        SCOPED_TRACE("(" + std::to_string(k.x) + ", " + std::to_string(k.y) + ") buttons " +
-                     std::to_string(k.buttons));
+        SCOPED_TRACE(testing::Message() << "(" << k.x << ", " << k.y << ") buttons " << k.buttons);
         paint_busy_background();
         radio r;
         r.init(100, 80, 0, 1);
@@ -232,8 +231,7 @@ TEST_F(Radioset, ClicksThatChangeNothingAnswer0) {
         {160, 100, 0, 0},  // no button down
     };
     for (const auto& k : clicks) {
-        SCOPED_TRACE("(" + std::to_string(k.x) + ", " + std::to_string(k.y) + ") buttons " +
-                     std::to_string(k.buttons));
+        SCOPED_TRACE(testing::Message() << "(" << k.x << ", " << k.y << ") buttons " << k.buttons);
         paint_busy_background();
         three();
         sim_mouse(k.x, k.y, k.buttons);

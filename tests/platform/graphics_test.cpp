@@ -4,6 +4,7 @@
 // areas, clipping far off screen, start-up and error texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@ using platform::kScreenHeight;
 using platform::kScreenWidth;
 using Point = std::pair<int, int>;
 using Points = std::set<Point>;
+using Tile = std::array<uint8_t, 64>;  // the 8 x 8 pixels of a fill pattern or a glyph
 
 class GraphicsTest : public GraphicsFixture {};
 
@@ -407,16 +409,16 @@ INSTANTIATE_TEST_SUITE_P(Styles, FillStyleTest,
                          ::testing::Values(StyleCase{EMPTY_FILL, 0}, StyleCase{SOLID_FILL, 64}));
 
 TEST_F(GraphicsTest, PatternedStylesAreDistinctDesigns) {
-    std::set<std::vector<uint8_t>> seen;
+    std::set<Tile> seen;
     for (int style = LINE_FILL; style <= CLOSE_DOT_FILL; ++style) {
         clear_screen(9);
         setfillstyle(style, 15);
         bar(0, 0, 7, 7);
-        std::vector<uint8_t> tile;
+        Tile tile;
         int set = 0;
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
-                tile.push_back(uint8_t(getpixel(x, y)));
+                tile[y * 8 + x] = uint8_t(getpixel(x, y));
                 set += getpixel(x, y) == 15;
                 EXPECT_TRUE(getpixel(x, y) == 15 || getpixel(x, y) == 0);
             }
@@ -647,15 +649,15 @@ TEST_F(GraphicsTest, EveryGlyphDrawsOnlyItsOwnPixelsInsideItsCell) {
 }
 
 TEST_F(GraphicsTest, GlyphsAreAllDifferent) {
-    std::set<std::vector<uint8_t>> seen;
+    std::set<Tile> seen;
     for (int code = 0x21; code <= 0xA5; ++code) {
         if (!printable(code)) continue;
         clear_screen();
         char s[2] = {char(code), 0};
         outtextxy(0, 0, s);
-        std::vector<uint8_t> cell;
+        Tile cell;
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) cell.push_back(uint8_t(getpixel(x, y)));
+            for (int x = 0; x < 8; ++x) cell[y * 8 + x] = uint8_t(getpixel(x, y));
         EXPECT_TRUE(seen.insert(cell).second) << "code " << code << " looks like another";
     }
 }

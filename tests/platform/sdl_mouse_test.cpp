@@ -364,8 +364,8 @@ class WindowEnvironment {
 // A display number no server answers on.
 std::string stale_display() {
     for (int n = 4321; n < 4400; ++n)
-        if (access(("/tmp/.X11-unix/X" + std::to_string(n)).c_str(), F_OK) != 0)
-            return ":" + std::to_string(n);
+        if (access(std::string("/tmp/.X11-unix/X").append(std::to_string(n)).c_str(), F_OK) != 0)
+            return std::string(":").append(std::to_string(n));
     return "";
 }
 

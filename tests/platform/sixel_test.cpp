@@ -76,7 +76,7 @@ TEST(Sixel, LeavesZeroBitsAloneAndDefinesOnlyTheColoursItUses) {
     EXPECT_NE(out.find("#12;2;100;33;33"), std::string::npos);
     for (int c = 1; c < 16; ++c) {
         if (c == 12) continue;
-        EXPECT_EQ(out.find("#" + std::to_string(c) + ";2;"), std::string::npos) << c;
+        EXPECT_EQ(out.find(std::string("#").append(std::to_string(c)).append(";2;")), std::string::npos) << c;
     }
     EXPECT_EQ(out.substr(out.size() - 2), "\x1b\\");
 }

@@ -236,7 +236,7 @@ std::vector<TermEvent> stream_events(const std::string& bytes, size_t chunk) {
 TEST(Stream, DropsSequencesOfAnyLengthWholeAndReadsLongAnswers) {
     const std::string x5000(5000, 'x');
     std::string many_attributes = "\x1b[?65";
-    for (int i = 0; i < 40; ++i) many_attributes += ";" + std::to_string(10 + i);
+    for (int i = 0; i < 40; ++i) (many_attributes += ';') += std::to_string(10 + i);
     many_attributes += ";4c";
     std::string endless_params = "\x1b[" + std::string(5000, '1') + "m";
     struct Case {

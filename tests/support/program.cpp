@@ -67,9 +67,8 @@ LoadedGame play_loaded(const std::string& folder, const std::string& name) {
     Environment env = current_environment();
     for (const char* n : {"JEUVIE_CLOCK", "JEUVIE_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
         env.erase(n);
-    env["JEUVIE_VIDEO"] = "none";
-    env["JEUVIE_DELAY_SCALE"] = "0";
-    env["LC_ALL"] = "C";
+    for (const auto& [n, value] : Environment{{"JEUVIE_VIDEO", "none"}, {"JEUVIE_DELAY_SCALE", "0"}, {"LC_ALL", "C"}})
+        env[n] = value;
     const std::string trace = folder + "/trace";
     env["JEUVIE_TRACE"] = trace;
     std::remove(trace.c_str());

@@ -386,9 +386,11 @@ std::string session_path(const std::string& path, int session) {
     size_t slash = path.rfind('/');
     if (dot != std::string::npos && slash != std::string::npos && dot < slash)
         dot = std::string::npos;
-    std::string number = "-" + std::to_string(session);
-    if (dot == std::string::npos) return path + number;
-    return path.substr(0, dot) + number + path.substr(dot);
+    std::string name = path.substr(0, dot);
+    name += '-';
+    name += std::to_string(session);
+    if (dot != std::string::npos) name += path.substr(dot);
+    return name;
 }
 
 }  // namespace
