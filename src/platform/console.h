@@ -30,5 +30,7 @@ bool input_available();                              // keys or the mouse can co
                                                      // on standard input, or text mode's standard input
 void console_error(const char* line);                // on standard error, and on the window's text
                                                      // screen too, where a launched program's user looks
+void console_error_shown(const char* line);  // UTF-8 line already said on standard error: on the
+                                             // window's text screen alone, a line of its own
 
 }  // namespace platform
