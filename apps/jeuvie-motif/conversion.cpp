@@ -1,14 +1,13 @@
 // conversion: the converter's options, and each file read then written.
 #include "conversion.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <strings.h>
 
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "jeuvie/formats/fichier.h"
+#include "jeuvie/formats/regle.h"
 #include "jeuvie/grille.h"
 #include "programme/options.h"
 
@@ -20,10 +19,15 @@ const Programme kJeuvieMotif = {
     "choix 1 du jeu : la liste d'indices du jeu, RLE, texte .cells ou Life 1.06.\n"
     "Les motifs RLE et .cells sont centrés dans la grille de 39 × 29, les\n"
     "cellules Life 1.06 comptées depuis la case du centre (colonne 19, ligne 14).\n"
-    "--to choisit le format écrit, celui du jeu par défaut ; RLE et .cells\n"
-    "décrivent toute la grille, pour que les positions restent les mêmes.\n"
-    "Un fichier illisible ou non valide est signalé sur la sortie d'erreur,\n"
-    "rien n'est écrit pour lui, et le statut de sortie est 1.\n",
+    "--to choisit le format écrit (en minuscules ou en majuscules), celui du\n"
+    "jeu par défaut ; RLE et .cells décrivent toute la grille, pour que les\n"
+    "positions restent les mêmes.\n"
+    "Un fichier illisible ou non valide est signalé sur la sortie d'erreur, avec\n"
+    "sa raison (fichier introuvable, accès refusé, c'est un dossier ; ou la\n"
+    "ligne, la colonne et la faute d'une donnée non valide), rien n'est écrit\n"
+    "pour lui, et le statut de sortie est 1. Un fichier RLE d'une autre règle\n"
+    "que celle du jeu (B345678/S2) est converti, et signalé sur la sortie\n"
+    "d'erreur.\n",
     false,
     nullptr,
     nullptr,
@@ -45,24 +49,14 @@ const NomFormat kFormats[] = {
 
 std::optional<FormatMotif> format_nomme(const char* nom) {
     for (const NomFormat& f : kFormats)
-        if (std::strcmp(nom, f.nom) == 0) return f.format;
+        if (strcasecmp(nom, f.nom) == 0) return f.format;
     return std::nullopt;
 }
 
-const char kNonValide[] =
-    "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)";
-
-// Why the file nom could not be read, for its message: what the system says
-// of that name, so that a missing file or a folder is told from a bad disk.
-std::string illisible(const char* nom) {
-    std::string m = "fichier illisible";
-    struct stat st;
-    if (stat(nom, &st) != 0) return m + " (" + std::strerror(errno) + ")";
-    if (S_ISDIR(st.st_mode)) return m + " (c'est un dossier)";
-    if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))
-        return m + " (un tube ou une prise n'est jamais lu)";
-    if (access(nom, R_OK) != 0) return m + " (" + std::strerror(errno) + ")";
-    return m;
+// What a file that could not be converted gets on erreurs.
+std::string pourquoi(const char* nom, LectureMotif lu, const RapportLecture& rapport) {
+    if (lu == LectureMotif::Illisible) return PourquoiIllisible(nom);
+    return "donnée non valide" + OuRefus(rapport) + " : " + rapport.quoi;
 }
 
 }  // namespace
@@ -100,14 +94,20 @@ int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie,
         FILE* f = OuvrirMotif(argv[i]);  // a FIFO is refused, never waited on
         int16_t table[kCellules];
         InitGrille(table);
-        LectureMotif lu = f ? LireMotifTousFormats(f, table) : LectureMotif::Illisible;
+        FormatMotif format;
+        RapportLecture rapport;
+        LectureMotif lu =
+            f ? LireMotifTousFormats(f, table, &format, &rapport) : LectureMotif::Illisible;
         if (f) std::fclose(f);
         if (lu != LectureMotif::Valide) {
-            std::string pourquoi = lu == LectureMotif::Illisible ? illisible(argv[i]) : kNonValide;
-            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i], pourquoi.c_str());
+            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i],
+                         pourquoi(argv[i], lu, rapport).c_str());
             statut = 1;
             continue;
         }
+        if (!EstRegleDuJeu(rapport.regle))
+            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i],
+                         AvisRegle(rapport.regle).c_str());
         std::string texte = EcrireMotif(table, d.format);
         std::fwrite(texte.data(), 1, texte.size(), sortie);
     }

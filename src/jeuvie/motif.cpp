@@ -14,10 +14,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "jeuvie/catalogue.h"
 #include "jeuvie/formats/fichier.h"
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/regle.h"
 #include "jeuvie/grille.h"
 #include "jeuvie/saisie.h"
 #include "platform/console.h"
@@ -153,6 +155,25 @@ bool remplacer(const char* chemin, const char* texte, size_t n, EcritureMotif ec
 
 // --- dialogues ------------------------------------------------------------------
 
+// Why nom was not valid, on standard error: the dialogue itself says only
+// "Fichier non valide !" and asks again.
+void dire_illisible(const char* nom) {
+    std::fprintf(stderr, "%s : %s\n", nom, PourquoiIllisible(nom).c_str());
+}
+
+// Bad data ends the program: the system's line on the console as always,
+// and why on standard error, said first so that the console's last words
+// stay the system's; and on the window's kept final screen, below them.
+[[noreturn]] void refuser(const char* nom, const RapportLecture& rapport) {
+    std::string raison = DireRefus(nom, rapport);
+    std::fprintf(stderr, "%s\n", raison.c_str());
+    std::fflush(stderr);
+    platform::console_write(kDonneeNonValide);
+    std::fflush(stdout);
+    platform::console_error_shown(raison.c_str());
+    std::exit(1);
+}
+
 // The o/n answer: one whole line holding exactly o or n.
 char lire_reponse(FILE* entree) {
     for (;;) {
@@ -175,23 +196,25 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
         LireNom(entree, kInviteCharger, nom);
         FILE* f = OuvrirMotifOuCatalogue(nom);
         if (!f) {
+            dire_illisible(nom);
             platform::console_write(kFichierNonValide);
             continue;
         }
         // Read into a copy, so that a file that fails half-way marks nothing.
         int16_t lu[kCellules];
         CopieVie(lu, table);
-        LectureMotif r = LireMotifTousFormats(f, lu);
+        FormatMotif format;
+        RapportLecture rapport;
+        LectureMotif r = LireMotifTousFormats(f, lu, &format, &rapport);
         std::fclose(f);
         if (r == LectureMotif::Illisible) {
+            dire_illisible(nom);
             platform::console_write(kFichierNonValide);
             continue;
         }
-        if (r == LectureMotif::Invalide) {
-            platform::console_write(kDonneeNonValide);
-            std::fflush(stdout);
-            std::exit(1);
-        }
+        if (r == LectureMotif::Invalide) refuser(nom, rapport);
+        if (!EstRegleDuJeu(rapport.regle))
+            std::fprintf(stderr, "%s : %s\n", nom, AvisRegle(rapport.regle).c_str());
         CopieVie(table, lu);
         return;
     }

@@ -8,6 +8,10 @@
 // through a temporary file in its folder renamed over it once complete, and
 // nothing is replaced when anything fails. A FIFO
 // or a socket is refused, for loading and saving alike, without waiting.
+// The dialogue's texts on the console are the system's alone; why a file was
+// refused goes to standard error (and, for bad data, to the window's kept
+// final screen below the system's line), and so does the rule of an RLE file
+// that is not the game's.
 // Limitation: a file name is one word of at most 29 characters.
 #pragma once
 

@@ -31,5 +31,7 @@ bool input_available();                              // keys or the mouse can co
                                                      // or the simulation seam (testing.h) used already
 void console_error(const char* line);                // on standard error, and on the window's text
                                                      // screen too, where a launched program's user looks
+void console_error_shown(const char* line);  // UTF-8 line already said on standard error: on the
+                                             // window's text screen alone, a line of its own
 
 }  // namespace platform

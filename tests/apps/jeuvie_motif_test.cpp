@@ -3,6 +3,7 @@
 // the exit status, and where the cells land.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -17,7 +18,9 @@
 
 namespace {
 
-const char kBlinker[] = "x = 3, y = 1, rule = B3/S23\n3o!\n";
+const char kBlinker[] = "x = 3, y = 1, rule = B345678/S2\n3o!\n";
+const std::string kAvisB3S23 =
+    "règle B3/S23 du fichier, le jeu suit B345678/S2 ; le motif n'évoluera pas comme prévu";
 const std::string kEnteteRle = "x = 39, y = 29, rule = B345678/S2:P39,29\n";
 
 class Convertisseur : public ::testing::Test {
@@ -55,6 +58,10 @@ TEST_F(Convertisseur, EachFormatAskedFor) {
         {{"--to=rle", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
         {{"--to", "life106", "b.rle"}, "#Life 1.06\n-1 0\n0 0\n1 0\n"},
         {{"--to", "rle", "--", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+        {{"--to", "RLE", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+        {{"--to=Rle", "b.rle"}, kEnteteRle + "14$18b3o!\n"},
+        {{"--to", "LIFE106", "b.rle"}, "#Life 1.06\n-1 0\n0 0\n1 0\n"},
+        {{"--to", "Jeuvie", "b.rle"}, "564 565 566 "},
     };
     for (const Cas& c : cas) {
         ChildRun r = motif(c.args);
@@ -100,16 +107,57 @@ TEST_F(Convertisseur, AnUnreadableFileSaysWhy) {
         const char* nom;
         std::string message;
     } cas[] = {
-        {"absent", "fichier illisible (No such file or directory)"},
-        {".", "fichier illisible (c'est un dossier)"},
-        {"tube", "fichier illisible (un tube ou une prise n'est jamais lu)"},
+        {"absent", "fichier introuvable"},
+        {"absent/b.rle", "fichier introuvable"},
+        {".", "c'est un dossier"},
+        {"tube", "un tube ou une prise n'est jamais lu"},
         {"faux.rle",
-         "donnée non valide (motif mal formé, ou qui ne tient pas dans la grille de 39 × 29)"},
+         "donnée non valide, ligne 2, colonne 1 : l'en-tête annonce x = 2, le compte 3 porte la "
+         "rangée 1 à 3 cellules"},
     };
     for (const auto& c : cas) {
         ChildRun r = motif({c.nom});
         EXPECT_EQ(r.status, 1) << c.nom;
         EXPECT_EQ(r.errors, std::string("jeuvie-motif : ") + c.nom + " : " + c.message + "\n");
+    }
+}
+
+// A file its reader may not read: « accès refusé ». Root reads any file, so
+// the converter then runs as nobody (setpriv).
+TEST_F(Convertisseur, AFileThatMayNotBeReadSaysAccessIsRefused) {
+    ecrire("secret", "565 ");
+    ASSERT_EQ(chmod(chemin("secret").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dossier_.path().c_str(), 0755), 0);
+    std::vector<std::string> args = {JEUVIE_MOTIF_BINARY, "secret"};
+    if (geteuid() == 0) {
+        if (!on_path("setpriv")) GTEST_SKIP() << "root reads any file, and setpriv is missing";
+        args.insert(args.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    ChildRun r = run_command(dossier_.path(), args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.errors, "jeuvie-motif : secret : accès refusé\n");
+}
+
+// A file of another rule is converted all the same, and said once; the
+// game's rule, however spelt, says nothing.
+TEST_F(Convertisseur, AnotherRuleIsConvertedAndSaid) {
+    const struct {
+        const char* regle;
+        std::string erreur;
+    } cas[] = {
+        {"B3/S23", "jeuvie-motif : m.rle : " + kAvisB3S23 + "\n"},
+        {"B345678/S2:P39,29", ""},
+        {"b345678/s2", ""},
+        {"S2/B345678", ""},
+        {"2/345678", ""},
+    };
+    for (const auto& c : cas) {
+        ecrire("m.rle", std::string("x = 3, y = 1, rule = ") + c.regle + "\n3o!\n");
+        ChildRun r = motif({"m.rle"});
+        EXPECT_EQ(r.status, 0) << c.regle;
+        EXPECT_EQ(r.output, "564 565 566 ") << c.regle;
+        EXPECT_EQ(r.errors, c.erreur) << c.regle;
     }
 }
 

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "jeuvie/formats/fichier.h"
+#include "jeuvie/formats/regle.h"
 #include "jeuvie/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
@@ -259,6 +263,193 @@ TEST(EcrireCells, TwentyNineRowsOfThirtyNine) {
 TEST(EcrireLife106, EachCellFromTheCentreInIndexOrder) {
     Grille g = grille({0, 566, 565, 1130});
     EXPECT_EQ(EcrireLife106(g.data()), "#Life 1.06\n-19 -14\n0 0\n1 0\n19 14\n");
+}
+
+// --- why a file is refused -------------------------------------------------------
+
+// A refused file, and where its reader says the fault is and what it is.
+struct CasRefus {
+    const char* format;
+    std::string texte;
+    long ligne, colonne;
+    std::string quoi;
+};
+
+const std::string kEnteteAttendu = "« x = largeur, y = hauteur » attendu";
+const std::string kTrenteNeufO = std::string(39, 'O');
+
+// One row a path to a refusal, in each reader; lines and columns count from
+// the file's first byte, blank lines and blanks before the content included.
+const CasRefus kRefus[] = {
+    {"own", "565 1131\n", 1, 5, "indice 1131 hors de la grille (0 à 1130)"},
+    {"own", "1 2\n  -3", 2, 3, "indice -3 hors de la grille (0 à 1130)"},
+    {"own", "99999999999", 1, 1, "indice 99999999999 hors de la grille (0 à 1130)"},
+    {"own", "\n\n  12 z", 3, 6, "caractère inconnu « z »"},
+    {"own", "12,13", 1, 3, "caractère inconnu « , »"},
+    {"own", "5 - 6", 1, 3, "signe « - » sans chiffre"},
+    {"own", "565 é", 1, 5, "caractère inconnu « é »"},
+    {"own", std::string("565\0 566", 8), 1, 4, "caractère inconnu (octet 0x00)"},
+    {"own", "\x01", 1, 1, "caractère inconnu (octet 0x01)"},
+    {"own", "7 \xff", 1, 3, "caractère inconnu (octet 0xFF)"},
+    {"RLE", "#N m\nx = 3, y = 1\n5o!\n", 3, 1,
+     "l'en-tête annonce x = 3, le compte 5 porte la rangée 1 à 5 cellules"},
+    {"RLE", "x = 3, y = 2\n$3bo!\n", 2, 4, "l'en-tête annonce x = 3, la rangée 2 en a 4"},
+    {"RLE", "x = 3, y = 1\no$o!\n", 2, 3, "l'en-tête annonce y = 1, le motif a au moins 2 rangées"},
+    {"RLE", "x = 40, y = 1\no!\n", 1, 0, "l'en-tête annonce x = 40, la grille a 39 colonnes"},
+    {"RLE", "x = 1, y = 30\no!\n", 1, 0, "l'en-tête annonce y = 30, la grille a 29 rangées"},
+    {"RLE", "x = 99999999999999999999, y = 1\no!", 1, 0,
+     "l'en-tête annonce x = 99999999999999999999, la grille a 39 colonnes"},
+    {"RLE", "x = 3, y = 1\n2o*!", 2, 3, "caractère inconnu « * »"},
+    {"RLE", "x = 3, y = 1\n#C non\n3o!", 2, 1, "caractère inconnu « # »"},
+    {"RLE", "x = 3, y = 1\n0o3o!", 2, 1, "compte 0, un compte vaut au moins 1"},
+    {"RLE", "x = 3, y = 1\n3o2!", 2, 3, "compte 2 devant « ! »"},
+    {"RLE", "x = 3, y = 1\n3o\n2", 3, 1, "compte 2 sans rien après, le fichier finit"},
+    {"RLE", "#C rien\n", 0, 0, "aucun en-tête, " + kEnteteAttendu},
+    {"RLE", "#C rien\n3o!\n", 2, 1, "en-tête mal formé, " + kEnteteAttendu},
+    {"RLE", "x = -3, y = 1\n3o!", 1, 5, "en-tête mal formé, " + kEnteteAttendu},
+    {"RLE", "x = 3, y = 1, z = 2\n3o!", 1, 15, "en-tête mal formé, " + kEnteteAttendu},
+    {"RLE", "  x = 3,\n3o!", 1, 0, "en-tête incomplet, " + kEnteteAttendu},
+    {"plaintext", "!c\n.O.\nO" + kTrenteNeufO + "\n", 3, 0, "40 colonnes, la grille en a 39"},
+    {"plaintext", "O" + std::string(29, '\n') + "O\n", 30, 0, "rangée 30, la grille en a 29"},
+    {"plaintext", "\n\n!c\n" + std::string(29, '\n') + "O\n", 33, 0,
+     "rangée 30, la grille en a 29"},
+    {"plaintext", "OOO\nOzO\n", 2, 2, "caractère inconnu « z »"},
+    {"plaintext", "O O\n", 1, 2, "caractère inconnu (espace)"},
+    {"plaintext", "O\tO\n", 1, 2, "caractère inconnu (tabulation)"},
+    {"plaintext", "O«O\n", 1, 2, "caractère inconnu « « »"},
+    {"plaintext", "OOO\n.é.", 2, 2, "caractère inconnu « é »"},
+    {"Life 1.06", "#Life 1.06\n0 0\n20 0\n", 3, 0,
+     "la cellule (20, 0) tombe hors de la grille (x de -19 à 19, y de -14 à 14)"},
+    {"Life 1.06", "#Life 1.06\n0 -15\n", 2, 0,
+     "la cellule (0, -15) tombe hors de la grille (x de -19 à 19, y de -14 à 14)"},
+    {"Life 1.06", "#Life 1.06\n4294967296 0\n", 2, 0,
+     "la cellule (4294967296, 0) tombe hors de la grille (x de -19 à 19, y de -14 à 14)"},
+    {"Life 1.06", "#Life 1.06\n1\n", 2, 0, "un seul nombre, « x y » attendu"},
+    {"Life 1.06", "#Life 1.06\n1 2 3\n", 2, 5, "« 3 » en trop après « x y »"},
+    {"Life 1.06", "#Life 1.06\n 1,2\n", 2, 3, "caractère inconnu « , »"},
+    {"Life 1.06", "#Life 1.06\na b\n", 2, 1, "caractère inconnu « a »"},
+    {"Life 1.06", "#Life 1.06\n1 2x\n", 2, 4, "caractère inconnu « x »"},
+    {"Life 1.06", "#Life 1.06\n- 2\n", 2, 1, "signe « - » sans chiffre"},
+    {"Life 1.06", "#Life 1.06\n3 +\n", 2, 3, "signe « + » sans chiffre"},
+    {"any", "x" + std::string(kTailleMaxFormat, ' '), 0, 0,
+     "fichier trop long, plus de 1048576 octets"},
+};
+
+TEST(LireMotifTousFormats, SaysWhereAndWhyAFileIsRefused) {
+    for (const CasRefus& c : kRefus) {
+        Grille g = grille({});
+        std::FILE* f = stream_of(c.texte);
+        ASSERT_NE(f, nullptr);
+        FormatMotif format;
+        RapportLecture r;
+        LectureMotif lu = LireMotifTousFormats(f, g.data(), &format, &r);
+        std::fclose(f);
+        std::string cas = std::string(c.format) + ": " + c.texte.substr(0, 60);
+        EXPECT_EQ(lu, LectureMotif::Invalide) << cas;
+        EXPECT_EQ(r.ligne, c.ligne) << cas;
+        EXPECT_EQ(r.colonne, c.colonne) << cas;
+        EXPECT_EQ(r.quoi, c.quoi) << cas;
+    }
+}
+
+// A file that loads says nothing is wrong, wherever a fault could have been.
+TEST(LireMotifTousFormats, AFileThatLoadsHasNoReason) {
+    for (const std::string& texte : {std::string("565 566"), std::string("x = 3, y = 1\n3o!"),
+                                     std::string("OOO\n"), std::string("#Life 1.06\n0 0\n")}) {
+        Grille g = grille({});
+        std::FILE* f = stream_of(texte);
+        FormatMotif format;
+        RapportLecture r;
+        EXPECT_EQ(LireMotifTousFormats(f, g.data(), &format, &r), LectureMotif::Valide) << texte;
+        std::fclose(f);
+        EXPECT_EQ(r.quoi, "") << texte;
+        EXPECT_EQ(r.ligne, 0) << texte;
+    }
+}
+
+TEST(DireRefus, TheFileThenItsLineAndColumnWhenKnown) {
+    const struct {
+        RapportLecture r;
+        std::string attendu;
+    } cas[] = {
+        {{3, 0, "40 colonnes, la grille en a 39", ""},
+         "motif.cells, ligne 3 : 40 colonnes, la grille en a 39"},
+        {{2, 5, "caractère inconnu « z »", ""},
+         "motif.cells, ligne 2, colonne 5 : caractère inconnu « z »"},
+        {{0, 0, "aucun en-tête", ""}, "motif.cells : aucun en-tête"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(DireRefus("motif.cells", c.r), c.attendu);
+}
+
+// --- the rule an RLE file names ---------------------------------------------------
+
+TEST(LireRle, TellsTheRuleOfItsHeaderAsWritten) {
+    const struct {
+        std::string texte;
+        std::string regle;
+    } cas[] = {
+        {"x = 3, y = 1, rule = B3/S23\n3o!", "B3/S23"},
+        {"x=3,y=1,rule=  b345678/s2 \r\n3o!", "b345678/s2"},
+        {"x = 3, y = 1\n3o!", ""},
+    };
+    for (const auto& c : cas) {
+        Grille g = grille({});
+        RapportLecture r;
+        EXPECT_EQ(LireRle(c.texte, g.data(), &r), LectureMotif::Valide) << c.texte;
+        EXPECT_EQ(r.regle, c.regle) << c.texte;
+    }
+}
+
+TEST(EstRegleDuJeu, EverySpellingOfTheGamesRuleAndNoOther) {
+    const struct {
+        const char* regle;
+        bool du_jeu;
+    } cas[] = {
+        {"B345678/S2", true},
+        {"B345678/S2:P39,29", true},  // what the writer puts in its header
+        {"b345678/s2", true},
+        {"S2/B345678", true},
+        {"s2/b876543", true},
+        {"B345678S2", true},
+        {" B345678/S2 : p39,29 ", true},
+        {"2/345678", true},  // survival/birth, digits alone
+        {"", true},          // no rule named
+        {"B3/S23", false},
+        {"B3/S2", false},
+        {"B345678/S23", false},
+        {"B3456789/S2", false},
+        {"B345678", false},
+        {"S2", false},
+        {"B345678/S2/B3", false},
+        {"B345678/S2:T39,29", false},  // a torus is not the game's bounded plane
+        {"B345678/S2:P40,29", false},
+        {"23/3", false},
+        {"345678/2", false},  // birth first is not that notation
+        {"Life", false},
+    };
+    for (const auto& c : cas) EXPECT_EQ(EstRegleDuJeu(c.regle), c.du_jeu) << '"' << c.regle << '"';
+}
+
+TEST(AvisRegle, NamesTheFilesRuleAndTheGames) {
+    EXPECT_EQ(
+        AvisRegle(" B3/S23 "),
+        "règle B3/S23 du fichier, le jeu suit B345678/S2 ; le motif n'évoluera pas comme prévu");
+}
+
+// --- why a file cannot be read ------------------------------------------------------
+
+TEST(RaisonSysteme, TheCommonFailuresInFrenchTheOthersInTheSystemsWords) {
+    const struct {
+        int erreur;
+        std::string attendu;
+    } cas[] = {
+        {ENOENT, "fichier introuvable"},
+        {EACCES, "accès refusé"},
+        {EPERM, "accès refusé"},
+        {EISDIR, "c'est un dossier"},
+        {EIO, std::string("fichier illisible (") + std::strerror(EIO) + ")"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(RaisonSysteme(c.erreur), c.attendu) << c.erreur;
 }
 
 }  // namespace

@@ -282,6 +282,90 @@ TEST_F(Partie, InvalidPatternDataEndsWithStatus1) {
     EXPECT_TRUE(images().empty()) << "no game may start";
 }
 
+// A refused file of any format: the system's texts on standard output byte
+// for byte, status 1, and one line on standard error saying the file, where
+// in it and what is wrong.
+TEST_F(Partie, ARefusedFileSaysWhyOnStandardErrorAlone) {
+    const struct {
+        const char* nom;
+        std::string texte;
+        std::string erreur;
+    } cas[] = {
+        {"m", "565 1131\n", "m, ligne 1, colonne 5 : indice 1131 hors de la grille (0 à 1130)"},
+        {"m.txt", "1\n2 z3\n", "m.txt, ligne 2, colonne 3 : caractère inconnu « z »"},
+        {"m.rle", "#N m\nx = 3, y = 1\nooooo!\n",
+         "m.rle, ligne 3, colonne 4 : l'en-tête annonce x = 3, la rangée 1 en a 4"},
+        {"m.rle", "x = 3, y = 1\n5o!\n",
+         "m.rle, ligne 2, colonne 1 : l'en-tête annonce x = 3, le compte 5 porte la rangée 1 à 5 "
+         "cellules"},
+        {"m.rle", "x = 3, y = 1\no$o!\n",
+         "m.rle, ligne 2, colonne 3 : l'en-tête annonce y = 1, le motif a au moins 2 rangées"},
+        {"m.rle", "x = 40, y = 1\no!\n",
+         "m.rle, ligne 1 : l'en-tête annonce x = 40, la grille a 39 colonnes"},
+        {"m.rle", "x = 3, y = 1\n3o\n2",
+         "m.rle, ligne 3, colonne 1 : compte 2 sans rien après, le fichier finit"},
+        {"m.rle", "#C rien\n", "m.rle : aucun en-tête, « x = largeur, y = hauteur » attendu"},
+        {"m.cells", "!c\n" + std::string(40, 'O') + "\n",
+         "m.cells, ligne 2 : 40 colonnes, la grille en a 39"},
+        {"m.cells", std::string(30, 'O') + "\n" + std::string(28, '\n') + "O\n",
+         "m.cells, ligne 30 : rangée 30, la grille en a 29"},
+        {"m.cells", "OOO\nO.x\n", "m.cells, ligne 2, colonne 3 : caractère inconnu « x »"},
+        {"m.lif", "#Life 1.06\n0 15\n",
+         "m.lif, ligne 2 : la cellule (0, 15) tombe hors de la grille (x de -19 à 19, y de -14 à "
+         "14)"},
+    };
+    for (const auto& c : cas) {
+        ecrire(c.nom, c.texte);
+        Resultat r = jouer("1\n" + std::string(c.nom) + "\n9\n");
+        EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kDonneeNonValide) << c.erreur;
+        EXPECT_EQ(r.statut, 1) << c.erreur;
+        EXPECT_EQ(r.erreurs, c.erreur + "\n");
+    }
+    EXPECT_TRUE(images().empty()) << "no game may start";
+}
+
+// A name that does not load is asked again, as always; standard error says why.
+TEST_F(Partie, ANameThatDoesNotLoadSaysWhyOnStandardError) {
+    ecrire("motif", "564 565 566 ");
+    ASSERT_EQ(mkdir(chemin("dossier").c_str(), 0755), 0);
+    Resultat r = jouer("1\nabsent\ndossier\nmotif\n9\n");
+    EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kFichierNonValide + kInviteCharger +
+                            kFichierNonValide + kInviteCharger + kMenu);
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(r.erreurs, "absent : fichier introuvable\ndossier : c'est un dossier\n");
+}
+
+// An RLE file of another rule loads as any other, with one line on standard
+// error; the game's rule, however spelt, says nothing.
+TEST_F(Partie, AnRleFileOfAnotherRuleLoadsWithAWarning) {
+    const struct {
+        const char* regle;
+        std::string erreur;
+    } cas[] = {
+        {", rule = B3/S23",
+         "m.rle : règle B3/S23 du fichier, le jeu suit B345678/S2 ; le motif n'évoluera pas comme "
+         "prévu\n"},
+        {", rule = 23/3",
+         "m.rle : règle 23/3 du fichier, le jeu suit B345678/S2 ; le motif n'évoluera pas comme "
+         "prévu\n"},
+        {", rule = B345678/S2:P39,29", ""},
+        {", rule = b345678/s2", ""},
+        {", rule = S2/B876543", ""},
+        {"", ""},
+    };
+    for (const auto& c : cas) {
+        ecrire("m.rle", std::string("x = 3, y = 1") + c.regle + "\n3o!\n");
+        std::remove(chemin("trace").c_str());
+        Resultat r = jouer("1\nm.rle\n9\n");
+        EXPECT_EQ(r.sortie, kMenu + kInviteCharger + kMenu) << c.regle;
+        EXPECT_EQ(r.statut, 0) << c.regle;
+        EXPECT_EQ(r.erreurs, c.erreur) << c.regle;
+        std::vector<std::string> v = images();
+        ASSERT_FALSE(v.empty()) << c.regle;
+        EXPECT_EQ(v[0], "564 565 566 ") << c.regle;
+    }
+}
+
 // --- graphics start-up failing -----------------------------------------------------
 
 TEST_F(Partie, NoDisplayForTheWindowEndsWithStatus1) {

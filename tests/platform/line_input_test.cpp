@@ -180,6 +180,33 @@ TEST_F(WindowConsole, AnErrorLineWithTheStdioConsoleGoesToStandardErrorAlone) {
     EXPECT_EQ(output.fin(), "");
 }
 
+// Why a program ends, said on standard error already, shows on the text
+// screen alone, where a launched program's user looks: each on a line of its
+// own below what the dialogue wrote, in code page 437, '?' for what the page
+// lacks; standard output gets nothing, so the dialogue there stays as it was.
+TEST_F(WindowConsole, AReasonAlreadySaidShowsBelowTheDialogueOnTheTextScreenAlone) {
+    Capture output(1), errors(2);
+    platform::console_write("\nDonnee non valide ! ");
+    platform::console_error_shown("m.rle, ligne 2 : caractère inconnu « z »");
+    platform::console_error_shown("m.rle : 5 €");
+    EXPECT_EQ(errors.fin(), "");
+    EXPECT_EQ(output.fin(), "");
+    EXPECT_TRUE(SamePicture(shown(),
+                            text_picture({{"", "Donnee non valide ! ",
+                                           "m.rle, ligne 2 : caract\x8Are inconnu \xAE z \xAF",
+                                           "m.rle : 5 ?"},
+                                          4, 0}),
+                            "reason_shown"));
+}
+
+TEST_F(WindowConsole, AReasonAlreadySaidWithTheStdioConsoleIsNotRepeated) {
+    platform::console_set_window(false);
+    Capture output(1), errors(2);
+    platform::console_error_shown("m.rle, ligne 2 : caractère inconnu « z »");
+    EXPECT_EQ(errors.fin(), "");
+    EXPECT_EQ(output.fin(), "");
+}
+
 TEST_F(WindowConsole, ClrscrClearsTheTextScreen) {
     platform::console_write("Bienvenue\nA propos");
     clrscr();

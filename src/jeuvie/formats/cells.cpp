@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/refus.h"
 #include "jeuvie/formats/texte.h"
 #include "jeuvie/grille.h"
 
@@ -17,26 +18,51 @@ bool vivante(char c) {
     return c == 'O' || c == '*';
 }
 
+// Each row with its line in the text, from 1.
+struct Rangee {
+    std::string_view texte;
+    long ligne;
+};
+
+// The first fault of a row: an unknown character, or more cells than the grid is wide.
+LectureMotif verifier(const std::string& texte, const Rangee& r, RapportLecture* rapport) {
+    for (const char& c : r.texte)
+        if (c != '.' && !vivante(c))
+            return Refuser(rapport, texte, &c,
+                           CaractereInconnu(std::string_view(&c, r.texte.end() - &c)));
+    if (r.texte.size() > static_cast<size_t>(kColonnes))
+        return Refuser(rapport, r.ligne, 0,
+                       std::to_string(r.texte.size()) + " colonnes, la grille en a " +
+                           std::to_string(kColonnes));
+    return LectureMotif::Valide;
+}
+
 }  // namespace
 
-LectureMotif LireCells(const std::string& texte, int16_t* table) {
-    std::vector<std::string_view> rangees;
-    for (std::string_view l : DecouperLignes(texte))
-        if (l.empty() || l.front() != '!') rangees.push_back(l);
-    while (!rangees.empty() && rangees.back().empty()) rangees.pop_back();
-    size_t largeur = 0;
-    for (std::string_view r : rangees) {
-        largeur = std::max(largeur, r.size());
-        for (char c : r)
-            if (c != '.' && !vivante(c)) return LectureMotif::Invalide;
+LectureMotif LireCells(const std::string& texte, int16_t* table, RapportLecture* rapport) {
+    RapportLecture ici;
+    RapportLecture* r = rapport ? rapport : &ici;
+    std::vector<Rangee> rangees;
+    long numero = 0;
+    for (std::string_view l : DecouperLignes(texte)) {
+        ++numero;
+        if (l.empty() || l.front() != '!') rangees.push_back({l, numero});
     }
-    if (largeur > static_cast<size_t>(kColonnes) || rangees.size() > static_cast<size_t>(kLignes))
-        return LectureMotif::Invalide;
+    while (!rangees.empty() && rangees.back().texte.empty()) rangees.pop_back();
+    size_t largeur = 0;
+    for (const Rangee& rangee : rangees) {
+        largeur = std::max(largeur, rangee.texte.size());
+        if (verifier(texte, rangee, r) != LectureMotif::Valide) return LectureMotif::Invalide;
+    }
+    if (rangees.size() > static_cast<size_t>(kLignes))
+        return Refuser(r, rangees[kLignes].ligne, 0,
+                       "rangée " + std::to_string(kLignes + 1) + ", la grille en a " +
+                           std::to_string(kLignes));
     long gauche = (kColonnes - static_cast<long>(largeur)) / 2;
     long haut = (kLignes - static_cast<long>(rangees.size())) / 2;
     for (size_t y = 0; y < rangees.size(); ++y)
-        for (size_t x = 0; x < rangees[y].size(); ++x)
-            if (vivante(rangees[y][x]))
+        for (size_t x = 0; x < rangees[y].texte.size(); ++x)
+            if (vivante(rangees[y].texte[x]))
                 MarquerCellule(table, gauche + static_cast<long>(x), haut + static_cast<long>(y));
     return LectureMotif::Valide;
 }

@@ -9,18 +9,22 @@
 #include <cstring>
 
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/refus.h"
 #include "jeuvie/formats/texte.h"
 
 namespace {
 
 // The rest of f after its first character c, whole; false when it could not
 // be read or is longer than the formats allow.
-LectureMotif lire_tout(FILE* f, int c, std::string* texte) {
+LectureMotif lire_tout(FILE* f, int c, std::string* texte, RapportLecture* r) {
     texte->assign(1, static_cast<char>(c));
     char bloc[4096];
     size_t n;
     while ((n = std::fread(bloc, 1, sizeof bloc, f)) > 0) {
-        if (texte->size() + n > kTailleMaxFormat) return LectureMotif::Invalide;
+        if (texte->size() + n > kTailleMaxFormat)
+            return Refuser(
+                r, 0, 0,
+                "fichier trop long, plus de " + std::to_string(kTailleMaxFormat) + " octets");
         texte->append(bloc, n);
     }
     return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;
@@ -31,6 +35,47 @@ bool est_life106(const std::string& texte) {
     return SansBlancs(premiere) == "#Life 1.06";
 }
 
+// The white space before the first character, which the readers never see:
+// its lines, and the columns on the last of them.
+struct Debut {
+    long lignes = 0, colonnes = 0;
+    void sauter(int c) {
+        if (c == '\n') {
+            ++lignes;
+            colonnes = 0;
+        } else {
+            ++colonnes;
+        }
+    }
+    // r's place counted from the file's start rather than from the first character.
+    void decaler(RapportLecture* r) const {
+        if (r->ligne <= 0) return;
+        if (r->ligne == 1 && r->colonne > 0) r->colonne += colonnes;
+        r->ligne += lignes;
+    }
+};
+
+LectureMotif lire_format(FILE* f, int c, int16_t* table, FormatMotif* format, RapportLecture* r) {
+    *format = FormatMotif::Jeuvie;
+    if (c == EOF || c == 0 || !std::strchr("#x!.O*", c)) {
+        if (c != EOF) std::ungetc(c, f);
+        return LireMotif(f, table, r);
+    }
+    std::string texte;
+    LectureMotif lu = lire_tout(f, c, &texte, r);
+    if (lu != LectureMotif::Valide) return lu;
+    if (c == '#' && est_life106(texte)) {
+        *format = FormatMotif::Life106;
+        return LireLife106(texte, table, r);
+    }
+    if (c == '#' || c == 'x') {
+        *format = FormatMotif::Rle;
+        return LireRle(texte, table, r);
+    }
+    *format = FormatMotif::Cells;
+    return LireCells(texte, table, r);
+}
+
 }  // namespace
 
 LectureMotif LireMotifTousFormats(FILE* f, int16_t* table) {
@@ -38,27 +83,16 @@ LectureMotif LireMotifTousFormats(FILE* f, int16_t* table) {
     return LireMotifTousFormats(f, table, &format);
 }
 
-LectureMotif LireMotifTousFormats(FILE* f, int16_t* table, FormatMotif* format) {
+LectureMotif LireMotifTousFormats(FILE* f, int16_t* table, FormatMotif* format,
+                                  RapportLecture* rapport) {
+    RapportLecture ici;
+    RapportLecture* r = rapport ? rapport : &ici;
+    Debut debut;
     int c = std::getc(f);
-    while (c != EOF && EstBlanc(static_cast<char>(c))) c = std::getc(f);
-    *format = FormatMotif::Jeuvie;
-    if (c == EOF || c == 0 || !std::strchr("#x!.O*", c)) {
-        if (c != EOF) std::ungetc(c, f);
-        return LireMotif(f, table);
-    }
-    std::string texte;
-    LectureMotif lu = lire_tout(f, c, &texte);
-    if (lu != LectureMotif::Valide) return lu;
-    if (c == '#' && est_life106(texte)) {
-        *format = FormatMotif::Life106;
-        return LireLife106(texte, table);
-    }
-    if (c == '#' || c == 'x') {
-        *format = FormatMotif::Rle;
-        return LireRle(texte, table);
-    }
-    *format = FormatMotif::Cells;
-    return LireCells(texte, table);
+    for (; c != EOF && EstBlanc(static_cast<char>(c)); c = std::getc(f)) debut.sauter(c);
+    LectureMotif lu = lire_format(f, c, table, format, r);
+    debut.decaler(r);
+    return lu;
 }
 
 std::string EcrireMotif(const int16_t* table, FormatMotif format) {

@@ -5,6 +5,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+std::string RaisonSysteme(int erreur) {
+    switch (erreur) {
+        case ENOENT:
+        case ENOTDIR:
+            return "fichier introuvable";
+        case EACCES:
+        case EPERM:
+            return "accès refusé";
+        case EISDIR:
+            return "c'est un dossier";
+        default:
+            return std::string("fichier illisible (") + std::strerror(erreur) + ")";
+    }
+}
+
 bool EstTubeOuPrise(const struct stat& st) {
     return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
 }
@@ -24,4 +42,13 @@ FILE* FluxSansTube(int fd, const char* mode) {
 
 FILE* OuvrirMotif(const char* nom) {
     return FluxSansTube(open(nom, O_RDONLY | O_NONBLOCK | O_CLOEXEC), "r");
+}
+
+std::string PourquoiIllisible(const char* nom) {
+    struct stat st;
+    if (stat(nom, &st) != 0) return RaisonSysteme(errno);
+    if (S_ISDIR(st.st_mode)) return RaisonSysteme(EISDIR);
+    if (EstTubeOuPrise(st)) return "un tube ou une prise n'est jamais lu";
+    if (access(nom, R_OK) != 0) return RaisonSysteme(errno);
+    return "fichier illisible";
 }

@@ -4,9 +4,12 @@
 #include <cstring>
 
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/refus.h"
 #include "jeuvie/grille.h"
 
 namespace {
+
+constexpr size_t kChiffresMontres = 24;  // digits of an index a refusal repeats
 
 bool blanc(int c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -15,33 +18,77 @@ bool chiffre(int c) {
     return c >= '0' && c <= '9';
 }
 
+// The stream read byte by byte, with the line and column of the last byte.
+struct Flux {
+    FILE* f;
+    long ligne = 1, colonne = 0;
+    int suivant() {
+        int c = std::getc(f);
+        if (c == '\n') {
+            ++ligne;
+            colonne = 0;
+        } else if (c != EOF && (c & 0xC0) != 0x80) {
+            ++colonne;
+        }
+        return c;
+    }
+};
+
+// The fault at the byte c just read, with the bytes of its character after it.
+LectureMotif inconnu(Flux* flux, int c, RapportLecture* r) {
+    std::string caractere(1, static_cast<char>(c));
+    for (int k = 0; k < 3 && c >= 0xC0; ++k) {
+        int suite = std::getc(flux->f);
+        if (suite == EOF) break;
+        caractere += static_cast<char>(suite);
+    }
+    return Refuser(r, flux->ligne, flux->colonne, CaractereInconnu(caractere));
+}
+
 // One item starting with c: an optional sign and decimal digits, ended by white
 // space or the end of the file. A value past the grid stays past it, never wraps.
-LectureMotif lire_indice(FILE* f, int c, int* indice) {
+LectureMotif lire_indice(Flux* flux, int c, int* indice, RapportLecture* r) {
+    long ligne = flux->ligne, colonne = flux->colonne;
     bool negatif = c == '-';
-    if (c == '-' || c == '+') c = std::getc(f);
-    if (!chiffre(c)) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Invalide;
+    std::string texte;
+    if (c == '-' || c == '+') {
+        texte += static_cast<char>(c);
+        c = flux->suivant();
+    }
+    if (!chiffre(c)) {
+        if (std::ferror(flux->f)) return LectureMotif::Illisible;
+        if (!texte.empty() && (c == EOF || blanc(c)))
+            return Refuser(r, ligne, colonne, "signe « " + texte + " » sans chiffre");
+        return inconnu(flux, c, r);
+    }
     long valeur = 0;
-    for (; chiffre(c); c = std::getc(f))
+    for (; chiffre(c); c = flux->suivant()) {
         if (valeur < kCellules) valeur = valeur * 10 + (c - '0');
-    if (c == EOF && std::ferror(f)) return LectureMotif::Illisible;
-    if (c != EOF && !blanc(c)) return LectureMotif::Invalide;
-    if (negatif && valeur != 0) return LectureMotif::Invalide;
-    if (valeur >= kCellules) return LectureMotif::Invalide;
+        if (texte.size() < kChiffresMontres) texte += static_cast<char>(c);
+    }
+    if (c == EOF && std::ferror(flux->f)) return LectureMotif::Illisible;
+    if (c != EOF && !blanc(c)) return inconnu(flux, c, r);
+    if ((negatif && valeur != 0) || valeur >= kCellules)
+        return Refuser(
+            r, ligne, colonne,
+            "indice " + texte + " hors de la grille (0 à " + std::to_string(kCellules - 1) + ")");
     *indice = static_cast<int>(valeur);
     return LectureMotif::Valide;
 }
 
 }  // namespace
 
-LectureMotif LireMotif(FILE* f, int16_t* table) {
+LectureMotif LireMotif(FILE* f, int16_t* table, RapportLecture* rapport) {
+    RapportLecture ici;
+    RapportLecture* r = rapport ? rapport : &ici;
+    Flux flux{f};
     for (;;) {
-        int c = std::getc(f);
-        while (c != EOF && blanc(c)) c = std::getc(f);
+        int c = flux.suivant();
+        while (c != EOF && blanc(c)) c = flux.suivant();
         if (c == EOF) return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;
         int indice = 0;
-        LectureMotif r = lire_indice(f, c, &indice);
-        if (r != LectureMotif::Valide) return r;
+        LectureMotif lu = lire_indice(&flux, c, &indice, r);
+        if (lu != LectureMotif::Valide) return lu;
         table[indice] = 1;
     }
 }

@@ -3,6 +3,7 @@
 // at column 19 + x and row 14 + y. Anything else on a line, or a cell off
 // the grid, is bad data. Writing: every live cell in index order.
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/refus.h"
 #include "jeuvie/formats/texte.h"
 #include "jeuvie/grille.h"
 
@@ -11,25 +12,58 @@ namespace {
 constexpr long kColonneCentre = kCentre % kColonnes;  // 19
 constexpr long kLigneCentre = kCentre / kColonnes;    // 14
 const char kEntete[] = "#Life 1.06";
+const std::string kEtendue = " (x de " + std::to_string(-kColonneCentre) + " à " +
+                             std::to_string(kColonnes - 1 - kColonneCentre) + ", y de " +
+                             std::to_string(-kLigneCentre) + " à " +
+                             std::to_string(kLignes - 1 - kLigneCentre) + ")";
 
-// "x y": two integers apart, nothing else.
-bool lire_paire(std::string_view l, long* x, long* y) {
-    if (!LireEntier(&l, x) || l.empty() || !EstBlanc(l.front())) return false;
+// The number that should start s is not there.
+LectureMotif pas_un_nombre(const std::string& texte, std::string_view s, RapportLecture* r) {
+    if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+        return Refuser(r, texte, s.data(), "signe " + Montrer(s) + " sans chiffre");
+    return Refuser(r, texte, s.data(), CaractereInconnu(s));
+}
+
+// One integer at l's start, consumed, and its text as written.
+bool lire_nombre(std::string_view* l, long* n, std::string_view* ecrit) {
+    const char* debut = l->data();
+    if (!LireEntier(l, n)) return false;
+    *ecrit = std::string_view(debut, static_cast<size_t>(l->data() - debut));
+    return true;
+}
+
+// "x y", two integers apart and nothing else, marked on the grid.
+LectureMotif lire_cellule(const std::string& texte, std::string_view l, long ligne, int16_t* table,
+                          RapportLecture* r) {
+    long x, y;
+    std::string_view ecrit_x, ecrit_y;
+    if (!lire_nombre(&l, &x, &ecrit_x)) return pas_un_nombre(texte, l, r);
+    if (l.empty()) return Refuser(r, ligne, 0, "un seul nombre, « x y » attendu");
+    if (!EstBlanc(l.front())) return Refuser(r, texte, l.data(), CaractereInconnu(l));
     SauterBlancs(&l);
-    return LireEntier(&l, y) && l.empty();
+    if (!lire_nombre(&l, &y, &ecrit_y)) return pas_un_nombre(texte, l, r);
+    if (!l.empty() && !EstBlanc(l.front())) return Refuser(r, texte, l.data(), CaractereInconnu(l));
+    SauterBlancs(&l);
+    if (!l.empty()) return Refuser(r, texte, l.data(), Montrer(l) + " en trop après « x y »");
+    if (!MarquerCellule(table, kColonneCentre + x, kLigneCentre + y))
+        return Refuser(r, ligne, 0,
+                       "la cellule (" + std::string(ecrit_x) + ", " + std::string(ecrit_y) +
+                           ") tombe hors de la grille" + kEtendue);
+    return LectureMotif::Valide;
 }
 
 }  // namespace
 
-LectureMotif LireLife106(const std::string& texte, int16_t* table) {
+LectureMotif LireLife106(const std::string& texte, int16_t* table, RapportLecture* rapport) {
+    RapportLecture ici;
+    RapportLecture* r = rapport ? rapport : &ici;
     std::vector<std::string_view> lignes = DecouperLignes(texte);
-    if (lignes.empty() || SansBlancs(lignes[0]) != kEntete) return LectureMotif::Invalide;
+    if (lignes.empty() || SansBlancs(lignes[0]) != kEntete)
+        return Refuser(r, 1, 0, std::string("« ") + kEntete + " » attendu en première ligne");
     for (size_t i = 1; i < lignes.size(); ++i) {
         std::string_view l = SansBlancs(lignes[i]);
         if (l.empty() || l.front() == '#') continue;
-        long x, y;
-        if (!lire_paire(l, &x, &y)) return LectureMotif::Invalide;
-        if (!MarquerCellule(table, kColonneCentre + x, kLigneCentre + y))
+        if (lire_cellule(texte, l, static_cast<long>(i) + 1, table, r) != LectureMotif::Valide)
             return LectureMotif::Invalide;
     }
     return LectureMotif::Valide;

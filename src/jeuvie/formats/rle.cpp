@@ -1,5 +1,5 @@
 // rle: run-length encoded patterns. Reading: # lines and blank lines, then
-// the header "x = W, y = H" with an optional ", rule = ..." (not used), then
+// the header "x = W, y = H" with an optional ", rule = ..." (told, not used), then
 // runs: an optional count and a tag, b for empty cells, any other letter for
 // live ones, $ for the end of a row; ! ends the pattern (a missing one is the
 // end of the file). White space between runs is ignored; a blank or a tab
@@ -11,6 +11,7 @@
 #include <cctype>
 
 #include "jeuvie/formats/formats.h"
+#include "jeuvie/formats/refus.h"
 #include "jeuvie/formats/texte.h"
 #include "jeuvie/grille.h"
 
@@ -27,16 +28,35 @@ bool sauter(std::string_view* s, char c) {
     return true;
 }
 
-// "x = W, y = H" and an optional ", rule = ...", nothing else on the line.
-bool lire_entete(std::string_view l, long* largeur, long* hauteur) {
-    if (!sauter(&l, 'x') || !sauter(&l, '=') || !LireNaturel(&l, largeur)) return false;
-    if (!sauter(&l, ',') || !sauter(&l, 'y') || !sauter(&l, '=') || !LireNaturel(&l, hauteur))
+// The header's fields: the box, its sizes as written, and the rule.
+struct Entete {
+    long largeur = 0, hauteur = 0;
+    std::string_view x, y;   // the sizes as written
+    std::string_view regle;  // as written, "" without one
+};
+
+// A size, consumed, and its digits as written.
+bool lire_taille(std::string_view* l, long* n, std::string_view* ecrit) {
+    const char* debut = l->data();
+    if (!LireNaturel(l, n)) return false;
+    *ecrit = std::string_view(debut, static_cast<size_t>(l->data() - debut));
+    return true;
+}
+
+// "x = W, y = H" and an optional ", rule = ...", nothing else on the line;
+// when it is not that, *l is left where it went wrong.
+bool lire_entete(std::string_view* l, Entete* e) {
+    if (!sauter(l, 'x') || !sauter(l, '=') || !lire_taille(l, &e->largeur, &e->x)) return false;
+    if (!sauter(l, ',') || !sauter(l, 'y') || !sauter(l, '=') ||
+        !lire_taille(l, &e->hauteur, &e->y))
         return false;
-    SauterBlancs(&l);
-    if (l.empty()) return true;
-    if (!sauter(&l, ',') || l.substr(0, 4) != "rule") return false;
-    l.remove_prefix(4);
-    return sauter(&l, '=');
+    SauterBlancs(l);
+    if (l->empty()) return true;
+    if (!sauter(l, ',') || l->substr(0, 4) != "rule") return false;
+    l->remove_prefix(4);
+    if (!sauter(l, '=')) return false;
+    e->regle = *l;
+    return true;
 }
 
 // Line ends after a count, then whether its tag follows at once: false when
@@ -48,39 +68,63 @@ bool sauter_fins_de_ligne(std::string_view* s) {
 
 struct Curseur {
     long colonne = 0, ligne = 0;  // within the box
-    long largeur, hauteur;        // the box of the header
+    Entete entete;                // the box of the header
     long gauche, haut;            // where the box's top-left cell goes on the grid
 };
 
+// Why n live cells from the cursor leave the box.
+std::string hors_du_cadre(const Curseur& c, long n, std::string_view compte) {
+    const Entete& e = c.entete;
+    if (c.ligne >= e.hauteur)
+        return "l'en-tête annonce y = " + std::string(e.y) + ", le motif a au moins " +
+               std::to_string(c.ligne + 1) + " rangées";
+    std::string annonce = "l'en-tête annonce x = " + std::string(e.x) + ", ";
+    std::string rangee = "la rangée " + std::to_string(c.ligne + 1);
+    if (!compte.empty() && c.colonne < e.largeur)
+        return annonce + "le compte " + std::string(compte) + " porte " + rangee + " à " +
+               std::to_string(c.colonne + n) + " cellules";
+    return annonce + rangee + " en a " + std::to_string(c.colonne + n);
+}
+
 bool vivantes(Curseur* c, long n, int16_t* table) {
-    if (c->ligne >= c->hauteur || c->colonne + n > c->largeur) return false;
+    if (c->ligne >= c->entete.hauteur || c->colonne + n > c->entete.largeur) return false;
     for (long k = 0; k < n; ++k, ++c->colonne)
         MarquerCellule(table, c->gauche + c->colonne, c->haut + c->ligne);
     return true;
 }
 
 // The runs after the header, up to ! or the end of the text.
-bool lire_runs(std::string_view s, Curseur c, int16_t* table) {
+LectureMotif lire_runs(const std::string& texte, std::string_view s, Curseur c, int16_t* table,
+                       RapportLecture* r) {
     for (;;) {
         SauterBlancs(&s);
-        if (s.empty()) return true;
+        if (s.empty()) return LectureMotif::Valide;
+        const char* debut = s.data();
         long n = 1;
-        bool compte = LireNaturel(&s, &n);
-        if (compte && n == 0) return false;
-        if (compte && !sauter_fins_de_ligne(&s)) continue;  // a blank drops the count
-        if (s.empty()) return false;  // a count without its tag
-        char t = s.front();
+        std::string_view compte;
+        bool avec_compte = lire_taille(&s, &n, &compte);
+        if (avec_compte && n == 0)
+            return Refuser(r, texte, debut, "compte 0, un compte vaut au moins 1");
+        if (avec_compte && !sauter_fins_de_ligne(&s)) continue;  // a blank drops the count
+        if (s.empty())
+            return Refuser(r, texte, debut,
+                           "compte " + std::string(compte) + " sans rien après, le fichier finit");
+        std::string_view tag = s;
         s.remove_prefix(1);
-        if (t == '!') return !compte;
-        if (t == '$') {
+        if (tag.front() == '!') {
+            if (!avec_compte) return LectureMotif::Valide;
+            return Refuser(r, texte, debut, "compte " + std::string(compte) + " devant « ! »");
+        }
+        if (tag.front() == '$') {
             c.ligne = std::min(c.ligne + n, kNombreMax);
             c.colonne = 0;
-        } else if (t == 'b') {
+        } else if (tag.front() == 'b') {
             c.colonne = std::min(c.colonne + n, kNombreMax);
-        } else if (std::isalpha(static_cast<unsigned char>(t))) {
-            if (!vivantes(&c, n, table)) return false;
+        } else if (std::isalpha(static_cast<unsigned char>(tag.front()))) {
+            if (!vivantes(&c, n, table))
+                return Refuser(r, texte, debut, hors_du_cadre(c, n, compte));
         } else {
-            return false;
+            return Refuser(r, texte, tag.data(), CaractereInconnu(tag));
         }
     }
 }
@@ -124,23 +168,45 @@ bool ligne_vide(const int16_t* ligne) {
     return true;
 }
 
+const char kEnteteAttendu[] = "« x = largeur, y = hauteur » attendu";
+
+// The header's line l (line numero of texte) and the runs after it, in reste.
+LectureMotif lire_motif(const std::string& texte, std::string_view l, long numero,
+                        std::string_view reste, int16_t* table, RapportLecture* r) {
+    Curseur c;
+    std::string_view vue = l;
+    if (!lire_entete(&vue, &c.entete)) {
+        if (vue.empty())
+            return Refuser(r, numero, 0, std::string("en-tête incomplet, ") + kEnteteAttendu);
+        return Refuser(r, texte, vue.data(), std::string("en-tête mal formé, ") + kEnteteAttendu);
+    }
+    r->regle = std::string(c.entete.regle);
+    if (c.entete.largeur > kColonnes)
+        return Refuser(r, numero, 0,
+                       "l'en-tête annonce x = " + std::string(c.entete.x) + ", la grille a " +
+                           std::to_string(kColonnes) + " colonnes");
+    if (c.entete.hauteur > kLignes)
+        return Refuser(r, numero, 0,
+                       "l'en-tête annonce y = " + std::string(c.entete.y) + ", la grille a " +
+                           std::to_string(kLignes) + " rangées");
+    c.gauche = (kColonnes - c.entete.largeur) / 2;
+    c.haut = (kLignes - c.entete.hauteur) / 2;
+    return lire_runs(texte, reste, c, table, r);
+}
+
 }  // namespace
 
-LectureMotif LireRle(const std::string& texte, int16_t* table) {
+LectureMotif LireRle(const std::string& texte, int16_t* table, RapportLecture* rapport) {
+    RapportLecture ici;
+    RapportLecture* r = rapport ? rapport : &ici;
     std::string_view reste = texte;
-    for (;;) {
+    for (long numero = 1;; ++numero) {
         size_t fin = reste.find('\n');
         std::string_view l = SansBlancs(reste.substr(0, fin));
         reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
-        if (!l.empty() && l.front() != '#') {
-            Curseur c;
-            if (!lire_entete(l, &c.largeur, &c.hauteur)) return LectureMotif::Invalide;
-            if (c.largeur > kColonnes || c.hauteur > kLignes) return LectureMotif::Invalide;
-            c.gauche = (kColonnes - c.largeur) / 2;
-            c.haut = (kLignes - c.hauteur) / 2;
-            return lire_runs(reste, c, table) ? LectureMotif::Valide : LectureMotif::Invalide;
-        }
-        if (fin == std::string_view::npos) return LectureMotif::Invalide;  // no header
+        if (!l.empty() && l.front() != '#') return lire_motif(texte, l, numero, reste, table, r);
+        if (fin == std::string_view::npos)
+            return Refuser(r, 0, 0, std::string("aucun en-tête, ") + kEnteteAttendu);
     }
 }
 

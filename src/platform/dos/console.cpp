@@ -48,6 +48,19 @@ void write_utf8(const char* text) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
+// A UTF-8 line in the text screen's code page 437, '?' for what the page lacks.
+std::string cp437_line(const char* line) {
+    std::string out;
+    while (*line) {
+        char32_t code = 0;
+        int length = utf8_decode(line, code);
+        int byte = length > 0 ? cp437_from_unicode(code) : -1;
+        out += byte > 0 ? static_cast<char>(byte) : '?';
+        line += length > 0 ? length : 1;
+    }
+    return out;
+}
+
 }  // namespace
 
 void console_write(const char* text) {
@@ -67,6 +80,15 @@ void console_error(const char* line) {
     if (!console_in_window()) return;
     console_write(line);
     console_write("\n");
+}
+
+// Never standard output: the dialogue there stays byte for byte what it was.
+void console_error_shown(const char* line) {
+    if (!console_in_window() || !text_console_ready()) return;
+    TextScreen& screen = text_screen();
+    if (screen.cursor_column() != 0) screen.write("\n");
+    screen.write((cp437_line(line) + "\n").c_str());
+    text_changed();
 }
 
 int console_printf(const char* format, ...) {
