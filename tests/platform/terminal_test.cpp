@@ -26,6 +26,7 @@
 #include "platform/video/backend.h"
 #include "platform/video/terminal/cells.h"
 #include "platform/video/terminal/input.h"
+#include "platform/video/terminal/probe.h"
 #include "platform/video/terminal/scale.h"
 #include "support/files.h"
 #include "support/graphics_fixture.h"
@@ -178,6 +179,11 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         {"pixel_mouse_reset", "\x1b[?1016;2$y", TermEventKind::mode_state, 1016, 2, 0, 0},
         {"pixel_mouse_unknown", "\x1b[?1016;0$y", TermEventKind::mode_state, 1016, 0, 0, 0},
         {"cell_size", "\x1b[6;13;6t", TermEventKind::cell_size, 0, 0, 6, 13},
+        {"largest_image", "\x1b[?2;0;1000;1000S", TermEventKind::graphics_size, 0, 0, 1000, 1000},
+        {"largest_image_wide", "\x1b[?2;0;4096;2160S", TermEventKind::graphics_size, 0, 0, 4096,
+         2160},
+        {"largest_image_refused", "\x1b[?2;3;0S", TermEventKind::graphics_size, 3, 0, 0, 0},
+        {"colour_registers", "\x1b[?1;0;256S", TermEventKind::none, 0, 0, 0, 0},
         {"kitty_ok", "\x1b_Gi=31;OK\x1b\\", TermEventKind::kitty_reply, 1, 0, 0, 0},
         {"kitty_refused", "\x1b_Gi=31;EINVAL:unknown\x1b\\", TermEventKind::kitty_reply, 0, 0, 0,
          0},
@@ -194,6 +200,28 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         EXPECT_EQ(event.button, c.button) << c.name;
         EXPECT_EQ(event.column, c.column) << c.name;
         EXPECT_EQ(event.row, c.row) << c.name;
+    }
+}
+
+// The largest sixel image is kept only from an answer that gives one.
+TEST(Probe, KeepsTheLargestImageOnlyWhenKnown) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    } cases[] = {
+        {"known", "\x1b[?2;0;1000;1000S", 1000, 1000},
+        {"refused", "\x1b[?2;3;0S", 0, 0},
+        {"success_without_size", "\x1b[?2;0S", 0, 0},
+    };
+    for (const Case& c : cases) {
+        TermEvent event;
+        parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
+                             false, event);
+        TermAbilities abilities;
+        EXPECT_TRUE(take_answer(event, abilities)) << c.name;
+        EXPECT_EQ(abilities.image_width, c.width) << c.name;
+        EXPECT_EQ(abilities.image_height, c.height) << c.name;
     }
 }
 
