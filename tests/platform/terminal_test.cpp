@@ -28,6 +28,7 @@
 #include "platform/video/terminal/input.h"
 #include "platform/video/terminal/probe.h"
 #include "platform/video/terminal/scale.h"
+#include "platform/video/terminal/signals.h"
 #include "support/files.h"
 #include "support/graphics_fixture.h"
 #include "support/grid.h"
@@ -911,6 +912,28 @@ TEST(Driver, ReportsKeysAndMouse) {
     }
     closegraph();
     std::fclose(log);
+}
+
+// JEUVIE_CUT_IMAGE: Ctrl+C as a sixel image is on its way. The terminal
+// throws away what it had not read yet, so the image's string stays open;
+// the signal's end must still leave the screen as a normal end does. Writes
+// "ready" to the file named, then waits for the signal.
+TEST(Driver, EndsByCtrlCWithAnImageCutOff) {
+    const char* path = std::getenv("JEUVIE_CUT_IMAGE");
+    if (!path) GTEST_SKIP() << "run by tests/system/terminal_tmux_test.sh";
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    setcolor(WHITE);
+    rectangle(8, 7, 632, 471);
+    delay(0);
+    constexpr char kCut[] = "\x1bP9;1;0q#15;2;100;100;100#15~~~~";
+    platform::video::terminal_write(kCut, sizeof kCut - 1);
+    FILE* log = std::fopen(path, "w");
+    ASSERT_NE(log, nullptr);
+    log_line(log, "ready %d", 0);
+    std::fclose(log);
+    for (;;) pause();
 }
 
 // --- driven from tests/system/terminal_xterm_test.sh -------------------------------------

@@ -171,6 +171,7 @@ void TerminalBackend::choose_mode() {
     if (mode_ != TermMode::blocks &&
         !fit_pixels(size.columns, size.rows, cell_width, cell_height, spare_rows, pixels, limit))
         mode_ = TermMode::blocks;
+    terminal_kitty_images(mode_ == TermMode::kitty);
     if (mode_ != TermMode::blocks)
         pixels_.restart(pixels,
                         mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
@@ -326,7 +327,6 @@ void TerminalBackend::deliver_mouse(const TermEvent& event) {
 
 void TerminalBackend::close() {
     if (terminal_shown()) {
-        if (mode_ == TermMode::kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
         if (pixel_mouse_) terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
     }
     pixel_mouse_ = false;
