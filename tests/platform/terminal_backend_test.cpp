@@ -13,6 +13,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -24,6 +25,7 @@
 #include "platform/graphics.h"
 #include "platform/video/terminal/pixels.h"
 #include "platform/video/terminal/scale.h"
+#include "platform/video/terminal/signals.h"
 #include "support/terminal_child.h"
 
 namespace {
@@ -328,6 +330,46 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"forced_kitty_in_tmux", "JEUVIE_TERMINAL=kitty", "\x1b[?62c", true, kKittyImage,
                    "TMUX=/tmp/tmux-0/default,1,0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// SIGINT in each mode, with an image's string cut off where the terminal
+// threw the rest away: the string ends, and kitty's images are deleted,
+// before the normal screen comes back, as at a normal end.
+TEST(TerminalBackend, CtrlCLeavesTheScreenAsANormalEndDoes) {
+    struct Case {
+        const char* name;
+        const char* answers;
+        const char* image;  // the start of an image of the mode, cut off after it
+        bool deletes;       // kitty's images are deleted
+    } cases[] = {
+        {"sixel", "\x1b[?63;1;2;4;6;9;15;22c", kSixelImage, false},
+        {"kitty", "\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", kKittyImage, true},
+    };
+    constexpr char kDeleteAll[] = "\x1b_Ga=d,d=A";
+    for (const Case& c : cases) {
+        TerminalRun run = run_in_terminal(
+            [&] {
+                take_terminal(120, 40, 720, 520, true);
+                if (!open_graphics()) return 1;
+                setcolor(WHITE);
+                rectangle(8, 7, 632, 471);
+                delay(0);
+                std::string cut = std::string(c.image) + ",f=24;AAAA";
+                platform::video::terminal_write(cut.data(), cut.size());
+                raise(SIGINT);
+                return 2;
+            },
+            c.answers, 50);
+        EXPECT_EQ(run.signal, SIGINT) << c.name;
+        size_t cut = run.output.rfind(c.image);
+        ASSERT_NE(cut, std::string::npos) << c.name;
+        size_t left = run.output.find("\x1b[?1049l", cut);
+        ASSERT_NE(left, std::string::npos) << c.name << ": the normal screen back";
+        size_t ended = run.output.find("\x1b\\", cut);
+        EXPECT_LT(ended, left) << c.name << ": the image's string ends first";
+        size_t deleted = run.output.find(kDeleteAll, cut);
+        EXPECT_EQ(deleted < left, c.deletes) << c.name << ": kitty's images deleted";
+    }
+}
 
 TEST(TerminalAnswers, AKeyTypedAmongTheAnswersReachesGetch) {
     TerminalRun run = run_in_terminal(

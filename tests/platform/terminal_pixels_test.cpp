@@ -70,6 +70,49 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"all_rows_spare", 100, 1, 10, 20, 1, false, 0, 0, 0, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under the largest image the terminal draws (xterm: 1000 x 1000 unless
+// told), the factor steps down to the first whose cells, rounded up to a
+// band of six rows, fit in it; none at all: half blocks.
+struct LimitCase {
+    const char* name;
+    int columns, rows, cell_w, cell_h;
+    ImageLimit limit;
+    bool fits;
+    int scale, divisor;
+};
+
+TEST(FitPixelsUnderImageLimit, StepsTheFactorDownUntilThePictureFits) {
+    const LimitCase cases[] = {
+        // 1398 x 1001 pixels: twice would fit the terminal, not xterm's images
+        {"large_xterm", 233, 77, 6, 13, {1000, 1000}, true, 1, 1},
+        {"large_xterm_no_limit", 233, 77, 6, 13, {0, 0}, true, 2, 1},
+        {"large_xterm_large_limit", 233, 77, 6, 13, {4096, 4096}, true, 2, 1},
+        {"twice_just_fits", 220, 80, 6, 13, {1284, 978}, true, 2, 1},
+        {"twice_one_pixel_short", 220, 80, 6, 13, {1284, 977}, true, 1, 1},
+        // the picture's cells are 642 wide: 640 takes the picture halved
+        {"exactly_the_picture", 233, 77, 6, 13, {640, 480}, true, 1, 2},
+        {"tiny_limit", 233, 77, 6, 13, {100, 100}, true, 1, 7},
+        {"too_tiny_limit", 233, 77, 6, 13, {20, 20}, false, 0, 0},
+        {"only_a_width", 233, 77, 6, 13, {1000, 0}, true, 1, 1},
+    };
+    for (const LimitCase& c : cases) {
+        PixelLayout l;
+        ASSERT_EQ(fit_pixels(c.columns, c.rows, c.cell_w, c.cell_h, 1, l, c.limit), c.fits)
+            << c.name;
+        if (!c.fits) continue;
+        EXPECT_EQ(l.scale, c.scale) << c.name;
+        EXPECT_EQ(l.divisor, c.divisor) << c.name;
+        int width = (l.end_column - l.first_column) * c.cell_w;
+        int height = (((l.end_row - l.first_row) * c.cell_h + 5) / 6) * 6;
+        if (c.limit.width) {
+            EXPECT_LE(width, c.limit.width) << c.name;
+        }
+        if (c.limit.height) {
+            EXPECT_LE(height, c.limit.height) << c.name;
+        }
+    }
+}
+
 TEST(PixelMouse, MapsTerminalPixelsAndCellsToTheScreen) {
     PixelLayout twice, halved;
     ASSERT_TRUE(fit_pixels(220, 80, 6, 13, 1, twice));  // left 20, top 33

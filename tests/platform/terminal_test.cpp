@@ -26,7 +26,9 @@
 #include "platform/video/backend.h"
 #include "platform/video/terminal/cells.h"
 #include "platform/video/terminal/input.h"
+#include "platform/video/terminal/probe.h"
 #include "platform/video/terminal/scale.h"
+#include "platform/video/terminal/signals.h"
 #include "support/files.h"
 #include "support/graphics_fixture.h"
 #include "support/grid.h"
@@ -178,6 +180,11 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         {"pixel_mouse_reset", "\x1b[?1016;2$y", TermEventKind::mode_state, 1016, 2, 0, 0},
         {"pixel_mouse_unknown", "\x1b[?1016;0$y", TermEventKind::mode_state, 1016, 0, 0, 0},
         {"cell_size", "\x1b[6;13;6t", TermEventKind::cell_size, 0, 0, 6, 13},
+        {"largest_image", "\x1b[?2;0;1000;1000S", TermEventKind::graphics_size, 0, 0, 1000, 1000},
+        {"largest_image_wide", "\x1b[?2;0;4096;2160S", TermEventKind::graphics_size, 0, 0, 4096,
+         2160},
+        {"largest_image_refused", "\x1b[?2;3;0S", TermEventKind::graphics_size, 3, 0, 0, 0},
+        {"colour_registers", "\x1b[?1;0;256S", TermEventKind::none, 0, 0, 0, 0},
         {"kitty_ok", "\x1b_Gi=31;OK\x1b\\", TermEventKind::kitty_reply, 1, 0, 0, 0},
         {"kitty_refused", "\x1b_Gi=31;EINVAL:unknown\x1b\\", TermEventKind::kitty_reply, 0, 0, 0,
          0},
@@ -194,6 +201,28 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         EXPECT_EQ(event.button, c.button) << c.name;
         EXPECT_EQ(event.column, c.column) << c.name;
         EXPECT_EQ(event.row, c.row) << c.name;
+    }
+}
+
+// The largest sixel image is kept only from an answer that gives one.
+TEST(Probe, KeepsTheLargestImageOnlyWhenKnown) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int width, height;
+    } cases[] = {
+        {"known", "\x1b[?2;0;1000;1000S", 1000, 1000},
+        {"refused", "\x1b[?2;3;0S", 0, 0},
+        {"success_without_size", "\x1b[?2;0S", 0, 0},
+    };
+    for (const Case& c : cases) {
+        TermEvent event;
+        parse_terminal_input(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
+                             false, event);
+        TermAbilities abilities;
+        EXPECT_TRUE(take_answer(event, abilities)) << c.name;
+        EXPECT_EQ(abilities.image_width, c.width) << c.name;
+        EXPECT_EQ(abilities.image_height, c.height) << c.name;
     }
 }
 
@@ -405,6 +434,14 @@ class GamePicture : public GraphicsFixture {
                      (j + 1) * 480 / layout.height};
     }
 
+    // The terminal's half cell (column, half row) that shows screen pixel (x, y).
+    std::pair<int, int> half_cell_of(int x, int y) const {
+        int i = 0, j = 0;
+        while (block(i, 0).x1 <= x) ++i;
+        while (block(0, j).y1 <= y) ++j;
+        return {layout.left + i, 2 * layout.first_row() + layout.half_offset() + j};
+    }
+
     static bool crosses_grid_line(const Block& b) {
         for (int k = 0; k <= 39; ++k) {
             int x = 8 + 16 * k;
@@ -477,14 +514,14 @@ TEST_F(GamePicture, EveryLiveCellIsAWhiteDotOnADarkGridIn80x25) {
         "game_80x25");
 }
 
-TEST_F(GamePicture, MarksAreDotsAndLinesLightGreyIn120x40) {
+TEST_F(GamePicture, MarksAreDotsAndLinesDarkGreyIn120x40) {
     draw(kPattern);
     HalfCells cells = shrink(120, 40);
     expect_cells(
         cells,
         [&](const Block& b) {
             if (holds_live_centre(b)) return int(WHITE);
-            return crosses_grid_line(b) ? int(LIGHTGRAY) : int(BLACK);
+            return crosses_grid_line(b) ? int(DARKGRAY) : int(BLACK);
         },
         "game_120x40");
 }
@@ -495,10 +532,43 @@ TEST_F(GamePicture, MarksAreCirclesInsideTheSquaresIn200x60) {
     expect_cells(
         cells,
         [&](const Block& b) {
-            if (crosses_grid_line(b)) return int(LIGHTGRAY);
+            if (crosses_grid_line(b)) return int(DARKGRAY);
             return holds_circle_pixel(b) ? int(WHITE) : int(BLACK);
         },
         "game_200x60");
+}
+
+// A live cell shares its terminal cells with grid lines; white next to light
+// grey, which most palettes show nearly alike, would hide it. At each size
+// no cell pairs the two, and every live cell's centre shows white where the
+// empty grid shows none.
+TEST_F(GamePicture, LiveCellsStandOutOfTheGridAtEverySize) {
+    for (auto [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}}) {
+        SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+        draw({});
+        HalfCells empty = shrink(columns, rows);
+        draw(kPattern);
+        HalfCells live = shrink(columns, rows);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                std::set<int> halves{live.at(column, 2 * row), live.at(column, 2 * row + 1)};
+                ASSERT_FALSE(halves.count(WHITE) && halves.count(LIGHTGRAY))
+                    << "cell " << column << ", " << row << ": white on light grey";
+            }
+        // The half cells that show the box of a cell's circle.
+        for (int b : kPattern) {
+            int x = 16 + 16 * (b % 39), y = 15 + 16 * (b / 39);
+            auto [i0, j0] = half_cell_of(x - 5, y - 5);
+            auto [i1, j1] = half_cell_of(x + 5, y + 5);
+            int white_live = 0, white_empty = 0;
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i)
+                    white_live += live.at(i, j) == WHITE, white_empty += empty.at(i, j) == WHITE;
+            EXPECT_GT(white_live, 0) << "live cell " << b;
+            EXPECT_EQ(white_empty, 0) << "empty cell " << b;
+        }
+        InitGrille(table);
+    }
 }
 
 TEST_F(GamePicture, AllCellsLiveGiveOneDistinctDotEachIn80x25) {
@@ -824,8 +894,8 @@ TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
         ASSERT_EQ(std::sscanf(size, "%dx%d", &columns, &rows), 2);
     }
     layout = fit_layout(columns, rows, 0, 0);
-    // Lines are dark grey where a half cell spans 8 pixels or more.
-    int line = layout.width * 8 <= 640 || layout.height * 8 <= 480 ? DARKGRAY : LIGHTGRAY;
+    // Lines are dark grey wherever the picture is halved or more.
+    int line = layout.width * 2 <= 640 || layout.height * 2 <= 480 ? DARKGRAY : WHITE;
     HalfCells cells = read_capture(read_file(capture), columns, rows);
     expect_cells(
         cells,
@@ -883,6 +953,28 @@ TEST(Driver, ReportsKeysAndMouse) {
     }
     closegraph();
     std::fclose(log);
+}
+
+// JEUVIE_CUT_IMAGE: Ctrl+C as a sixel image is on its way. The terminal
+// throws away what it had not read yet, so the image's string stays open;
+// the signal's end must still leave the screen as a normal end does. Writes
+// "ready" to the file named, then waits for the signal.
+TEST(Driver, EndsByCtrlCWithAnImageCutOff) {
+    const char* path = std::getenv("JEUVIE_CUT_IMAGE");
+    if (!path) GTEST_SKIP() << "run by tests/system/terminal_tmux_test.sh";
+    int driver = DETECT, mode = 0;
+    initgraph(&driver, &mode, "");
+    ASSERT_EQ(graphresult(), grOk);
+    setcolor(WHITE);
+    rectangle(8, 7, 632, 471);
+    delay(0);
+    constexpr char kCut[] = "\x1bP9;1;0q#15;2;100;100;100#15~~~~";
+    platform::video::terminal_write(kCut, sizeof kCut - 1);
+    FILE* log = std::fopen(path, "w");
+    ASSERT_NE(log, nullptr);
+    log_line(log, "ready %d", 0);
+    std::fclose(log);
+    for (;;) pause();
 }
 
 // --- driven from tests/system/terminal_xterm_test.sh -------------------------------------

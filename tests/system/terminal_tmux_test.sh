@@ -310,11 +310,46 @@ if [ -x "$galerie" ]; then
         pane_shows "boutons = 1" $limit
         T send-keys -t t -l $'\e'"[<0;$1;$2m"
         restored gallery 0
+        T capture-pane -t t -p -e > "$work/gallery/left"
+        echo "cursor $(flag cursor_x) $(flag cursor_y)" >> "$work/gallery/left"
     else
         fail "gallery: no \"Oui\" to click"
     fi
 else
     echo "gallery: not built, not checked"
+fi
+
+# --- Ctrl+C in the gallery: the pane as its quit key leaves it ------------------------------
+if [ -x "$galerie" ] && [ -f "$work/gallery/left" ]; then
+    start gallery_ctrl_c env JEUVIE_VIDEO=terminal "$galerie"
+    pane_shows "Bienvenue dans la galerie" $limit || fail "gallery_ctrl_c: no greeting"
+    T send-keys -t t a
+    pane_lacks "Bienvenue" $limit || fail "gallery_ctrl_c: the greeting stays after a key"
+    T send-keys -t t C-c
+    restored gallery_ctrl_c 130
+    T capture-pane -t t -p -e > "$work/gallery_ctrl_c/left"
+    echo "cursor $(flag cursor_x) $(flag cursor_y)" >> "$work/gallery_ctrl_c/left"
+    cmp -s "$work/gallery/left" "$work/gallery_ctrl_c/left" ||
+        fail "gallery_ctrl_c: the pane differs from the one the quit key leaves:
+$(diff "$work/gallery/left" "$work/gallery_ctrl_c/left" | head -20)"
+fi
+
+# --- Ctrl+C with an image's string cut off: the string ends before the screen is left -----
+start cut env JEUVIE_VIDEO=terminal JEUVIE_CUT_IMAGE="$work/cut/log" "$driver" \
+    --gtest_filter='Driver.EndsByCtrlC*'
+if wait_for "$work/cut/log" ready $limit; then
+    T send-keys -t t C-c
+    restored cut 130
+    # The normal screen as the driver found it: the test's own lines, down
+    # to the one that ran it, and the cursor just below them.
+    T capture-pane -t t -p > "$work/cut/left"
+    shown=$(grep -c . "$work/cut/left")
+    [ "$(grep . "$work/cut/left" | tail -n 1)" = "[ RUN      ] Driver.EndsByCtrlCWithAnImageCutOff" ] ||
+        fail "cut: the normal screen does not end with the test's own lines: $(grep . "$work/cut/left" | tail -n 3)"
+    [ "$(flag cursor_x) $(flag cursor_y)" = "0 $shown" ] ||
+        fail "cut: the cursor is at $(flag cursor_x) $(flag cursor_y), not below the $shown lines shown"
+else
+    fail "cut: the driver did not start"
 fi
 
 # --- status 3 in graphics mode ------------------------------------------------------------

@@ -18,7 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xterm xdotool import convert
 [ -x "$driver" ] || { echo "FAIL: no $driver"; exit 1; }
 
-xvfb_session "$build/tests/output/terminal_xterm" 1280x1024x24
+xvfb_session "$build/tests/output/terminal_xterm" 1600x1200x24
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 # ran_one OUTPUT WHAT: the driver's check ran and passed (a filter that
@@ -47,23 +47,24 @@ in_xterm() {
 # --- the game's start pattern and its next generation -----------------------------------------
 # The clock fixes the pattern; a generation stays 2.2 s, time for a shot of
 # each: the first picture is sent whole, the second as the pieces that changed.
-# shot_generation N: a shot once the trace has N lines, checked against line N.
+# shot_generation N [NAME]: a shot once NAME's trace (game unless told) has
+# N lines, checked against line N.
 shot_generation() {
-    local n=$1 lines
+    local n=$1 name=${2:-game} lines
     for ((i = 0; i < 100; ++i)); do
-        lines=$(wc -l <"$work/game/trace" 2>/dev/null || echo 0)
+        lines=$(wc -l <"$work/$name/trace" 2>/dev/null || echo 0)
         [ "$lines" -ge "$n" ] && break
         sleep 0.1
     done
-    [ "$lines" = "$n" ] || { fail "game: generation $n not seen (trace of $lines lines)"; return; }
+    [ "$lines" = "$n" ] || { fail "$name: generation $n not seen (trace of $lines lines)"; return; }
     sleep 0.8
-    import -window "$window" "$shots/game$n.png"
-    [ "$(wc -l <"$work/game/trace")" = "$n" ] || { fail "game: shot of generation $n taken too late"; return; }
-    JEUVIE_XTERM_SHOT="$shots/game$n.png" JEUVIE_CAPTURE_TRACE="$work/game/trace" JEUVIE_CAPTURE_LINE=$n \
-        "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/game/check$n" 2>&1 ||
-        { cat "$work/game/check$n"; fail "game: xterm does not show picture $n of the game"; }
-    grep -q "SKIPPED" "$work/game/check$n" && fail "game: the check of picture $n was skipped"
-    ran_one "$work/game/check$n" "game: picture $n"
+    import -window "$window" "$shots/$name$n.png"
+    [ "$(wc -l <"$work/$name/trace")" = "$n" ] || { fail "$name: shot of generation $n taken too late"; return; }
+    JEUVIE_XTERM_SHOT="$shots/$name$n.png" JEUVIE_CAPTURE_TRACE="$work/$name/trace" JEUVIE_CAPTURE_LINE=$n \
+        "$driver" --gtest_filter='GamePicture.XtermShot*' >"$work/$name/check$n" 2>&1 ||
+        { cat "$work/$name/check$n"; fail "$name: xterm does not show picture $n of the game"; }
+    grep -q "SKIPPED" "$work/$name/check$n" && fail "$name: the check of picture $n was skipped"
+    ran_one "$work/$name/check$n" "$name: picture $n"
 }
 
 if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE=trace "$jeuvie"; then
@@ -74,6 +75,21 @@ if in_xterm game env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE=trace "
     shot_generation 2
 else
     fail "game: xterm did not start"
+fi
+xvfb_stop_program
+
+# --- the game in an xterm of 1398 x 1001 pixels ---------------------------------------------
+# Twice the picture (1280 x 960) fits the window but not the largest sixel
+# image xterm draws unless told (1000 x 1000), which it asks: the picture is
+# shown once, one pixel a pixel.
+if xvfb_xterm "$work/large" 233x77 -ti vt340 -- \
+    env JEUVIE_CLOCK=1000 JEUVIE_DELAY_SCALE=1 JEUVIE_TRACE=trace "$jeuvie"; then
+    sleep 1
+    xdotool type 0
+    xdotool key Return
+    shot_generation 1 large
+else
+    fail "large: xterm did not start"
 fi
 xvfb_stop_program
 

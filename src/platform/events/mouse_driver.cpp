@@ -216,7 +216,7 @@ long mouse_driver_queries() { return driver.queries; }
 
 PointerView mouse_driver_pointer() {
     bool shown = driver.show_level == 0 && !inside(driver.exclusion, driver.x, driver.y);
-    return PointerView{shown, driver.x, driver.y};
+    return PointerView{shown, driver.x, driver.y, driver.show_level == 0};
 }
 
 }  // namespace platform

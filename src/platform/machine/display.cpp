@@ -59,7 +59,7 @@ double real_ms() {
 }
 
 bool same(const PointerView& a, const PointerView& b) {
-    if (a.visible != b.visible) return false;
+    if (a.visible != b.visible || a.own != b.own) return false;
     return !a.visible || (a.x == b.x && a.y == b.y);
 }
 

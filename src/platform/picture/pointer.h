@@ -10,6 +10,7 @@ namespace platform {
 struct PointerView {
     bool visible;  // show level 0 and not inside the exclusion area
     int x, y;      // hot spot, in screen pixels
+    bool own = false;  // show level 0: the program shows a pointer, wherever the exclusion hides it
 };
 
 void draw_pointer(FrameBuffer& picture, int x, int y);  // white arrow with a black outline, hot spot at (x, y)

@@ -149,12 +149,13 @@ size_t emit_tilde(TermEvent& event, const Params& p, size_t used) {
     return emit_extended(event, scan, used);
 }
 
-// ESC [ ? ... c (device attributes) or ESC [ ? mode ; state $ y (a mode's
-// state); the body is what lies between '[' and the final byte.
+// ESC [ ? ... c (device attributes), ESC [ ? mode ; state $ y (a mode's
+// state) or ESC [ ? 2 ; status ; width ; height S (the largest sixel image);
+// the body is what lies between '[' and the final byte.
 size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t length,
                            unsigned char final, size_t used) {
     event = TermEvent{};
-    int values[2] = {0, 0}, index = 0, value = 0;
+    int values[4] = {0, 0, 0, 0}, index = 0, value = 0;
     bool sixel = false;
     for (size_t i = 1; i <= length; ++i) {
         unsigned char c = i < length ? body[i] : ';';
@@ -164,9 +165,10 @@ size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t l
         }
         if (c != ';' && c != '$') continue;
         sixel = sixel || value == 4;
-        if (index < 2) values[index] = value;
+        if (index < 4) values[index] = value;
         ++index, value = 0;
     }
+    constexpr int kSixelGeometry = 2;  // XTSMGRAPHICS's item for the image's size
     if (final == 'c') {
         event.kind = TermEventKind::attributes;
         event.code = sixel ? 1 : 0;
@@ -174,6 +176,10 @@ size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t l
         event.kind = TermEventKind::mode_state;
         event.code = values[0];
         event.button = values[1];
+    } else if (final == 'S' && values[0] == kSixelGeometry && index >= 2) {
+        event.kind = TermEventKind::graphics_size;
+        event.code = values[1];
+        if (index >= 4) event.column = values[2], event.row = values[3];
     }
     return used;
 }

@@ -4,7 +4,8 @@
 // Understands the usual xterm and VT sequences (CSI and SS3, with or without
 // modifiers, which are ignored), SGR mouse reports, and the terminal's
 // answers to what the backend asks at start (device attributes, a mode's
-// state, a cell's pixel size, the kitty graphics reply). Bytes of other
+// state, a cell's pixel size, the largest sixel image, the kitty graphics
+// reply). Bytes of other
 // UTF-8 characters, other strings (DCS, OSC, APC) and unknown sequences are
 // dropped. parse_terminal_input is a pure function of the bytes at hand; a
 // TermInputStream adds what one read cannot hold: a sequence longer than
@@ -28,6 +29,8 @@ enum class TermEventKind {
     mode_state,   // a private mode's state (DECRPM): the mode in `code`, its state in `button`
     cell_size,    // a cell's size in pixels: `column` wide, `row` high
     kitty_reply,  // an answer to a kitty graphics command: `code` 1 when OK
+    graphics_size,  // the largest sixel image (XTSMGRAPHICS): `code` its status (0: known),
+                    // `column` its width, `row` its height in pixels
     overlong,     // the first 4096 bytes of a longer sequence: the rest, up to its end, belongs to it
 };
 

@@ -26,8 +26,35 @@ int ceil_div(int64_t a, int64_t b) {
 
 }  // namespace
 
+namespace {
+
+constexpr int kSixelBand = 6;
+
+// The picture enlarged scale times, or reduced by divisor, centred.
+void place(int64_t across, int64_t down, int scale, int divisor, PixelLayout& l) {
+    l.scale = scale, l.divisor = divisor;
+    l.width = divisor > 1 ? W / divisor : W * scale;
+    l.height = divisor > 1 ? H / divisor : H * scale;
+    l.left = static_cast<int>((across - l.width) / 2);
+    l.top = static_cast<int>((down - l.height) / 2);
+    l.first_column = l.left / l.cell_width;
+    l.end_column = ceil_div(l.left + l.width, l.cell_width);
+    l.first_row = l.top / l.cell_height;
+    l.end_row = ceil_div(l.top + l.height, l.cell_height);
+}
+
+bool within(const PixelLayout& l, ImageLimit limit) {
+    int64_t width = int64_t{l.end_column - l.first_column} * l.cell_width;
+    int64_t height = int64_t{ceil_div(int64_t{l.end_row - l.first_row} * l.cell_height,
+                                      kSixelBand)} * kSixelBand;
+    return (limit.width <= 0 || width <= limit.width) &&
+           (limit.height <= 0 || height <= limit.height);
+}
+
+}  // namespace
+
 bool fit_pixels(int columns, int rows, int cell_width, int cell_height, int spare_rows,
-                PixelLayout& l) {
+                PixelLayout& l, ImageLimit limit) {
     if (cell_width < kMinCell || cell_width > kMaxCell || cell_height < kMinCell ||
         cell_height > kMaxCell || columns < 1 || rows <= spare_rows)
         return false;
@@ -36,23 +63,17 @@ bool fit_pixels(int columns, int rows, int cell_width, int cell_height, int spar
     l.cell_width = cell_width, l.cell_height = cell_height;
     int64_t across = int64_t{columns} * cell_width;
     int64_t down = int64_t{rows - spare_rows} * cell_height;
-    int64_t scale = std::min<int64_t>({across / W, down / H, kMaxScale});
-    if (scale >= 1) {
-        l.scale = static_cast<int>(scale);
-        l.width = W * l.scale, l.height = H * l.scale;
-    } else {
-        int divisor = std::max(ceil_div(W, across), ceil_div(H, down));
-        if (divisor > kMaxDivisor) return false;
-        l.divisor = divisor;
-        l.width = W / divisor, l.height = H / divisor;
+    int largest = static_cast<int>(std::min<int64_t>({across / W, down / H, kMaxScale}));
+    for (int scale = largest; scale >= 1; --scale) {
+        place(across, down, scale, 1, l);
+        if (within(l, limit)) return true;
     }
-    l.left = static_cast<int>((across - l.width) / 2);
-    l.top = static_cast<int>((down - l.height) / 2);
-    l.first_column = l.left / cell_width;
-    l.end_column = ceil_div(l.left + l.width, cell_width);
-    l.first_row = l.top / cell_height;
-    l.end_row = ceil_div(l.top + l.height, cell_height);
-    return true;
+    int smallest = std::max({2, ceil_div(W, across), ceil_div(H, down)});
+    for (int divisor = smallest; divisor <= kMaxDivisor; ++divisor) {
+        place(across, down, 1, divisor, l);
+        if (within(l, limit)) return true;
+    }
+    return false;
 }
 
 ScreenPoint pixel_to_screen(const PixelLayout& l, int x, int y) {

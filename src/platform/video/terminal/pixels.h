@@ -37,11 +37,20 @@ struct PixelLayout {
 
 constexpr int kMinCell = 4, kMaxCell = 512, kMaxScale = 8, kMaxDivisor = 16;
 
-// false when the cells are outside 4..512 pixels or the terminal is too small
-// for the picture even reduced 16 times. spare_rows: rows kept free at the
-// bottom (a sixel image on the last row scrolls the screen).
+// The largest image the terminal draws, in pixels (0: no limit known). A
+// piece spans whole cells and a sixel image whole bands of six rows, so the
+// picture's cells, rounded up to a band, must fit in it.
+struct ImageLimit {
+    int width = 0, height = 0;
+};
+
+// false when the cells are outside 4..512 pixels or the terminal (or its
+// image limit) is too small for the picture even reduced 16 times.
+// spare_rows: rows kept free at the bottom (a sixel image on the last row
+// scrolls the screen). Under a limit the factor steps down until the
+// picture fits, reduced if need be.
 bool fit_pixels(int columns, int rows, int cell_width, int cell_height, int spare_rows,
-                PixelLayout& layout);
+                PixelLayout& layout, ImageLimit limit = {});
 
 ScreenPoint pixel_to_screen(const PixelLayout& layout, int x, int y);  // 0-based terminal pixel
 ScreenPoint pixel_cell_to_screen(const PixelLayout& layout, int column,

@@ -38,6 +38,10 @@ bool take_answer(const TermEvent& e, TermAbilities& a) {
             // 0: the mode is unknown; 1 to 4: set, reset, always set, always reset.
             if (e.code == kPixelMouseMode) a.pixel_mouse = e.button == 1 || e.button == 2;
             return true;
+        case TermEventKind::graphics_size:
+            if (e.code == 0 && e.column > 0 && e.row > 0)
+                a.image_width = e.column, a.image_height = e.row;
+            return true;
         case TermEventKind::cell_size:
             if (e.column > 0 && e.row > 0) a.cell_width = e.column, a.cell_height = e.row;
             return true;

@@ -1,10 +1,10 @@
 // terminal_probe: what the terminal can show, asked once when the backend
 // opens: sixel graphics (in its device attributes), the kitty graphics
-// protocol (its own query), mouse reports in pixels (mode 1016's state) and
-// a cell's size in pixels, all in one write; the device attributes come last
-// and end the wait, so a terminal that answers costs one round trip and a
-// silent one at most kProbeWaitMs, once a run (the backend keeps the answers
-// from one game to the next).
+// protocol (its own query), mouse reports in pixels (mode 1016's state), a
+// cell's size in pixels and the largest sixel image it draws, all in one
+// write; the device attributes come last and end the wait, so a terminal
+// that answers costs one round trip and a silent one at most kProbeWaitMs,
+// once a run (the backend keeps the answers from one game to the next).
 //
 // JEUVIE_TERMINAL=sixel, kitty or blocks forces the mode. Inside tmux or
 // screen, which do not pass images on, nothing is asked and half blocks are
@@ -24,6 +24,7 @@ constexpr char kProbeQuery[] =
     "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\"  // kitty graphics: answers OK when it can
     "\x1b[?1016$p"                                // is there a mouse mode in pixels
     "\x1b[16t"                                    // a cell's size in pixels
+    "\x1b[?2;1;0S"                                // the largest sixel image (XTSMGRAPHICS)
     "\x1b[c";                                     // device attributes, answered by all
 
 struct TermAbilities {
@@ -32,6 +33,7 @@ struct TermAbilities {
     bool kitty = false;
     bool pixel_mouse = false;             // mode 1016 is known
     int cell_width = 0, cell_height = 0;  // 0 when unknown
+    int image_width = 0, image_height = 0;  // the largest sixel image; 0 when unknown
 };
 
 enum class TermMode { blocks, sixel, kitty };

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform::video {
@@ -101,14 +102,16 @@ void map_blocks(const TermLayout& l, Work& w) {
         for (int y = j * H / l.height; y < (j + 1) * H / l.height; ++y) w.block_y[y] = j;
 }
 
-// A line's colour some steps darker (white, light grey, dark grey), so that
-// a mark of its colour stands out.
+// A line's colour some steps darker, so that a mark of its colour stands
+// out: bright colours lose their brightness, light grey turns dark grey, and
+// white turns dark grey at once, as most palettes show white and light grey
+// nearly alike (a white dot in a light grey cell would not show).
 uint8_t dimmed(uint8_t c, int steps) {
     for (; steps > 0; --steps) {
-        if (c >= 9)
-            c = static_cast<uint8_t>(c - 8);
-        else if (c == 7)
+        if (c == 15 || c == 7)
             c = 8;
+        else if (c >= 9)
+            c = static_cast<uint8_t>(c - 8);
     }
     return c;
 }
@@ -189,8 +192,36 @@ void join_marks(const FrameBuffer& p, Work& w) {
 
 struct Mark {
     int min_x = W, max_x = -1, min_y = H, max_y = -1, pixels = 0;
+    int middle = 0;  // pixels in the 3 x 3 middle of its box
     uint8_t colour = 0;
+
+    // Something dark drawn over the middle of a filled shape (the cross of
+    // a set check box, the dot of a radio button): the mark fills a third of
+    // its box or more (a ring, a glyph's strokes do not) but less than half
+    // of its middle, and is large enough to have one.
+    bool cut_out() const {
+        int width = max_x - min_x + 1, height = max_y - min_y + 1;
+        return width >= 5 && height >= 5 && pixels * 3 >= width * height && middle * 2 < 9;
+    }
+    // What it shows where it is a single half cell: its colour, darker when
+    // its middle is cut out, so that a set box or radio button differs from
+    // a clear one.
+    uint8_t shown() const {
+        if (!cut_out()) return colour;
+        uint8_t darker = dimmed(colour, 2);
+        return darker == colour ? uint8_t{0} : darker;
+    }
 };
+
+// How much of each mark lies in the middle of its box.
+void measure_marks(const Work& w, std::vector<Mark>& marks) {
+    for (int32_t self : w.details) {
+        int x = self % W, y = self / W;
+        Mark& m = marks[w.mark_of[static_cast<size_t>(self)]];
+        int cx = (m.min_x + m.max_x) / 2, cy = (m.min_y + m.max_y) / 2;
+        if (std::abs(x - cx) <= 1 && std::abs(y - cy) <= 1) ++m.middle;
+    }
+}
 
 std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w) {
     std::vector<Mark> marks;
@@ -212,6 +243,7 @@ std::vector<Mark> collect_marks(const FrameBuffer& p, Work& w) {
         ++m.pixels;
         mark_of[self] = mark_of[root];
     }
+    measure_marks(w, marks);
     return marks;
 }
 
@@ -236,12 +268,17 @@ void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vecto
     for (int32_t self : w.details) mark_of[static_cast<size_t>(self)] = -1;
     std::vector<int> dot_size(static_cast<size_t>(l.width) * l.height, 0);
     for (const Mark& m : marks) {
-        if (!is_dot(m)) continue;
         int i = w.block_x[(m.min_x + m.max_x) / 2], j = w.block_y[(m.min_y + m.max_y) / 2];
+        if (!is_dot(m)) {
+            // A larger mark cut out in its middle shows it there, darker.
+            if (m.cut_out() && !line_at[static_cast<size_t>(j) * l.width + i])
+                canvas.at(i, j) = m.shown();
+            continue;
+        }
         int& best = dot_size[static_cast<size_t>(j) * l.width + i];
         if (m.pixels <= best) continue;
         best = m.pixels;
-        canvas.at(i, j) = m.colour;
+        canvas.at(i, j) = m.shown();
     }
 }
 

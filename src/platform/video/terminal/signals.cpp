@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "platform/system/ending_signals.h"
+#include "platform/video/terminal/kitty.h"
 
 namespace platform::video {
 namespace {
@@ -22,6 +23,10 @@ constexpr int kOut = STDOUT_FILENO;
 constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[40m\x1b[2J";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+// A picture cut off in the middle (Ctrl+C throws away what the terminal had
+// not read yet) may leave a sixel or kitty image's string open, which would
+// take everything after it as image data: CAN ends a sequence, ST a string.
+constexpr char kCloseCut[] = "\x18\x1b\\";
 constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 struct Saved {
@@ -29,6 +34,7 @@ struct Saved {
     volatile sig_atomic_t active = 0;  // modes changed and not yet restored
     volatile sig_atomic_t resized = 0;
     volatile sig_atomic_t mouse = 0;  // reports on, turned off when restoring
+    volatile sig_atomic_t kitty = 0;  // kitty images up, deleted when restoring
 };
 Saved g_saved;
 
@@ -45,6 +51,8 @@ void (*volatile g_restore_hook)() = nullptr;
 // middle restores it again rather than not at all.
 void restore_modes() {
     if (!g_saved.active) return;
+    terminal_write(kCloseCut, sizeof kCloseCut - 1);
+    if (g_saved.kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
     if (g_saved.mouse) terminal_write(kMouseOff, sizeof kMouseOff - 1);
     terminal_write(kLeave, sizeof kLeave - 1);
     tcsetattr(kOut, TCSAFLUSH, &g_saved.modes);
@@ -166,6 +174,7 @@ void terminal_write(const char* bytes, size_t length) {
 bool terminal_enter(bool mouse) {
     if (!isatty(kOut) || tcgetattr(kOut, &g_saved.modes) != 0) return false;
     g_saved.mouse = mouse;
+    g_saved.kitty = 0;
     install_handlers();
     enter_modes();
     return true;
@@ -197,6 +206,10 @@ void terminal_clear_resized() {
 
 void terminal_mark_resized() {
     g_saved.resized = 1;
+}
+
+void terminal_kitty_images(bool shown) {
+    g_saved.kitty = shown;
 }
 
 void terminal_mouse_off() {

@@ -156,7 +156,8 @@ bool TerminalBackend::open(const char*) {
 }
 
 // Half blocks when images cannot be shown at this size (cells unknown, or
-// the terminal too small for the picture reduced).
+// the terminal, or the largest sixel image it takes, too small for the
+// picture reduced).
 void TerminalBackend::choose_mode() {
     TermSize size = current_size();
     layout_ = fit_layout(size.columns, size.rows, size.cell_width, size.cell_height);
@@ -165,9 +166,12 @@ void TerminalBackend::choose_mode() {
     mode_ = platform::video::choose_mode(env_, abilities_);
     PixelLayout pixels;
     int spare_rows = mode_ == TermMode::sixel ? 1 : 0;
+    ImageLimit limit;  // a sixel image larger than the terminal takes is not drawn at all
+    if (mode_ == TermMode::sixel) limit = {abilities_.image_width, abilities_.image_height};
     if (mode_ != TermMode::blocks &&
-        !fit_pixels(size.columns, size.rows, cell_width, cell_height, spare_rows, pixels))
+        !fit_pixels(size.columns, size.rows, cell_width, cell_height, spare_rows, pixels, limit))
         mode_ = TermMode::blocks;
+    terminal_kitty_images(mode_ == TermMode::kitty);
     if (mode_ != TermMode::blocks)
         pixels_.restart(pixels,
                         mode_ == TermMode::sixel ? ImageProtocol::sixel : ImageProtocol::kitty);
@@ -323,7 +327,6 @@ void TerminalBackend::deliver_mouse(const TermEvent& event) {
 
 void TerminalBackend::close() {
     if (terminal_shown()) {
-        if (mode_ == TermMode::kitty) terminal_write(kKittyDeleteAll, sizeof kKittyDeleteAll - 1);
         if (pixel_mouse_) terminal_write(kPixelMouseOff, sizeof kPixelMouseOff - 1);
     }
     pixel_mouse_ = false;

@@ -25,6 +25,7 @@
 #include "platform/video/backend.h"
 #include "platform/video/desktop/changed_areas.h"
 #include "platform/video/desktop/placement.h"
+#include "platform/video/desktop/pointer_choice.h"
 #include "platform/video/desktop/sdl/input.h"
 #include "platform/video/desktop/sdl/library.h"
 #include "platform/video/desktop/sdl/start.h"
@@ -81,7 +82,8 @@ public:
                 return false;
             }
         }
-        sdl_->ShowCursor(SDL_DISABLE);
+        system_pointer_ = -1;  // told at the first picture
+        mouse_inside_ = true;
         sdl_->StartTextInput();
         x_.open(window_);
         return true;
@@ -102,7 +104,9 @@ public:
         if (!window_) return;
         show_title(frame.title, frame.paused);
         std::memcpy(&picture_, &frame.screen, sizeof picture_);
-        if (frame.pointer.visible) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
+        PointerChoice pointer = choose_pointer(frame.pointer, mouse_inside_);
+        show_system_pointer(pointer.system);
+        if (pointer.drawn) draw_pointer(picture_, frame.pointer.x, frame.pointer.y);
         if (redraw_all_ || !surface_) draw_all();
         else send_changes();
         x_.touched();
@@ -237,6 +241,19 @@ private:
         }
     }
 
+    void show_system_pointer(bool shown) {
+        if (system_pointer_ == int(shown)) return;
+        system_pointer_ = shown;
+        sdl_->ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    // The mouse came over the window or left it: the drawn arrow follows.
+    void mouse_over(bool inside) {
+        if (mouse_inside_ == inside) return;
+        mouse_inside_ = inside;
+        input_picture_lost();
+    }
+
     // The window's name, " - Pause" after it while the program is held.
     void show_title(const char* title, bool paused) {
         if (title_ == title && paused_ == paused) return;
@@ -259,6 +276,8 @@ private:
     void window_event(const SDL_WindowEvent& window) {
         switch (window.event) {
             case SDL_WINDOWEVENT_CLOSE: input_window_closed(); break;
+            case SDL_WINDOWEVENT_ENTER: mouse_over(true); break;
+            case SDL_WINDOWEVENT_LEAVE: mouse_over(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 surface_ = nullptr;
                 draw_all();
@@ -295,6 +314,8 @@ private:
     std::string title_;  // the window's name as shown, without " - Pause"
     bool paused_ = false;
     uint16_t buttons_ = 0;
+    int system_pointer_ = -1;   // the system's pointer shows (1) or not (0); -1: not told yet
+    bool mouse_inside_ = true;  // over the window (it opens under the mouse, or the mouse is away)
     Placement place_ = place_picture(kScreenWidth, kScreenHeight);
     Colours colours_{};  // the 16 colours in the surface's format
     uint32_t black_ = 0;
