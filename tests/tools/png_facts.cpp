@@ -28,12 +28,18 @@ void say(const std::string& fact, const std::string& why) {
     ++wrong;
 }
 
+// "(x, y) is c", built by appends: GCC 12 warns (-Wrestrict) on a literal
+// added to a temporary string.
+std::string where(int x, int y, int colour) {
+    std::string said("(");
+    said.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(") is ");
+    return said.append(std::to_string(colour));
+}
+
 void pixels(const Shot& shot, const std::string& fact, int x1, int y1, int x2, int y2, int colour) {
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
-            if (shot.at(x, y) != colour)
-                return say(fact, "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                                     std::to_string(shot.at(x, y)));
+            if (shot.at(x, y) != colour) return say(fact, where(x, y, shot.at(x, y)));
 }
 
 // The text drawn alone on a black frame buffer tells which pixels its glyphs light.
@@ -47,8 +53,8 @@ void text(const Shot& shot, const std::string& fact, int x, int y, int colour, c
         for (int px = x; px < x + 8 * int(s.size()) && px < 640; ++px) {
             bool lit = fb.pixels[py][px] != 0;
             if (lit != (shot.at(px, py) == colour))
-                return say(fact, "(" + std::to_string(px) + ", " + std::to_string(py) + ") is " +
-                                     std::to_string(shot.at(px, py)) + (lit ? ", a glyph's pixel" : ", not a glyph's"));
+                return say(fact, where(px, py, shot.at(px, py))
+                                     .append(lit ? ", a glyph's pixel" : ", not a glyph's"));
         }
 }
 

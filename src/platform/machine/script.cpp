@@ -2,9 +2,10 @@
 // keyboard buffer when their time has come, at the display's services.
 #include "platform/machine/script.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
@@ -20,50 +21,63 @@ bool is_blank_or_comment(const std::string& line) {
     return first == std::string::npos || line[first] == '#';
 }
 
-// The rest of the stream holds nothing but blanks.
-bool at_end(std::istringstream& in) {
-    std::string more;
-    return !(in >> more);
+// The line's words, split at blanks. Read by hand rather than with string
+// streams, which bring the whole of the locales into the web page's program.
+std::vector<std::string> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    size_t at = 0;
+    while ((at = line.find_first_not_of(" \t\r", at)) != std::string::npos) {
+        size_t end = line.find_first_of(" \t\r", at);
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
 }
 
-// One more number, or nothing more: false when something else follows.
-bool optional_int(std::istringstream& in, int& value) {
-    std::string word;
-    if (!(in >> word)) return true;
+// A whole word that is a number in the int's range.
+bool number(const std::string& word, int& value) {
     char* end = nullptr;
+    errno = 0;
     long v = std::strtol(word.c_str(), &end, 10);
-    if (*end != '\0' || !at_end(in)) return false;
+    if (word.empty() || *end != '\0' || errno != 0 || v < INT_MIN || v > INT_MAX) return false;
     value = int(v);
     return true;
 }
 
+bool parse_mouse(const std::vector<std::string>& words, long at, std::vector<ScriptStep>& steps) {
+    bool click = words[0] == "click";
+    int x, y, b = click ? 1 : 0;
+    if (words.size() < 3 || words.size() > 4 || !number(words[1], x) || !number(words[2], y))
+        return false;
+    if (words.size() == 4 && !number(words[3], b)) return false;
+    if (b < 0 || b > 7) return false;
+    steps.push_back({ScriptStep::move, x, y, 0, 0, at});
+    steps.push_back({ScriptStep::buttons, 0, 0, uint16_t(b), 0, at});
+    if (click) steps.push_back({ScriptStep::buttons, 0, 0, 0, 0, at});
+    return true;
+}
+
+bool parse_keys(const std::vector<std::string>& words, long at, std::vector<ScriptStep>& steps) {
+    if (words.size() < 2) return false;
+    for (size_t i = 1; i < words.size(); ++i) {
+        int code;
+        if (!number(words[i], code) || code < 0 || code > 255) return false;
+        steps.push_back({ScriptStep::key, 0, 0, 0, code, at});
+    }
+    return true;
+}
+
 bool parse_line(const std::string& line, long& at, std::vector<ScriptStep>& steps) {
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
+    std::vector<std::string> words = words_of(line);
+    const std::string& word = words[0];
     if (word == "wait") {
-        long ms = -1;
-        if (!(in >> ms) || ms < 0 || !at_end(in)) return false;
+        int ms;
+        if (words.size() != 2 || !number(words[1], ms) || ms < 0) return false;
         at += ms;
         return true;
     }
-    if (word == "mouse" || word == "click") {
-        int x, y, b = word == "click" ? 1 : 0;
-        if (!(in >> x >> y) || !optional_int(in, b) || b < 0 || b > 7) return false;
-        steps.push_back({ScriptStep::move, x, y, 0, 0, at});
-        steps.push_back({ScriptStep::buttons, 0, 0, uint16_t(b), 0, at});
-        if (word == "click") steps.push_back({ScriptStep::buttons, 0, 0, 0, 0, at});
-        return true;
-    }
-    if (word == "key") {
-        int code, count = 0;
-        while (in >> code) {
-            if (code < 0 || code > 255) return false;
-            steps.push_back({ScriptStep::key, 0, 0, 0, code, at});
-            ++count;
-        }
-        return count > 0 && in.eof();
-    }
+    if (word == "mouse" || word == "click") return parse_mouse(words, at, steps);
+    if (word == "key") return parse_keys(words, at, steps);
     if (word == "type") {
         size_t start = line.find("type") + 4;
         if (start < line.size() && line[start] == ' ') ++start;
@@ -74,6 +88,18 @@ bool parse_line(const std::string& line, long& at, std::vector<ScriptStep>& step
         return true;
     }
     return false;
+}
+
+// The whole file, or false when it cannot be read.
+bool read_file(const char* path, std::string& text) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) return false;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
 }
 
 struct Player {
@@ -89,13 +115,11 @@ void read_script() {
     player.read = true;
     const char* path = std::getenv("JEUVIE_SCRIPT");
     if (path == nullptr || *path == '\0') return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text;
     int bad = 0;
-    if (!in) {
+    if (!read_file(path, text)) {
         setting_unusable("JEUVIE_SCRIPT", path, "fichier illisible", "aucun script");
-    } else if (!script_parse(text.str(), player.steps, bad)) {
+    } else if (!script_parse(text, player.steps, bad)) {
         std::string why = "ligne " + std::to_string(bad) + " incomprise";
         setting_unusable("JEUVIE_SCRIPT", path, why.c_str(), "aucun script");
         player.steps.clear();
@@ -115,14 +139,17 @@ void apply(const ScriptStep& s) {
 }  // namespace
 
 bool script_parse(const std::string& text, std::vector<ScriptStep>& steps, int& bad_line) {
-    std::istringstream in(text);
     long at = 0;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
+    int line_number = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++line_number;
         if (is_blank_or_comment(line)) continue;
         if (!parse_line(line, at, steps)) {
-            bad_line = number;
+            bad_line = line_number;
             return false;
         }
     }
