@@ -271,18 +271,22 @@ test('the index links both pages, and a setting refused is said on the page', as
   await waitForText(page, '#etat', 'JEUVIE_DELAY_SCALE');
 });
 
+// Files opened from the disk, one after the other, and the plain names they
+// go into the program's folder under.
 const OPENED = [
-  {name: 'croix.txt', content: '565\n526\n604\n566\n564\n', taken: true},
-  {name: 'deux mots.txt', content: '565\n', taken: false},
-  {name: 'un-nom-bien-trop-long-pour-29.txt', content: '565\n', taken: false},
+  {name: 'croix.txt', content: '565\n526\n604\n566\n564\n', plain: 'croix.txt'},
+  {name: 'deux mots.txt', content: '565\n', plain: 'deux_mots.txt'},
+  {name: 'un-nom-bien-trop-long-pour-29.txt', content: '566\n', plain: 'un-nom-bien-trop-long-pou.txt'},
 ];
 
-test('a pattern file opened from the disk goes into the program\'s folder, plain names only', async () => {
+test('a pattern file opened from the disk goes into the program\'s folder under a plain name', async () => {
   const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace3.txt');
-  for (const {name, content, taken} of OPENED) {
+  for (const {name, content, plain} of OPENED) {
     await page.setInputFiles('#ouvrir', {name, mimeType: 'text/plain', buffer: Buffer.from(content)});
-    await waitForText(page, '#etat', taken ? 'copié' : 'Nom refusé');
-    assert.equal(await programFile(page, name), taken ? content : null, name);
+    await waitForText(page, '#etat', `« ${name} » copié`);
+    if (plain !== name) assert.match(await page.textContent('#etat'), new RegExp(`sous le nom « ${plain} »`));
+    assert.equal(await programFile(page, plain), content, name);
+    if (plain !== name) assert.equal(await programFile(page, name), null, `${name}: no file under its own name`);
   }
   await answer(page, '1');
   await answer(page, 'croix.txt');
