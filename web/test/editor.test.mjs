@@ -5,7 +5,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForScreen, waitForText,
+  at, differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForScreen, waitForText,
 } from './support.mjs';
 
 const glyphs = font8x8(), font = font8x16();
@@ -33,12 +33,6 @@ function gridPicture(live) {
 async function expectGrid(page, live) {
   const wrong = differences(await screen(page), gridPicture(live), 4, 24, 472, 372);
   assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
-}
-
-// Screen pixel (x, y) on the page, at the centre of its scaled square.
-async function at(page, x, y) {
-  const box = await page.locator('#canvas').boundingBox();
-  return {x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480};
 }
 
 async function click(page, x, y) {

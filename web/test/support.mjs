@@ -17,6 +17,8 @@ export const PALETTE = [
 ];
 
 // A served site, a browser and a fresh page; close() ends all three.
+// newPage(options) opens the page in a context of its own (a phone's
+// viewport and touch screen, say).
 export async function openSite() {
   const server = await serve(process.env.JEUVIE_SITE || join(here, '../../build/web'));
   const browser = await chromium.launch({
@@ -26,8 +28,8 @@ export async function openSite() {
   const context = await browser.newContext({viewport: {width: 1400, height: 1100}});
   const errors = [];
   const url = (path) => `http://127.0.0.1:${server.address().port}/${path}`;
-  const newPage = async () => {
-    const page = await context.newPage();
+  const newPage = async (options) => {
+    const page = await (options ? await browser.newContext(options) : context).newPage();
     page.on('pageerror', (e) => errors.push(e.message));
     return page;
   };
@@ -71,6 +73,16 @@ export async function programFile(page, name) {
       return null;
     }
   }, name);
+}
+
+// A phone: 390 x 844, touch, the mobile viewport.
+export const PHONE = {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true};
+
+// Screen pixel (x, y) on the page, at the centre of its scaled square: the
+// pixel the page maps that point back to.
+export async function at(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return {x: box.x + ((x + 0.5) * box.width) / W, y: box.y + ((y + 0.5) * box.height) / H};
 }
 
 export async function waitForText(page, selector, text, timeout = 30000) {
