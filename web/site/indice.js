@@ -27,7 +27,7 @@
 
   // The game's questions, by the words on the cursor's line.
   var QUESTIONS = [
-    [MENU, 'Tapez un chiffre puis Entrée : 0 jouer, 1 charger un motif, 2 à propos, 9 quitter.'],
+    [MENU, 'Tapez un chiffre puis Entrée : 0 jouer, 1 charger, 2 à propos, 9 quitter.'],
     ['(o/n)', 'Tapez o (oui) ou n (non) puis Entrée.'],
     ['nom du fichier', 'Tapez le nom du fichier puis Entrée.'],
     ['Appuyez sur Entree', 'Appuyez sur Entrée pour revenir au menu.'],
@@ -65,7 +65,7 @@
     if (run.paused) return 'En pause : Pause pour reprendre.';
     if (OWN_HINTS[program]) return OWN_HINTS[program](run);
     var text = gameHint();
-    return screen && touch() ? text + ' Touchez l\'écran pour le clavier.' : text;
+    return screen && touch() ? text + ' Touchez l\'écran : le clavier vient.' : text;
   }
 
   function update() { indice.textContent = hint(); }

@@ -75,15 +75,31 @@
   }
 
   // The height the hint and the keys bar take under the picture.
-  function under() { return ecran.offsetHeight - (graphics() ? canvas : texte).offsetHeight; }
+  function under() {
+    return Array.prototype.reduce.call(ecran.children, function (sum, el) {
+      if (el === canvas || el === texte || getComputedStyle(el).position === 'absolute') return sum;
+      return sum + el.offsetHeight;
+    }, 0);
+  }
 
   function viewHeight() {
     var v = window.visualViewport;
     return v ? Math.round(v.height * v.scale) : window.innerHeight;
   }
 
+  // The keys bar (tactile.js) goes under the picture, or at the top of the
+  // controls when they are beside it.
+  function barUnder(yes) {
+    var bar = document.getElementById('touches'), panneau = document.getElementById('panneau');
+    if (!bar) return 0;
+    if (yes && bar.parentNode !== ecran) ecran.appendChild(bar);
+    if (!yes && bar.parentNode !== panneau) panneau.insertBefore(bar, panneau.firstChild);
+    return bar.offsetHeight;
+  }
+
   function layout() {
     var body = document.body, width = document.documentElement.clientWidth, height = viewHeight();
+    var bar = barUnder(true);
     if (document.fullscreenElement === ecran) {
       body.classList.remove('cote');
       return scaleFor(window.innerWidth, window.innerHeight - under());
@@ -92,9 +108,10 @@
     body.classList.remove('cote');
     var top = ecran.getBoundingClientRect().top + window.scrollY;
     var below = etat.getBoundingClientRect().bottom - ecran.getBoundingClientRect().bottom;
-    var stacked = scaleFor(width - margin, height - top - below - EDGE);
-    var side = scaleFor(width - margin - GAP - SIDE, height - 2 * EDGE - under());
+    var stacked = scaleFor(width - margin, height - top - below - under() - EDGE);
+    var side = scaleFor(width - margin - GAP - SIDE, height - 2 * EDGE - (under() - bar));
     body.classList.toggle('cote', side > stacked);
+    barUnder(side <= stacked);
     return Math.max(side, stacked);
   }
 
@@ -396,8 +413,14 @@
     say('Chargement…');
     newRun();
     tell('restart');
+    // The program's script runs again over the old run's globals: each takes
+    // a fresh value, except the runtime's "already run" flag, which its
+    // declaration leaves as it was.
+    window.calledRun = undefined;
+    var scripts = document.querySelectorAll('script[src^="jeuvie"]');
     var script = document.createElement('script');
-    script.src = document.querySelector('script[src^="jeuvie"]').getAttribute('src');
+    script.src = scripts[0].getAttribute('src');
+    if (scripts.length > 1) scripts[scripts.length - 1].remove();
     document.body.appendChild(script);
     texte.focus();
   }
