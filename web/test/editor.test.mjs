@@ -131,6 +131,27 @@ test('a #motif= address opens its pattern; Lien puts the start in the address an
   assert.deepEqual(site.errors, []);
 });
 
+test('Recommencer starts the editor again on the address\'s pattern, and Lien works again', async () => {
+  const page = await openEditor('editeur.html#motif=' + encodeURIComponent(GLIDER));
+  await expectGrid(page, GLIDER_CELLS);
+  await page.keyboard.press('Escape');  // the editor asks whether to quit: Enter says yes
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
+  await page.click('#lien');
+  await waitForText(page, '#etat-lien', 'Le programme est terminé : pas de lien.');
+
+  await page.click('#recommencer');
+  await page.waitForFunction(() => Module.calledRun && document.getElementById('etat').textContent === 'Le programme tourne.');
+  await page.waitForTimeout(300);
+  await pointerAway(page);
+  await expectGrid(page, GLIDER_CELLS);
+  await page.click('#lien');
+  await page.waitForFunction(() => !document.getElementById('etat-lien').textContent.includes('terminé'));
+  assert.equal(page.url(), site.url('editeur.html#motif=' + encodeURIComponent(await startRle(page))));
+  assert.deepEqual(site.errors, []);
+});
+
 test('where the browser does not let the page copy, Lien says so and leaves the link in the address', async () => {
   const page = await site.newPage();
   await page.addInitScript(() => Object.defineProperty(navigator, 'clipboard', {value: undefined}));
