@@ -5,7 +5,8 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  at, differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForScreen, waitForText,
+  at, differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForFile, waitForScreen,
+  waitForText,
 } from './support.mjs';
 
 const glyphs = font8x8(), font = font8x16();
@@ -90,13 +91,7 @@ test('a pattern drawn and saved in the editor loads in the game\'s page with cho
   await waitForScreen(page, font, shows('Donnez le nom du fichier a charger :'), 'the name asked');
   await page.keyboard.type('dessin.txt');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => {
-    try {
-      return Module.jeuvieIO.readFile('trace-editeur.txt').length > 0;
-    } catch (e) {
-      return false;
-    }
-  }, null, {timeout: 30000});
+  await waitForFile(page, 'trace-editeur.txt');
   const lines = await traceLines(page, 'trace-editeur.txt');
   assert.equal(lines[0], cross.join(' ') + ' ', 'the game starts from the pattern drawn');
   assert.deepEqual(site.errors, []);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {
   PALETTE, differences, font8x16, openSite, programFile, readTextScreen, screen, teletype,
-  textScreenPicture, waitForScreen, waitForText,
+  textScreenPicture, waitForFile, waitForScreen, waitForText,
 } from './support.mjs';
 
 const MENU =
@@ -470,13 +470,7 @@ test('a file named "mon motif (1).txt" opens and plays with "Jouer ce motif"', a
     buffer: Buffer.from('565\n526\n604\n566\n564\n')});
   await waitForText(page, '#etat', 'sous le nom « mon_motif_1.txt »');
   await page.click('#jouer');
-  await page.waitForFunction(() => {
-    try {
-      return Module.jeuvieIO.readFile('trace-jouer.txt').length > 0;
-    } catch (e) {
-      return false;
-    }
-  }, null, {timeout: 30000});
+  await waitForFile(page, 'trace-jouer.txt');
   await waitForMenu(page);
   assert.equal((await traceLines(page, 'trace-jouer.txt'))[0], '526 564 565 566 604 ');
 });

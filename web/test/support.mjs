@@ -85,6 +85,17 @@ export async function at(page, x, y) {
   return {x: box.x + ((x + 0.5) * box.width) / W, y: box.y + ((y + 0.5) * box.height) / H};
 }
 
+// Waits until the program's folder holds this file, not empty.
+export async function waitForFile(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => {
+    try {
+      return Module.jeuvieIO.readFile(n).length > 0;
+    } catch (e) {
+      return false;
+    }
+  }, name, {timeout});
+}
+
 export async function waitForText(page, selector, text, timeout = 30000) {
   await page.waitForFunction(
     ([s, t]) => document.querySelector(s).textContent.includes(t), [selector, text], {timeout});
