@@ -19,6 +19,14 @@ mergeInto(LibraryManager.library, {
     JeuvieIO.canvasClose();
   },
 
+  jeuvie_canvas_text: function (text) {
+    JeuvieIO.screenText(UTF8ToString(text));
+  },
+
+  jeuvie_canvas_paused: function (paused) {
+    JeuvieIO.paused(paused !== 0);
+  },
+
   jeuvie_event_next: function (fields) {
     return JeuvieIO.nextEvent(fields);
   },

@@ -8,7 +8,8 @@
 //   loaded before main starts and written back whenever the program waits for
 //   the user and a file has changed since the last write.
 // - Screen: the canvas shows each presented picture; the key and mouse events
-//   of the page wait in a queue for the backend's pump.
+//   of the page wait in a queue for the backend's pump. The page also hears
+//   the text screen's words as they change, and whether the program is paused.
 // - Standard input: with the stdio console only (the window console reads
 //   the canvas's keys itself), the lines the page edits and echoes while the
 //   canvas is closed, as the old PC's console echoed them.
@@ -104,6 +105,9 @@ var JeuvieIO = (function () {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, W * H * 4);
     canvas.getContext('2d').putImageData(new ImageData(pixels, W, H), 0, 0, left, top, width, height);
   };
+
+  io.screenText = function (text) { call('onText', text); };
+  io.paused = function (paused) { call('onPause', paused); };
 
   io.downloadPng = function (rgba, name) {
     var shot = document.createElement('canvas');

@@ -50,27 +50,32 @@
     return null;
   }
 
-  Module.jeuvie['arguments'] = function (io) {
-    var link = fromAddress(location.hash);
-    if (link.why) {
-      say('Lien refusé (' + link.why + ') : l\'éditeur part d\'une grille vide.');
-      return [];
-    }
-    if (link.rle === undefined) return [];
-    var name = fileFor(io, link.rle);
-    if (!name || !io.writeFile(name, new TextEncoder().encode(link.rle))) {
-      say('Lien non ouvert : plus de place pour lien.rle dans vos fichiers.');
-      return [];
-    }
-    say('Le motif du lien est dans « ' + name + ' », que l\'éditeur ouvre.');
-    return [name];
-  };
+  // Each run of the editor (the page's load, "Recommencer") opens the
+  // address's pattern.
+  JeuviePage.extend(function (jeuvie) {
+    ended = false;
+    jeuvie['arguments'] = function (io) {
+      var link = fromAddress(location.hash);
+      if (link.why) {
+        say('Lien refusé (' + link.why + ') : l\'éditeur part d\'une grille vide.');
+        return [];
+      }
+      if (link.rle === undefined) return [];
+      var name = fileFor(io, link.rle);
+      if (!name || !io.writeFile(name, new TextEncoder().encode(link.rle))) {
+        say('Lien non ouvert : plus de place pour lien.rle dans vos fichiers.');
+        return [];
+      }
+      say('Le motif du lien est dans « ' + name + ' », que l\'éditeur ouvre.');
+      return [name];
+    };
 
-  var onEnd = Module.jeuvie.onEnd;
-  Module.jeuvie.onEnd = function (status) {
-    ended = true;
-    onEnd(status);
-  };
+    var onEnd = jeuvie.onEnd;
+    jeuvie.onEnd = function (status) {
+      ended = true;
+      onEnd(status);
+    };
+  });
 
   function copied(address) {
     say('Lien copié : ' + address.length + ' caractères.');

@@ -1,8 +1,10 @@
-// page.js: the page around the program. It sizes the screen (640 x 480 times
-// the largest whole factor that fits), turns the page's keys and mouse into
-// the program's events, shows the console's text while no graphics are shown,
-// brings pattern files in and lets the saved ones be downloaded, and says
-// when the program has ended. The program's side is pre.js (JeuvieIO).
+// page.js: the page around the program. It sizes the screen, turns the page's
+// keys and mouse into the program's events, shows the console's text while no
+// graphics are shown, brings pattern files in and lets the saved ones be
+// downloaded, says when the program is paused or has ended, and starts it
+// again on demand. The program's side is pre.js (JeuvieIO); the touch screen
+// (tactile.js) and the hint and the screen's words (indice.js) build on what
+// this file offers in window.JeuviePage.
 (function () {
   'use strict';
   var W = 640, H = 480;
@@ -11,8 +13,11 @@
   var texte = document.getElementById('texte');
   var etat = document.getElementById('etat');
   var liste = document.getElementById('liste');
-  var ended = false;
-  var warned = false;  // the status line shows a warning, kept until the end
+  var pauseButton = document.getElementById('pause');
+  var commandes = document.getElementById('commandes');
+  var run;          // this run of the program: what the page saw of it
+  var extensions = [];  // the other scripts' additions to each run's Module.jeuvie
+  var listeners = {};
 
   // Event kinds, as canvas.cpp numbers them.
   var MOVE = 1, BUTTONS = 2, KEY = 3, EXTENDED = 4, CHARACTER = 5, PAUSE = 6, SCREENSHOT = 7;
@@ -25,24 +30,100 @@
   var TEXT_LINES = 25;
 
   function io() { return window.Module && Module.jeuvieIO; }
-  function push(kind, a, b) { if (io() && !ended) io().pushEvent(kind, a, b); }
+  function push(kind, a, b) { if (io() && !run.ended) io().pushEvent(kind, a, b); }
   function say(message, final) {
     etat.textContent = message;
     etat.classList.toggle('fin', !!final);
   }
+  function tell(name, value) {
+    (listeners[name] || []).forEach(function (f) { f(value); });
+  }
+  function graphics() { return ecran.classList.contains('graphique'); }
+
+  function button(id, label, action) {
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.id = id;
+    b.textContent = label;
+    b.addEventListener('click', action);
+    commandes.appendChild(b);
+    return b;
+  }
 
   // --- size and full screen ------------------------------------------------------
-  function fit() {
-    var full = document.fullscreenElement === ecran;
-    var width = full ? window.innerWidth : document.documentElement.clientWidth - 32;
-    var height = full ? window.innerHeight : window.innerHeight - 170;
-    var scale = Math.max(1, Math.floor(Math.min(width / W, height / H)));
+  // The picture is 640 x 480 times the largest whole factor that fits, never
+  // smoothed; where not even 1 fits (a phone) it is scaled down to fit whole.
+  // The page's controls go below it, or beside it where that leaves it larger
+  // (a wide screen, a phone held sideways); full screen leaves only the hint
+  // and the keys bar under it.
+  var SIDE = 200, GAP = 16, EDGE = 8;
+
+  function scaleFor(width, height) {
+    var s = Math.min(width / W, height / H);
+    return s >= 1 ? Math.floor(s) : Math.max(s, 0.1);
+  }
+
+  function setScale(s) {
     [canvas, texte].forEach(function (el) {
-      el.style.width = W * scale + 'px';
-      el.style.height = H * scale + 'px';
+      el.style.width = W * s + 'px';
+      el.style.height = H * s + 'px';
     });
-    texte.style.fontSize = 16 * scale * 0.9 + 'px';
-    texte.style.lineHeight = (H * scale) / TEXT_LINES + 'px';
+    canvas.classList.toggle('reduit', s < 1);
+    ecran.style.width = document.fullscreenElement === ecran ? '' : W * s + 'px';
+    texte.style.fontSize = 16 * s * 0.9 + 'px';
+    texte.style.lineHeight = (H * s) / TEXT_LINES + 'px';
+  }
+
+  // The height the hint and the keys bar take under the picture.
+  function under() {
+    return Array.prototype.reduce.call(ecran.children, function (sum, el) {
+      if (el === canvas || el === texte || getComputedStyle(el).position === 'absolute') return sum;
+      return sum + el.offsetHeight;
+    }, 0);
+  }
+
+  function viewHeight() {
+    var v = window.visualViewport;
+    return v ? Math.round(v.height * v.scale) : window.innerHeight;
+  }
+
+  // The keys bar (tactile.js) goes under the picture, or at the top of the
+  // controls when they are beside it.
+  function barUnder(yes) {
+    var bar = document.getElementById('touches'), panneau = document.getElementById('panneau');
+    if (!bar) return 0;
+    if (yes && bar.parentNode !== ecran) ecran.appendChild(bar);
+    if (!yes && bar.parentNode !== panneau) panneau.insertBefore(bar, panneau.firstChild);
+    return bar.offsetHeight;
+  }
+
+  function layout() {
+    var body = document.body, width = document.documentElement.clientWidth, height = viewHeight();
+    var bar = barUnder(true);
+    if (document.fullscreenElement === ecran) {
+      body.classList.remove('cote');
+      return scaleFor(window.innerWidth, window.innerHeight - under());
+    }
+    var margin = 2 * parseFloat(getComputedStyle(body).marginLeft);
+    body.classList.remove('cote');
+    var top = ecran.getBoundingClientRect().top + window.scrollY;
+    var below = etat.getBoundingClientRect().bottom - ecran.getBoundingClientRect().bottom;
+    var stacked = scaleFor(width - margin, height - top - below - under() - EDGE);
+    var side = scaleFor(width - margin - GAP - SIDE, height - 2 * EDGE - (under() - bar));
+    body.classList.toggle('cote', side > stacked);
+    barUnder(side <= stacked);
+    return Math.max(side, stacked);
+  }
+
+  // The keys bar wraps with the screen's width, which changes what is left
+  // for the picture: a few rounds settle it.
+  function fit() {
+    for (var round = 0, last = -1; round < 3; round++) {
+      var s = layout();
+      if (s === last) break;
+      setScale(s);
+      last = s;
+    }
   }
 
   function toggleFullScreen() {
@@ -51,45 +132,61 @@
   }
 
   window.addEventListener('resize', fit);
+  if (window.visualViewport) visualViewport.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', fit);
+
   // After a button the keys go to the program again, not to the button.
+  function backToProgram() {
+    if (document.activeElement && document.activeElement.dataset.clavier) return;
+    (graphics() ? canvas : texte).focus();
+  }
+
   document.getElementById('plein-ecran').addEventListener('click', function () {
     toggleFullScreen();
-    canvas.focus();
+    backToProgram();
   });
-  document.getElementById('pause').addEventListener('click', function () {
+  pauseButton.addEventListener('click', function () {
     push(PAUSE);
-    canvas.focus();
+    backToProgram();
   });
+
+  function showPaused(paused) {
+    run.paused = paused;
+    pauseButton.setAttribute('aria-pressed', String(paused));
+    pauseButton.textContent = paused ? 'Reprendre (Pause)' : 'Pause';
+    signe.hidden = !paused;
+    tell('state');
+  }
+  var signe = document.createElement('p');
+  signe.id = 'signe-pause';
+  signe.textContent = 'En pause';
+  signe.hidden = true;
+  ecran.appendChild(signe);
 
   // --- the console's text ----------------------------------------------------------
-  var shown = '';
-  var dialogue = false;  // the program talked on standard output: the stdio console
-  var line = '';
-  var errorLine = '';
-
   function showText(more) {
-    shown += more;
-    var lines = shown.split('\n');
-    if (lines.length > 200) shown = lines.slice(-200).join('\n');
-    texte.textContent = shown;
+    run.shown += more;
+    var lines = run.shown.split('\n');
+    if (lines.length > 200) run.shown = lines.slice(-200).join('\n');
+    texte.textContent = run.shown;
     texte.scrollTop = texte.scrollHeight;
+    tell('console', run.shown);
   }
 
   function editLine(event) {
-    if (!io() || ended) return;
+    if (!io() || run.ended) return;
     if (event.key === 'Enter') {
       showText('\n');
-      io().typeLine(new TextEncoder().encode(line + '\n'));
-      line = '';
+      io().typeLine(new TextEncoder().encode(run.line + '\n'));
+      run.line = '';
     } else if (event.key === 'Backspace') {
-      if (!line) return;
-      var last = Array.from(line).pop();
-      line = line.slice(0, line.length - last.length);
-      shown = shown.slice(0, shown.length - last.length);
+      if (!run.line) return;
+      var last = Array.from(run.line).pop();
+      run.line = run.line.slice(0, run.line.length - last.length);
+      run.shown = run.shown.slice(0, run.shown.length - last.length);
       showText('');
     } else if (Array.from(event.key).length === 1) {
-      line += event.key;
+      run.line += event.key;
       showText(event.key);
     }
   }
@@ -115,20 +212,36 @@
     return false;
   }
 
-  document.addEventListener('keydown', function (event) {
-    if (event.target instanceof HTMLInputElement || event.target instanceof HTMLButtonElement) {
-      if (event.key !== 'F11') return;
-    }
+  // A key for the program, from the keyboard, the keys bar or the text input:
+  // false when it is not the program's (the browser keeps it).
+  function pressKey(event) {
     if (event.key === 'F11') {
       toggleFullScreen();
-    } else if (ecran.classList.contains('graphique')) {
-      if (programKey(event) === false) return;
+    } else if (graphics()) {
+      if (programKey(event) === false) return false;
     } else if (event.key === 'F12' || event.ctrlKey || event.altKey || event.metaKey) {
-      return;
+      return false;
     } else {
       editLine(event);
     }
-    event.preventDefault();
+    run.keys++;
+    tell('key');
+    return true;
+  }
+
+  // Each character as typed, '\n' as Enter.
+  function typeText(text) {
+    Array.from(text).forEach(function (c) { pressKey({key: c === '\n' ? 'Enter' : c}); });
+  }
+
+  document.addEventListener('keydown', function (event) {
+    var target = event.target;
+    if (target.dataset && target.dataset.clavier) {
+      if (!JeuviePage.keyFromInput(event)) return;  // its characters come as input
+    } else if (target instanceof HTMLInputElement || target instanceof HTMLButtonElement) {
+      if (event.key !== 'F11') return;
+    }
+    if (pressKey(event)) event.preventDefault();
   });
 
   function mouseAt(event) {
@@ -182,7 +295,9 @@
       var item = document.createElement('li');
       var link = document.createElement('a');
       link.textContent = name;
-      link.addEventListener('click', function () {
+      link.href = '#';
+      link.addEventListener('click', function (event) {
+        event.preventDefault();
         download(new Blob([io().readFile(name)], {type: 'text/plain'}), name);
       });
       item.appendChild(link);
@@ -190,65 +305,142 @@
     });
   }
 
+  // A file's name as the program's folder takes it: letters (accents
+  // dropped), digits, '.', '-' and '_' kept, every run of other characters
+  // one '_', starting with a letter or a digit, its extension kept, 29
+  // characters at most.
+  var NAME_MAX = 29;
+  function plainName(name) {
+    var plain = function (s) {
+      return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9._-]+/g, '_');
+    };
+    var dot = name.lastIndexOf('.');
+    var ext = dot > 0 ? '.' + plain(name.slice(dot + 1)).replace(/^[._-]+/, '') : '';
+    if (ext === '.') ext = '';
+    ext = ext.slice(0, 10);
+    var stem = plain(dot > 0 ? name.slice(0, dot) : name).replace(/^[._-]+/, '').replace(/_+$/, '');
+    stem = stem.slice(0, NAME_MAX - ext.length).replace(/_+$/, '');
+    return (stem || 'motif') + ext;
+  }
+
   var ouvrir = document.getElementById('ouvrir');
   if (ouvrir) {
     ouvrir.addEventListener('change', function () {
       var file = ouvrir.files[0];
       if (!file || !io()) return;
+      var name = plainName(file.name);
       file.arrayBuffer().then(function (buffer) {
-        if (io().writeFile(file.name, new Uint8Array(buffer)))
-          say('Fichier « ' + file.name + ' » copié dans le dossier du programme.');
-        else
-          say('Nom refusé : lettres, chiffres, « . », « _ » et « - » seulement, 29 au plus.');
         ouvrir.value = '';
+        if (!io().writeFile(name, new Uint8Array(buffer))) return say('Fichier « ' + name + ' » refusé.');
+        say('Fichier « ' + file.name + ' » copié dans le dossier du programme' +
+            (name === file.name ? '.' : ' sous le nom « ' + name + ' ».'));
+        tell('opened', name);
       });
     });
   }
 
   // --- the program ---------------------------------------------------------------------
-  window.Module = {
-    jeuvie: {
+  var recommencer = button('recommencer', 'Recommencer', function () { restart(); });
+  recommencer.hidden = true;
+
+  function pageSide() {
+    return {
       program: document.body.dataset.program,
       canvas: canvas,
-      onScreen: function (graphics) {
-        ecran.classList.toggle('graphique', graphics);
-        if (graphics && !ended && !warned) say('Le programme tourne.');
-        (graphics ? canvas : texte).focus();
+      onScreen: function (shown) {
+        ecran.classList.toggle('graphique', shown);
+        if (shown && !run.ended && !run.warned) say('Le programme tourne.');
+        backToProgram();
+        fit();
+        tell('state');
       },
       // Standard error (a setting refused, say) shows on the status line too,
       // since the console's text may be on the canvas.
       onOutput: function (text, stream) {
         showText(text);
         if (stream !== 2) {
-          dialogue = true;
+          run.dialogue = true;
           return;
         }
-        errorLine += text;
-        var end = errorLine.lastIndexOf('\n');
+        run.errorLine += text;
+        var end = run.errorLine.lastIndexOf('\n');
         if (end < 0) return;
-        var lines = errorLine.slice(0, end).split('\n');
-        errorLine = errorLine.slice(end + 1);
+        var lines = run.errorLine.slice(0, end).split('\n');
+        run.errorLine = run.errorLine.slice(end + 1);
         say(lines[lines.length - 1]);
-        warned = true;
+        run.warned = true;
         lines.forEach(function (l) { console.warn(l); });
       },
-      onPrompt: function () { if (!ended) say('Le programme attend votre réponse.'); },
+      onText: function (text) { tell('screen', text); },
+      onPause: showPaused,
+      onPrompt: function () { if (!run.ended) say('Le programme attend votre réponse.'); },
       onFiles: listFiles,
       onDownload: download,
       onError: function (message) { say(message); },
+      onStart: function () { say('Le programme tourne.'); },
       onEnd: function (status) {
-        ended = true;
+        run.ended = true;
         // The monitor keeps the program's last picture, unless the dialogue
         // was the text console's: a warning alone is no dialogue.
-        if (!dialogue) ecran.classList.add('graphique');
-        say('Le programme est terminé (code ' + status + '). Rechargez la page pour le relancer.', true);
+        if (!run.dialogue) ecran.classList.add('graphique');
+        say('Le programme est terminé (code ' + status + '). « Recommencer » le relance.', true);
+        showPaused(false);
+        recommencer.hidden = false;
+        tell('state');
       },
+    };
+  }
+
+  function newRun() {
+    run = {ended: false, warned: false, dialogue: false, paused: false, shown: '', line: '', errorLine: '', keys: 0};
+    window.Module = {
+      jeuvie: pageSide(),
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      onRuntimeInitialized: null,
+    };
+    extensions.forEach(function (f) { f(Module.jeuvie); });
+  }
+
+  // The program once more in a fresh module, as the page's load starts it,
+  // once the last run's files are written back to the browser.
+  function restart() {
+    var last = io();
+    if (last && (last.syncing || last.filesChanged)) return setTimeout(restart, 50);
+    recommencer.hidden = true;
+    texte.textContent = '';
+    ecran.classList.remove('graphique');
+    say('Chargement…');
+    newRun();
+    tell('restart');
+    // The program's script runs again over the old run's globals: each takes
+    // a fresh value, except the runtime's "already run" flag, which its
+    // declaration leaves as it was.
+    window.calledRun = undefined;
+    var scripts = document.querySelectorAll('script[src^="jeuvie"]');
+    var script = document.createElement('script');
+    script.src = scripts[0].getAttribute('src');
+    if (scripts.length > 1) scripts[scripts.length - 1].remove();
+    document.body.appendChild(script);
+    texte.focus();
+  }
+
+  window.JeuviePage = {
+    W: W, H: H, MOVE: MOVE, BUTTONS: BUTTONS,
+    push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit,
+    plainName: plainName, graphics: graphics,
+    run: function () { return run; },
+    // The keydown of a text input that brings the phone's keyboard: whether
+    // the page takes it as a key (tactile.js says).
+    keyFromInput: function () { return true; },
+    on: function (name, f) { (listeners[name] = listeners[name] || []).push(f); },
+    // f(jeuvie) adds to the page's side of each run, this one and the next.
+    extend: function (f) {
+      extensions.push(f);
+      f(Module.jeuvie);
     },
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
-    onRuntimeInitialized: null,
   };
-  Module.jeuvie.onStart = function () { say('Le programme tourne.'); };
+  newRun();
   fit();
   texte.focus();
 })();

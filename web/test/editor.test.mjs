@@ -5,7 +5,8 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForScreen, waitForText,
+  at, differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForFile, waitForScreen,
+  waitForText,
 } from './support.mjs';
 
 const glyphs = font8x8(), font = font8x16();
@@ -33,12 +34,6 @@ function gridPicture(live) {
 async function expectGrid(page, live) {
   const wrong = differences(await screen(page), gridPicture(live), 4, 24, 472, 372);
   assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
-}
-
-// Screen pixel (x, y) on the page, at the centre of its scaled square.
-async function at(page, x, y) {
-  const box = await page.locator('#canvas').boundingBox();
-  return {x: box.x + ((x + 0.5) * box.width) / 640, y: box.y + ((y + 0.5) * box.height) / 480};
 }
 
 async function click(page, x, y) {
@@ -96,13 +91,7 @@ test('a pattern drawn and saved in the editor loads in the game\'s page with cho
   await waitForScreen(page, font, shows('Donnez le nom du fichier a charger :'), 'the name asked');
   await page.keyboard.type('dessin.txt');
   await page.keyboard.press('Enter');
-  await page.waitForFunction(() => {
-    try {
-      return Module.jeuvieIO.readFile('trace-editeur.txt').length > 0;
-    } catch (e) {
-      return false;
-    }
-  }, null, {timeout: 30000});
+  await waitForFile(page, 'trace-editeur.txt');
   const lines = await traceLines(page, 'trace-editeur.txt');
   assert.equal(lines[0], cross.join(' ') + ' ', 'the game starts from the pattern drawn');
   assert.deepEqual(site.errors, []);
@@ -134,6 +123,27 @@ test('a #motif= address opens its pattern; Lien puts the start in the address an
   await expectGrid(again, [0, ...GLIDER_CELLS]);
   assert.equal(await startRle(again), rle);
   assert.equal(await programFile(again, 'lien-2.rle'), rle, 'lien.rle kept, the new link beside it');
+  assert.deepEqual(site.errors, []);
+});
+
+test('Recommencer starts the editor again on the address\'s pattern, and Lien works again', async () => {
+  const page = await openEditor('editeur.html#motif=' + encodeURIComponent(GLIDER));
+  await expectGrid(page, GLIDER_CELLS);
+  await page.keyboard.press('Escape');  // the editor asks whether to quit: Enter says yes
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
+  await page.click('#lien');
+  await waitForText(page, '#etat-lien', 'Le programme est terminé : pas de lien.');
+
+  await page.click('#recommencer');
+  await page.waitForFunction(() => Module.calledRun && document.getElementById('etat').textContent === 'Le programme tourne.');
+  await page.waitForTimeout(300);
+  await pointerAway(page);
+  await expectGrid(page, GLIDER_CELLS);
+  await page.click('#lien');
+  await page.waitForFunction(() => !document.getElementById('etat-lien').textContent.includes('terminé'));
+  assert.equal(page.url(), site.url('editeur.html#motif=' + encodeURIComponent(await startRle(page))));
   assert.deepEqual(site.errors, []);
 });
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {
   PALETTE, differences, font8x16, openSite, programFile, readTextScreen, screen, teletype,
-  textScreenPicture, waitForScreen, waitForText,
+  textScreenPicture, waitForFile, waitForScreen, waitForText,
 } from './support.mjs';
 
 const MENU =
@@ -271,18 +271,22 @@ test('the index links both pages, and a setting refused is said on the page', as
   await waitForText(page, '#etat', 'JEUVIE_DELAY_SCALE');
 });
 
+// Files opened from the disk, one after the other, and the plain names they
+// go into the program's folder under.
 const OPENED = [
-  {name: 'croix.txt', content: '565\n526\n604\n566\n564\n', taken: true},
-  {name: 'deux mots.txt', content: '565\n', taken: false},
-  {name: 'un-nom-bien-trop-long-pour-29.txt', content: '565\n', taken: false},
+  {name: 'croix.txt', content: '565\n526\n604\n566\n564\n', plain: 'croix.txt'},
+  {name: 'deux mots.txt', content: '565\n', plain: 'deux_mots.txt'},
+  {name: 'un-nom-bien-trop-long-pour-29.txt', content: '566\n', plain: 'un-nom-bien-trop-long-pou.txt'},
 ];
 
-test('a pattern file opened from the disk goes into the program\'s folder, plain names only', async () => {
+test('a pattern file opened from the disk goes into the program\'s folder under a plain name', async () => {
   const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace3.txt');
-  for (const {name, content, taken} of OPENED) {
+  for (const {name, content, plain} of OPENED) {
     await page.setInputFiles('#ouvrir', {name, mimeType: 'text/plain', buffer: Buffer.from(content)});
-    await waitForText(page, '#etat', taken ? 'copié' : 'Nom refusé');
-    assert.equal(await programFile(page, name), taken ? content : null, name);
+    await waitForText(page, '#etat', `« ${name} » copié`);
+    if (plain !== name) assert.match(await page.textContent('#etat'), new RegExp(`sous le nom « ${plain} »`));
+    assert.equal(await programFile(page, plain), content, name);
+    if (plain !== name) assert.equal(await programFile(page, name), null, `${name}: no file under its own name`);
   }
   await answer(page, '1');
   await answer(page, 'croix.txt');
@@ -369,3 +373,124 @@ for (const {what, trace, kept, why} of TRACES) {
     assert.ok(await page.evaluate(() => document.getElementById('ecran').classList.contains('graphique')));
   });
 }
+
+// --- what the page says around the screen ------------------------------------------------
+
+const hintSays = (page, text) => waitForText(page, '#indice', text);
+
+// The dialogue walked through, one step after the other: what is typed, what
+// the screen shows then, what the hint under it says.
+const DIALOGUE = [
+  {keys: [], screen: 'Votre choix :', hint: 'Tapez un chiffre puis Entrée'},
+  {keys: ['2', 'Enter'], screen: 'Appuyez sur Entree pour revenir au menu...', hint: 'Appuyez sur Entrée pour revenir au menu'},
+  {keys: ['Enter'], screen: 'Votre choix :', hint: 'Tapez un chiffre puis Entrée'},
+  {keys: ['1', 'Enter'], screen: 'Donnez le nom du fichier a charger :', hint: 'Tapez le nom du fichier puis Entrée'},
+];
+
+test('the hint under the screen says what to type at each step; the live region holds the screen\'s words', async () => {
+  const page = await openGame('');
+  const region = () => page.textContent('#lecture');
+  await page.waitForFunction(() => document.getElementById('lecture').textContent.includes('Votre choix :'));
+  assert.equal(await region(), shown(teletype(MENU).rows).replace(/^\n+/, ''), 'the menu, row by row');
+  assert.equal(await page.getAttribute('#lecture', 'aria-live'), 'polite');
+  for (const {keys, screen: text, hint} of DIALOGUE) {
+    for (const key of keys) await page.keyboard.press(key);
+    await waitForScreen(page, font, (rows) => rows.filter((r) => r).pop().startsWith(text), text);
+    await hintSays(page, hint);
+    await page.waitForFunction((t) => document.getElementById('lecture').textContent.includes(t), text);
+  }
+  assert.ok((await region()).includes('Le jeu se joue sur une grille de 39 colonnes et 29 lignes.') === false,
+            'About is gone from the region with About');
+});
+
+test('Pause shows its sign and changes its button while the program is held, and back', async () => {
+  const page = await openGame('');
+  const sign = page.locator('#signe-pause');
+  assert.equal(await sign.isVisible(), false);
+  assert.equal(await page.getAttribute('#pause', 'aria-pressed'), 'false');
+  for (const [press, paused] of [[() => page.click('#pause'), true], [() => page.keyboard.press('Pause'), false],
+    [() => page.keyboard.press('Pause'), true], [() => page.click('#pause'), false]]) {
+    await press();
+    await page.waitForFunction((p) => document.getElementById('pause').getAttribute('aria-pressed') === String(p), paused);
+    assert.equal(await sign.isVisible(), paused);
+    if (paused) {
+      assert.equal(await sign.textContent(), 'En pause');
+      assert.equal(await page.textContent('#pause'), 'Reprendre (Pause)');
+      await hintSays(page, 'En pause');
+    } else {
+      assert.equal(await page.textContent('#pause'), 'Pause');
+    }
+  }
+});
+
+test('after 9 "Recommencer" starts the program again, without a reload, as often as asked', async () => {
+  const page = await openGame('');
+  await page.evaluate(() => { window.sansRechargement = true; });
+  for (let round = 0; round < 2; round++) {
+    assert.equal(await page.isVisible('#recommencer'), false);
+    await answer(page, '9');
+    await waitForText(page, '#etat', 'Le programme est terminé (code 0)');
+    await hintSays(page, 'Recommencer');
+    await page.click('#recommencer');
+    await waitForMenu(page);
+    await expectText(page, MENU);
+  }
+  await answer(page, '2');  // the program takes keys again
+  await waitForScreen(page, font, shows('A PROPOS DU JEU DE LA VIE'), 'About');
+  assert.equal(await page.evaluate(() => window.sansRechargement), true, 'the page was not reloaded');
+  assert.deepEqual(site.errors, []);
+});
+
+// Names of files opened from the disk and the plain names the folder takes.
+const NAMES = [
+  ['mon motif (1).txt', 'mon_motif_1.txt'],
+  ['croix.txt', 'croix.txt'],
+  ['été à Noël.rle', 'ete_a_Noel.rle'],
+  ['un-nom-bien-trop-long-pour-29.txt', 'un-nom-bien-trop-long-pou.txt'],
+  ['a'.repeat(40), 'a'.repeat(29)],
+  ['.cache', 'cache'],
+  ['-moins.txt', 'moins.txt'],
+  ['(1).txt', '1.txt'],
+  ['日本.txt', 'motif.txt'],
+  ['a.b c.lif', 'a.b_c.lif'],
+  ['motif.T X T', 'motif.T_X_T'],
+];
+
+test('an opened file\'s name becomes a plain name of at most 29 characters', async () => {
+  const page = await openGame('');
+  const got = await page.evaluate((names) => names.map((n) => JeuviePage.plainName(n)), NAMES.map(([n]) => n));
+  assert.deepEqual(got.map((plain, i) => [NAMES[i][0], plain]), NAMES);
+  for (const plain of got) assert.match(plain, /^[A-Za-z0-9][A-Za-z0-9._-]{0,28}$/);
+});
+
+test('a file named "mon motif (1).txt" opens and plays with "Jouer ce motif"', async () => {
+  const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace-jouer.txt');
+  assert.equal(await page.isVisible('#jouer'), false);
+  await page.setInputFiles('#ouvrir', {name: 'mon motif (1).txt', mimeType: 'text/plain',
+    buffer: Buffer.from('565\n526\n604\n566\n564\n')});
+  await waitForText(page, '#etat', 'sous le nom « mon_motif_1.txt »');
+  await page.click('#jouer');
+  await waitForFile(page, 'trace-jouer.txt');
+  await waitForMenu(page);
+  assert.equal((await traceLines(page, 'trace-jouer.txt'))[0], '526 564 565 566 604 ');
+});
+
+test('the page\'s buttons have names and show their focus; the screen is a labelled picture', async () => {
+  const page = await openGame('');
+  const unnamed = await page.$$eval('button, input, a', (all) => all.filter((el) => {
+    const label = el.closest('label');
+    return !(el.getAttribute('aria-label') || el.textContent.trim() || (label && label.textContent.trim()));
+  }).map((el) => el.outerHTML));
+  assert.deepEqual(unnamed, []);
+  assert.equal(await page.getAttribute('#canvas', 'role'), 'img');
+  assert.match(await page.getAttribute('#canvas', 'aria-label'), /écran/);
+  await page.focus('#plein-ecran');
+  await page.keyboard.press('Tab');  // to Pause, by the keyboard: its focus shows
+  const outline = await page.evaluate(() => {
+    const style = getComputedStyle(document.activeElement);
+    return [document.activeElement.id, style.outlineStyle, parseFloat(style.outlineWidth)];
+  });
+  assert.equal(outline[0], 'pause');
+  assert.notEqual(outline[1], 'none');
+  assert.ok(outline[2] >= 2, `outline ${outline[2]} px`);
+});

@@ -19,7 +19,9 @@ export const PALETTE = [
 export const SITE = process.env.JEUVIE_SITE || join(here, '../../build/web');
 
 // A served site (the built one unless told), a browser and a fresh page;
-// close() ends all three. Options go to the browser's context.
+// close() ends all three. Options go to the browser's context;
+// newPage(options) opens the page in a context of its own (a phone's
+// viewport and touch screen, say).
 export async function openSite(folder = SITE, options = {}) {
   const server = await serve(folder);
   const browser = await chromium.launch({
@@ -29,8 +31,8 @@ export async function openSite(folder = SITE, options = {}) {
   const context = await browser.newContext({viewport: {width: 1400, height: 1100}, ...options});
   const errors = [];
   const url = (path) => `http://127.0.0.1:${server.address().port}/${path}`;
-  const newPage = async () => {
-    const page = await context.newPage();
+  const newPage = async (options) => {
+    const page = await (options ? await browser.newContext(options) : context).newPage();
     page.on('pageerror', (e) => errors.push(e.message));
     return page;
   };
@@ -74,6 +76,27 @@ export async function programFile(page, name) {
       return null;
     }
   }, name);
+}
+
+// A phone: 390 x 844, touch, the mobile viewport.
+export const PHONE = {viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true};
+
+// Screen pixel (x, y) on the page, at the centre of its scaled square: the
+// pixel the page maps that point back to.
+export async function at(page, x, y) {
+  const box = await page.locator('#canvas').boundingBox();
+  return {x: box.x + ((x + 0.5) * box.width) / W, y: box.y + ((y + 0.5) * box.height) / H};
+}
+
+// Waits until the program's folder holds this file, not empty.
+export async function waitForFile(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => {
+    try {
+      return Module.jeuvieIO.readFile(n).length > 0;
+    } catch (e) {
+      return false;
+    }
+  }, name, {timeout});
 }
 
 export async function waitForText(page, selector, text, timeout = 30000) {

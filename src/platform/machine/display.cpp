@@ -76,7 +76,7 @@ void present() {
     d.pointer = pointer_now();
     d.text_version = text_screen().version();
     video::Frame frame{d.text ? text_picture(true) : framebuffer(), d.pointer, drawn_text_log(),
-                       d.title, pause_active()};
+                       d.title, pause_active(), d.text ? &text_screen() : nullptr};
     d.backend->present(frame);
     take_abilities();
     recorder_present(display_picture(), real_ms());

@@ -24,6 +24,7 @@
 #include "platform/picture/drawn_text.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/picture/pointer.h"
+#include "platform/picture/text_screen.h"
 
 namespace platform::video {
 
@@ -33,6 +34,7 @@ struct Frame {
     const std::vector<DrawnText>& texts;  // what outtextxy drew, while the backend wants it
     const char* title;                    // the window's name
     bool paused;                          // the Pause key holds the program
+    const TextScreen* text;               // the console's text screen while it is shown, else nullptr
 };
 
 struct Abilities {

@@ -5,17 +5,22 @@
 // Keys come as DOS codes (the page maps the named keys), characters as Unicode
 // code points that become code page 437 bytes here, as in the window. F12
 // downloads the picture, Pause and Ctrl+P hold the program; F11 and the full
-// screen button are the page's own. Limitations: one canvas; a closed tab
-// ends the program without any exit handler.
+// screen button are the page's own. The page is also told what it cannot see
+// in the pixels: the text screen's words (for a screen reader, and for the
+// page's hint of what to type) and whether the program is paused.
+// Limitations: one canvas; a closed tab ends the program without any exit
+// handler.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "platform/events/input.h"
 #include "platform/picture/cp437.h"
 #include "platform/picture/palette.h"
 #include "platform/picture/pointer.h"
+#include "platform/picture/screen_text.h"
 #include "platform/video/backend.h"
 
 // The page's side, in web/library.js.
@@ -23,6 +28,8 @@ extern "C" {
 void jeuvie_canvas_open();
 void jeuvie_canvas_present(const uint32_t* rgba, int left, int top, int width, int height);
 void jeuvie_canvas_close();
+void jeuvie_canvas_text(const char* utf8);  // the text screen's words; "" while graphics show
+void jeuvie_canvas_paused(int paused);
 int jeuvie_event_next(int* fields);  // an event's kind (0: none left) and its two fields
 void jeuvie_event_wait(int ms);      // yields to the page until an event comes or ms pass
 }
@@ -126,6 +133,7 @@ class CanvasBackend final : public Backend {
     // Only the rectangle that changed since the last picture is converted and
     // handed over: the idle text screen's blink changes the cursor's cell alone.
     void present(const Frame& frame) override {
+        report(frame);
         next_ = frame.screen;
         if (frame.pointer.visible) draw_pointer(next_, frame.pointer.x, frame.pointer.y);
         Box box =
@@ -149,9 +157,22 @@ class CanvasBackend final : public Backend {
     void close() override {
         jeuvie_canvas_close();
         shown_once_ = false;
+        reported_ = false;
     }
 
   private:
+    // Only what changed since the last report: the cursor's blink is no news.
+    void report(const Frame& frame) {
+        std::string text = frame.text ? screen_text(*frame.text) : std::string();
+        if (!reported_ || text != text_) jeuvie_canvas_text(text.c_str());
+        if (!reported_ || frame.paused != paused_) jeuvie_canvas_paused(frame.paused);
+        text_ = std::move(text);
+        paused_ = frame.paused;
+        reported_ = true;
+    }
+
+    std::string text_;
+    bool paused_ = false, reported_ = false;
     FrameBuffer shown_{}, next_{};
     bool shown_once_ = false;
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};

@@ -1,0 +1,124 @@
+// indice.js: what the page says about the program's screen. One line under
+// the picture says what to do now, read from where the program is: the words
+// of its text screen (the menu, a question, About) or the page's program (the
+// gallery, the editor). The same words go to a region that screen readers
+// read as they change. On the game's page "Jouer ce motif" plays the pattern
+// last opened from the disk: it answers the menu with 1 and the file's name.
+(function () {
+  'use strict';
+  var page = window.JeuviePage;
+  var ecran = document.getElementById('ecran');
+  var program = document.body.dataset.program;
+  var touch = function () {
+    return document.body.classList.contains('tactile') || matchMedia('(pointer: coarse)').matches;
+  };
+
+  var indice = document.createElement('p');
+  indice.id = 'indice';
+  ecran.insertBefore(indice, document.getElementById('signe-pause'));
+  var lecture = document.createElement('div');
+  lecture.id = 'lecture';
+  lecture.className = 'invisible';
+  lecture.setAttribute('aria-live', 'polite');
+  document.body.appendChild(lecture);
+
+  var screen = '';   // the program's words now: its text screen, or the text console's last lines
+  var MENU = 'Votre choix :', NAME_ASKED = 'Donnez le nom du fichier a charger :';
+
+  // The game's questions, by the words on the cursor's line.
+  var QUESTIONS = [
+    [MENU, 'Tapez un chiffre puis Entrée : 0 jouer, 1 charger, 2 à propos, 9 quitter.'],
+    ['(o/n)', 'Tapez o (oui) ou n (non) puis Entrée.'],
+    ['nom du fichier', 'Tapez le nom du fichier puis Entrée.'],
+    ['Appuyez sur Entree', 'Appuyez sur Entrée pour revenir au menu.'],
+  ];
+
+  function lastLine() {
+    var lines = screen.split('\n').filter(function (l) { return l.trim() !== ''; });
+    return lines.length ? lines[lines.length - 1] : '';
+  }
+
+  function gameHint() {
+    if (!screen) return 'La partie se joue ; Pause la tient.';
+    var line = lastLine();
+    for (var i = 0; i < QUESTIONS.length; i++)
+      if (line.indexOf(QUESTIONS[i][0]) >= 0) return QUESTIONS[i][1];
+    return 'Répondez au clavier puis Entrée.';
+  }
+
+  var OWN_HINTS = {
+    galerie: function (run) {
+      var start = run.keys ? '' : 'Entrée passe l\'accueil. ';
+      return start + (touch()
+        ? 'Touchez pour cocher ou choisir ; appui long sur « Déplace-moi » puis glissez : la fenêtre suit.'
+        : 'Clic : cocher, choisir ; bouton droit maintenu sur « Déplace-moi » : déplacer la fenêtre.');
+    },
+    'jeuvie-editeur': function () {
+      return (touch() ? 'Touchez' : 'Cliquez') +
+        ' la grille : une cellule de plus ou de moins ; Entrée : lancer ou arrêter ; F1 : toutes les touches.';
+    },
+  };
+
+  function hint() {
+    var run = page.run();
+    if (run.ended) return 'Le programme est terminé : « Recommencer » le relance.';
+    if (run.paused) return 'En pause : Pause pour reprendre.';
+    if (OWN_HINTS[program]) return OWN_HINTS[program](run);
+    var text = gameHint();
+    return screen && touch() ? text + ' Touchez l\'écran : le clavier vient.' : text;
+  }
+
+  function update() { indice.textContent = hint(); }
+
+  // The words, once they settle: a line being typed is read once whole.
+  var timer = null;
+  function reread() {
+    clearTimeout(timer);
+    timer = setTimeout(function () { lecture.textContent = screen.replace(/^\n+|\n+$/g, ''); }, 300);
+  }
+
+  function heard(text) {
+    screen = text;
+    page.run().screenText = text;
+    update();
+    reread();
+    answerName();
+  }
+  page.on('screen', heard);
+  page.on('console', function (shown) { heard(shown.split('\n').slice(-25).join('\n')); });
+  ['state', 'key', 'restart'].forEach(function (name) { page.on(name, update); });
+  page.on('restart', function () { heard(''); });
+  document.addEventListener('touchstart', update, {passive: true});
+
+  // --- "Jouer ce motif" ----------------------------------------------------------------
+  var opened = null, waiting = null;  // the pattern opened; the name to give when asked
+  var jouer = null;
+
+  function answerName() {
+    if (!waiting || lastLine().indexOf(NAME_ASKED) < 0) return;
+    page.typeText(waiting + '\n');
+    waiting = null;
+  }
+
+  if (program === 'jeuvie' && document.getElementById('ouvrir')) {
+    jouer = document.createElement('button');
+    jouer.type = 'button';
+    jouer.id = 'jouer';
+    jouer.textContent = 'Jouer ce motif';
+    jouer.hidden = true;
+    document.getElementById('commandes').appendChild(jouer);
+    jouer.addEventListener('click', function () {
+      if (page.run().ended || lastLine().indexOf(MENU) < 0)
+        return page.say('« Jouer ce motif » attend le menu (Votre choix).');
+      waiting = opened;
+      page.typeText('1\n');
+      page.say('Le motif « ' + opened + ' » se joue.');
+    });
+    page.on('opened', function (name) {
+      opened = name;
+      jouer.hidden = false;
+      jouer.title = name;
+    });
+  }
+  update();
+})();
