@@ -94,7 +94,8 @@ class SdlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!has_sdl()) GTEST_SKIP() << "built without SDL2";
-        if (!*env("DISPLAY")) GTEST_SKIP() << "no DISPLAY";
+        if (!*env("DISPLAY"))
+            GTEST_SKIP() << "no DISPLAY: run by tests/system/sdl_mouse_test.sh, under Xvfb";
         if (std::strcmp(env("JEUVIE_VIDEO"), "sdl") != 0)
             GTEST_SKIP() << "JEUVIE_VIDEO is not sdl (tests/system/sdl_mouse_test.sh sets it)";
         open_window();
