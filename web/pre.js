@@ -64,17 +64,31 @@ var JeuvieIO = (function () {
     return true;
   };
 
-  // Writes the folder back to the browser's store when a file changed.
+  // Writes the folder back to the browser's store when a file changed; once
+  // nothing is left to write, lets go of those waiting for it (afterSync).
+  var waitingForSync = [];
   io.idle = function () {
-    if (!io.filesChanged || io.syncing) return;
+    if (io.syncing) return;
+    if (!io.filesChanged) {
+      var waiting = waitingForSync;
+      waitingForSync = [];
+      waiting.forEach(function (then) { then(); });
+      return;
+    }
     io.filesChanged = false;
     io.syncing = true;
     FS.syncfs(false, function (err) {
       io.syncing = false;
       if (err) call('onError', 'Fichiers non enregistrés dans le navigateur : ' + err);
       call('onFiles', io.listFiles());
-      if (io.filesChanged) io.idle();
+      io.idle();
     });
+  };
+
+  // then() once every file written so far is in the browser's store.
+  io.afterSync = function (then) {
+    waitingForSync.push(then);
+    io.idle();
   };
 
   function trackWrites() {
@@ -249,11 +263,12 @@ var JeuvieIO = (function () {
     // still running, which the runtime then leaves alive), its exit
     // handlers run: the display presents its last picture.
     // The folder is written back then too: a file saved with the end typed
-    // ahead was never followed by a wait for the user.
+    // ahead was never followed by a wait for the user. The end is told only
+    // once it is in the browser's store, so that a page closed or reloaded
+    // as soon as it says so keeps the file.
     var finish = function (status) {
       if (!runtimeExited && !ABORT) exitRuntime();
-      io.idle();
-      ended(status);
+      io.afterSync(function () { ended(status); });
     };
     call('onStart');
     io.notices.forEach(function (line) { call('onOutput', line, 2); });
