@@ -32,22 +32,8 @@ for program in "$editeur" "$motif" "$lecture"; do
 done
 xvfb_skip_without_window "$editeur"
 
-shots="$build_dir/tests/output/editeur_xvfb"
-xvfb_session "$shots" 1600x1200x24
+xvfb_session "$build_dir/tests/output/editeur_xvfb" 1600x1200x24
 limit=30  # seconds: only a hang takes that long
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-finish() {
-    if [ "$failures" -gt 0 ]; then
-        cp "$work"/*.png "$shots"/ 2>/dev/null
-        echo "$failures checks failed; screenshots in $shots"
-        exit 1
-    fi
-}
 
 (cd "$work" && exec env JEUVIE_VIDEO=sdl "$editeur" >"$work/stdout" 2>&1) &
 xvfb_program=$!
@@ -96,7 +82,7 @@ generation_is() { status_line "$1" 0 | grep -q "^Génération $2 "; }
 # --- the empty grid, then the spaceship clicked cell by cell ------------------------
 rest
 until_shown 00-start generation_is 00-start 0 ||
-    { fail "the status never read \"Génération 0\": $(status_line 00-start 0)"; finish; }
+    { fail "the status never read \"Génération 0\": $(status_line 00-start 0)"; xvfb_finish; }
 [ -z "$(cells_of 00-start)" ] || fail "the grid starts with cells: $(cells_of 00-start)"
 
 shown=""
@@ -116,7 +102,7 @@ status_line "01-click-1018" 1 | grep -q "^Départ : vaisseau de période 8" ||
 reference="$work/reference"
 mkdir -p "$reference"
 editeur_reference_setup "$reference" "$motif" "$lecture" "$start" ||
-    { fail "bgolly could not be set up: $(cat "$reference/errors" 2>/dev/null)"; finish; }
+    { fail "bgolly could not be set up: $(cat "$reference/errors" 2>/dev/null)"; xvfb_finish; }
 for g in $(seq 1 12); do
     want=$(editeur_reference "$reference" "$g") || { fail "bgolly failed at generation $g"; break; }
     xdotool key space
@@ -151,5 +137,5 @@ else
     fail "Enter in the save dialog wrote no planeur.txt"
 fi
 
-finish
+xvfb_finish
 echo "editor driven by the real pointer and keyboard: every check passed"

@@ -27,17 +27,7 @@ for program in "$editeur" "$motif"; do
 done
 xvfb_skip_without_window "$editeur"
 
-shots="$build_dir/tests/output/editor_xvfb"
-xvfb_begin
-work=$xvfb_work
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
+xvfb_session "$build_dir/tests/output/editor_xvfb" 1600x1200x24
 
 (cd "$work" && JEUVIE_VIDEO=sdl exec "$editeur" >"$work/stdout" 2>&1) &
 xvfb_program=$!
@@ -141,11 +131,5 @@ elif [ "$status" != 0 ]; then
     cat "$work/stdout"
 fi
 
-if [ "$failures" -gt 0 ]; then
-    rm -rf "$shots"
-    mkdir -p "$shots"
-    cp "$work"/*.png "$shots"/ 2>/dev/null
-    echo "$failures checks failed; screenshots in $shots"
-    exit 1
-fi
+xvfb_finish
 echo "editor driven by the real pointer and keyboard: every check passed"

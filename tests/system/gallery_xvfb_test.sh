@@ -19,17 +19,7 @@ if [ ! -x "$galerie" ]; then
 fi
 xvfb_skip_without_window "$galerie"
 
-shots="$build_dir/tests/output/gallery_xvfb"
-xvfb_begin
-work=$xvfb_work
-
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-xvfb_start "$work" 1600x1200x24 || { echo "Xvfb did not start"; exit 1; }
+xvfb_session "$build_dir/tests/output/gallery_xvfb" 1600x1200x24
 
 # --- the gallery, and its window
 JEUVIE_VIDEO=sdl "$galerie" >"$work/stdout" 2>&1 &
@@ -231,11 +221,5 @@ elif [ "$status" != 0 ]; then
     cat "$work/stdout"
 fi
 
-if [ "$failures" -gt 0 ]; then
-    rm -rf "$shots"
-    mkdir -p "$shots"
-    cp "$work"/*.png "$shots"/
-    echo "$failures checks failed; screenshots in $shots"
-    exit 1
-fi
+xvfb_finish
 echo "gallery driven by the real pointer and keyboard: every check passed"

@@ -150,6 +150,21 @@ xvfb_session() {
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 }
 
+# Checks that go on after a failure, counted; xvfb_finish ends the run, a
+# failing one with its screenshots copied into the session's folder for a
+# person to look at. A script with checks of its own defines fail again.
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+xvfb_finish() {
+    [ "$failures" -gt 0 ] || return 0
+    cp "$work"/*.png "$shots"/ 2>/dev/null
+    echo "$failures checks failed; screenshots in $shots"
+    exit 1
+}
+
 # The window once it is mapped at its full size, up to 10 s while the program
 # lives. The picture is scaled by a whole factor and letterboxed in it.
 xvfb_window() {
