@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 namespace {
 

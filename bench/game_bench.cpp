@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "perso/gui_v2/graph.h"
 #include "platform/machine/display.h"

@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <string>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/grille.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/graphics.h"
 #include "platform/picture/drawn_text.h"

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 constexpr size_t kTailleBilan = 81;  // a line of the 80-column status area and its zero
 

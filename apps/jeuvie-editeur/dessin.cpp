@@ -1,7 +1,7 @@
 // dessin: the grid's picture: its lines, its cells and the cursor.
 #include "dessin.h"
 
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"

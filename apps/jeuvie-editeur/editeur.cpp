@@ -8,7 +8,7 @@
 #include "dessin.h"
 #include "disposition.h"
 #include "commandes.h"
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "platform/console.h"
 #include "textes.h"
 

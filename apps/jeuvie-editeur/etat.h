@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fenetres.h"
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 #include "modele.h"
 #include "perso/gui_v2.h"
 #include "lecture.h"

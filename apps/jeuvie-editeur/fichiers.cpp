@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "jeuvie/catalogue.h"
-#include "jeuvie/grille.h"
+#include "regle/catalogue.h"
+#include "regle/grille.h"
 #include "jeuvie/motif.h"
 #include "textes.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/dimensions.h"
-#include "jeuvie/formats/formats.h"
+#include "regle/dimensions.h"
+#include "regle/formats/formats.h"
 
 constexpr int kNomMax = 29;         // characters of a file name
 constexpr int16_t kFormats = 4;     // the formats a save can write

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <deque>
 
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 
 constexpr size_t kProfondeur = 1000;  // changes that can be undone
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 #include "main.cpp"
 
 // The start pattern as the game's RLE writer writes it (the whole board,

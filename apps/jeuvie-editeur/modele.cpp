@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 
 unsigned DelaiMs(Vitesse v) {

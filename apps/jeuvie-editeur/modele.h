@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "historique.h"
-#include "jeuvie/destin.h"
-#include "jeuvie/formats/formats.h"
+#include "regle/destin.h"
+#include "regle/formats/formats.h"
 
 enum class Vitesse : int16_t { jeu, demi, dixieme, maximale };  // 2.2 s, 0.5 s, 0.1 s, several a frame
 constexpr int16_t kVitesses = 4;

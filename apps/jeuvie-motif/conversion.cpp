@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "jeuvie/formats/fichier.h"
-#include "jeuvie/formats/regle.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/fichier.h"
+#include "regle/formats/regle.h"
+#include "regle/grille.h"
 #include "programme/options.h"
 
 const Programme kJeuvieMotif = {

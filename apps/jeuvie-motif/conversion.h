@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 #include "programme/options.h"
 
 extern const Programme kJeuvieMotif;  // its name, usage and description for --help

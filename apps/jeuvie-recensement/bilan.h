@@ -12,7 +12,7 @@
 #include <tuple>
 
 #include "departs.h"
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 #include "jeuvie/jeu.h"
 
 struct Exemple {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "departs.h"
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 extern const char kEnteteCsv[];  // the header line, its line end included
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <thread>
 
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 const Programme kJeuvieRecensement = {
     "jeuvie-recensement",

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 
 void LignesDe(const Depart& d, Lignes l) {

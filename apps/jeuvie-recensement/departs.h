@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "jeuvie/dimensions.h"
-#include "jeuvie/lignes.h"
+#include "regle/dimensions.h"
+#include "regle/bits.h"
 
 constexpr int kTailleMin = 2;    // the fewest cells a random start has
 constexpr int kTailleMax = 10;   // the most

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/grille.h"
 #include "jeuvie/motif.h"
 #include "jeuvie/saisie.h"
 #include "perso/gui_v2/graph.h"

@@ -16,11 +16,11 @@
 #include <cstring>
 #include <string>
 
-#include "jeuvie/catalogue.h"
-#include "jeuvie/formats/fichier.h"
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/regle.h"
-#include "jeuvie/grille.h"
+#include "regle/catalogue.h"
+#include "regle/formats/fichier.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/regle.h"
+#include "regle/grille.h"
 #include "jeuvie/saisie.h"
 #include "platform/console.h"
 #include "platform/system.h"

@@ -13,7 +13,7 @@
 
 #include "bilan.h"
 #include "fichiers.h"
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "modele.h"
 #include "support/files.h"

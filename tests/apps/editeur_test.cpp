@@ -14,7 +14,7 @@
 
 #include "disposition.h"
 #include "editeur.h"
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "perso/mouse_v2.h"
 #include "platform/events/keyboard.h"

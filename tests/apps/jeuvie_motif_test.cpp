@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 #include "programme/options.h"
 #include "support/files.h"
 #include "support/grid.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "departs.h"
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"

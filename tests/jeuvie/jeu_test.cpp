@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "perso/gui_v2/graph.h"
 #include "platform/console.h"
 #include "platform/machine/display.h"

@@ -24,8 +24,8 @@
 #include <string>
 #include <thread>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/grille.h"
 #include "support/capture.h"
 #include "support/files.h"
 #include "support/grid.h"

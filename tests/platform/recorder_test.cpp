@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/capture/screenshot.h"
 #include "platform/console.h"

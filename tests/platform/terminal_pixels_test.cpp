@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/graphics.h"
 #include "platform/picture/framebuffer.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "platform/console.h"
 #include "platform/dos.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 
 using Grille = std::array<int16_t, kCellules>;  // a grid of the test's own
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "disposition.h"
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 #include "platform/picture/font8x8.h"
 #include "support/macrocell.h"
 

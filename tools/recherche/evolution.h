@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "jeuvie/lignes.h"
+#include "regle/bits.h"
 
 using Etat = std::array<uint64_t, kLignes>;  // one word a row, as lignes computes them
 

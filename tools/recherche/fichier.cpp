@@ -2,7 +2,7 @@
 #include "fichier.h"
 
 #include "graine.h"
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 
 namespace {
 

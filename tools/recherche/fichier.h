@@ -1,7 +1,7 @@
 // fichier: one catalogue file, its claims computed here: the pattern as the
 // game's RLE writer writes it (the whole board, so it loads where it stands),
 // after a #N line (its name) and #C lines: the description given, then the
-// claims in the fixed wording tests/jeuvie/catalogue_test.cpp reads:
+// claims in the fixed wording tests/regle/catalogue_test.cpp reads:
 //   #C destin: meurt a la generation N
 //   #C destin: periodique, periode P, des la generation S
 //   #C destin: non resolu a la generation L

@@ -1,7 +1,7 @@
 // graine: the game's seeding, over its own generator's formula.
 #include "graine.h"
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 
 namespace {
 

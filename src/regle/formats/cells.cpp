@@ -7,10 +7,10 @@
 // than 29, is bad data. Writing: all 29 rows of 39 cells.
 #include <algorithm>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/refus.h"
-#include "jeuvie/formats/texte.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/refus.h"
+#include "regle/formats/texte.h"
+#include "regle/grille.h"
 
 namespace {
 

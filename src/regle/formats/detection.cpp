@@ -8,9 +8,9 @@
 // it read before still reads the same.
 #include <cstring>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/refus.h"
-#include "jeuvie/formats/texte.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/refus.h"
+#include "regle/formats/texte.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 
 using Lignes = uint64_t[kLignes];                                  // one word a row, row 0 first
 constexpr uint64_t kMasqueLigne = (uint64_t{1} << kColonnes) - 1;  // the 39 bits of a row

@@ -1,6 +1,6 @@
 // fichier: opening pattern files with O_NONBLOCK, so that a FIFO cannot hold
 // the open, then checking what was opened before reading or writing it.
-#include "jeuvie/formats/fichier.h"
+#include "regle/formats/fichier.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,10 +2,10 @@
 // every other line is blank, a # comment, or two integers x and y, the cell
 // at column 19 + x and row 14 + y. Anything else on a line, or a cell off
 // the grid, is bad data. Writing: every live cell in index order.
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/refus.h"
-#include "jeuvie/formats/texte.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/refus.h"
+#include "regle/formats/texte.h"
+#include "regle/grille.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/macrocell.h"

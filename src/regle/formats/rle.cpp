@@ -10,10 +10,10 @@
 // whole board, so that positions survive.
 #include <cctype>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/refus.h"
-#include "jeuvie/formats/texte.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/refus.h"
+#include "regle/formats/texte.h"
+#include "regle/grille.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/destin.h"
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/grille.h"
+#include "regle/destin.h"
+#include "regle/formats/formats.h"
+#include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/macrocell.h"

@@ -1,5 +1,5 @@
 // refus: the place and the wording of a refusal.
-#include "jeuvie/formats/refus.h"
+#include "regle/formats/refus.h"
 
 #include <cstdio>
 #include <utility>

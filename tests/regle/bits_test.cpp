@@ -3,7 +3,7 @@
 // the rule on the rows gives, cell by cell, the readers' rule on grids crowded
 // at the edges and corners. Also built with the plain loops instead of SSE2
 // (lignes_portable_test).
-#include "jeuvie/lignes.h"
+#include "regle/bits.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "jeuvie/dimensions.h"
+#include "regle/dimensions.h"
 
 void InitGrille(int16_t* table);                     // every cell empty
 void CopieVie(int16_t* table, const int16_t* dest);  // table receives a copy of dest

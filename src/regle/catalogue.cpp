@@ -1,5 +1,5 @@
 // catalogue: finding the catalogue's folder and opening its files.
-#include "jeuvie/catalogue.h"
+#include "regle/catalogue.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "jeuvie/formats/fichier.h"
+#include "regle/formats/fichier.h"
 
 namespace {
 

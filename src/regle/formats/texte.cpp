@@ -1,7 +1,7 @@
 // texte: lines, numbers and cells for the pattern format readers.
-#include "jeuvie/formats/texte.h"
+#include "regle/formats/texte.h"
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 
 bool EstBlanc(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';

@@ -4,9 +4,9 @@
 // EtendreVie counts on rows of bits (lignes.h), the readers stay for their
 // callers. Limitation: table and dest of EtendreVie must be two different
 // arrays, since every count is taken from the old generation.
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 
-#include "jeuvie/lignes.h"
+#include "regle/bits.h"
 
 namespace {
 

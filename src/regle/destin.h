@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "jeuvie/dimensions.h"
-#include "jeuvie/lignes.h"
+#include "regle/dimensions.h"
+#include "regle/bits.h"
 
 enum class Fin { meurt, periodique, non_resolu };
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 
 // line and column (from 1) of the character at ou, a place inside texte
 void Situer(std::string_view texte, const char* ou, long* ligne, long* colonne);

@@ -5,7 +5,7 @@
 // three such steps; other machines (or a build defining
 // JEUVIE_LIGNES_PORTABLES) take a plain loop over the cells. The rule works
 // on two rows at once in the compiler's 128-bit vectors.
-#include "jeuvie/lignes.h"
+#include "regle/bits.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // what they mark or their refusal; the game's own format read as before;
 // every format written and read back through every other; and choice 1
 // loading each format.
-#include "jeuvie/formats/formats.h"
+#include "regle/formats/formats.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "jeuvie/formats/fichier.h"
-#include "jeuvie/formats/regle.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/fichier.h"
+#include "regle/formats/regle.h"
+#include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
 

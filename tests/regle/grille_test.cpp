@@ -1,6 +1,6 @@
 // Tests of the grid and the rule: neighbours at the edges and corners, the
 // rule for every neighbour count, and the small patterns whose fate is known.
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 
 #include <gtest/gtest.h>
 

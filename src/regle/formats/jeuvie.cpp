@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "jeuvie/formats/formats.h"
-#include "jeuvie/formats/refus.h"
-#include "jeuvie/grille.h"
+#include "regle/formats/formats.h"
+#include "regle/formats/refus.h"
+#include "regle/grille.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // regle: a rule's birth and survival counts read from its spellings, and
 // compared with the game's.
-#include "jeuvie/formats/regle.h"
+#include "regle/formats/regle.h"
 
 #include <cctype>
 #include <optional>
 
-#include "jeuvie/formats/texte.h"
+#include "regle/formats/texte.h"
 
 const char kRegleDuJeu[] = "B345678/S2";
 

@@ -3,7 +3,7 @@
 // against the game's own step (EtendreVie, whole grids compared, the game's
 // loop for the pictures) on many random starts, and the built game's own
 // pictures (JEUVIE_TRACE) for the pictures and the save offer.
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "jeuvie/grille.h"
+#include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"

@@ -5,7 +5,7 @@
 // corner of its bounding box, for the spaceships. A hash only points at a
 // candidate; the rows themselves decide. The first generation equal to an
 // earlier one gives both the smallest start S and, with it, the period P.
-#include "jeuvie/destin.h"
+#include "regle/destin.h"
 
 #include <algorithm>
 #include <bit>
