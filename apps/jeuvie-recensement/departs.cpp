@@ -15,7 +15,7 @@
 #include "regle/grille.h"
 #include "jeuvie/jeu.h"
 
-void LignesDe(const Depart& d, Lignes l) {
+void BitsDe(const Depart& d, GrilleBits l) {
     for (int r = 0; r < kLignes; ++r) l[r] = 0;
     for (int i = 0; i < d.taille; ++i)
         l[d.cellules[i] / kColonnes] |= uint64_t{1} << (d.cellules[i] % kColonnes);

@@ -22,7 +22,7 @@ struct Depart {
     int16_t cellules[kTailleMax];  // ascending
 };
 
-void LignesDe(const Depart& d, Lignes l);  // the start as rows of bits
+void BitsDe(const Depart& d, GrilleBits l);  // the start as rows of bits
 
 // The start of every seed, in seed order, as GenererVie builds it when the
 // calendar time is the seed (JEUVIE_CLOCK): the game's generator and clock

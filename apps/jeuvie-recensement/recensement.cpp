@@ -82,9 +82,9 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
                 if (debut >= departs.size() || arret()) break;
                 size_t bout = std::min(departs.size(), debut + kLot);
                 for (size_t i = debut; i < bout && !arret(); ++i) {
-                    Lignes l;
-                    LignesDe(departs[i], l);
-                    destins[i] = CalculerDestinLignes(l, d.limite);
+                    GrilleBits l;
+                    BitsDe(departs[i], l);
+                    destins[i] = CalculerDestinBits(l, d.limite);
                     fait[i] = 1;
                     faits.fetch_add(1, std::memory_order_relaxed);
                 }
@@ -125,9 +125,9 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r) {
             };
             Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
                 if (arret()) return false;
-                Lignes l;
-                LignesDe(dep, l);
-                Destin destin = CalculerDestinLignes(l, d.limite);
+                GrilleBits l;
+                BitsDe(dep, l);
+                Destin destin = CalculerDestinBits(l, d.limite);
                 b.ajouter(dep, destin);
                 if (csv) {
                     AjouterLigneCsv(lignes, dep, destin);

@@ -84,7 +84,7 @@ void partie_chargee(int16_t* table) {
 
 // The menu's choice: one whole line holding one number; blank lines wait.
 bool lire_choix(int16_t* choix) {
-    Ligne l = LireLigneNonVide(stdin);
+    Saisie l = LireSaisieNonVide(stdin);
     return LireChoix(l, choix);
 }
 
@@ -93,7 +93,7 @@ bool lire_choix(int16_t* choix) {
 void APropos() {
     clrscr();
     platform::console_write(kAPropos);
-    LireLigneSuivante(stdin);
+    LireSaisieSuivante(stdin);
     clrscr();
 }
 

@@ -177,7 +177,7 @@ void dire_illisible(const char* nom) {
 // The o/n answer: one whole line holding exactly o or n.
 char lire_reponse(FILE* entree) {
     for (;;) {
-        Ligne l = LireLigneSuivante(entree);
+        Saisie l = LireSaisieSuivante(entree);
         if (EstReponse(l, 'o')) return 'o';
         if (EstReponse(l, 'n')) return 'n';
         platform::console_write(kErreurFrappe);

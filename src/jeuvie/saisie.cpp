@@ -20,13 +20,13 @@ bool blanc(int c) {
 
 // One byte of the line into l: white space before the content is dropped,
 // what does not fit is noted.
-void garder(Ligne& l, bool& debut, int c) {
+void garder(Saisie& l, bool& debut, int c) {
     if (debut && blanc(c)) {
         l.entouree = true;
         return;
     }
     debut = false;
-    if (l.longueur + 1 < kTailleLigne)
+    if (l.longueur + 1 < kTailleSaisie)
         l.texte[l.longueur++] = static_cast<char>(c);
     else if (!blanc(c))
         l.coupee = true;
@@ -35,7 +35,7 @@ void garder(Ligne& l, bool& debut, int c) {
 }
 
 // Drops the white space at the end of what was kept of the line.
-void retirer_fin(Ligne& l) {
+void retirer_fin(Saisie& l) {
     while (l.longueur > 0 && blanc(l.texte[l.longueur - 1])) {
         --l.longueur;
         l.entouree = true;
@@ -44,15 +44,15 @@ void retirer_fin(Ligne& l) {
 }
 
 // A blank line, or nothing but white space before the end of input.
-bool vide(const Ligne& l) {
+bool vide(const Saisie& l) {
     return l.longueur == 0 && !l.coupee;
 }
 
 }  // namespace
 
-Ligne LireLigne(FILE* entree) {
+Saisie LireSaisie(FILE* entree) {
     std::fflush(stdout);
-    Ligne l{};
+    Saisie l{};
     bool debut = true;
     int c;
     while ((c = platform::console_getc(entree)) != EOF && c != '\n') {
@@ -81,7 +81,7 @@ void FinEntree() {
     std::exit(0);
 }
 
-bool LireChoix(const Ligne& l, int16_t* choix) {
+bool LireChoix(const Saisie& l, int16_t* choix) {
     if (l.coupee || l.longueur == 0) return false;
     size_t i = 0;
     bool negatif = l.texte[0] == '-';
@@ -99,19 +99,19 @@ bool LireChoix(const Ligne& l, int16_t* choix) {
     return true;
 }
 
-bool EstReponse(const Ligne& l, char lettre) {
+bool EstReponse(const Saisie& l, char lettre) {
     return !l.coupee && !l.entouree && l.longueur == 1 && l.texte[0] == lettre;
 }
 
-Ligne LireLigneSuivante(FILE* entree) {
-    Ligne l = LireLigne(entree);
+Saisie LireSaisieSuivante(FILE* entree) {
+    Saisie l = LireSaisie(entree);
     if (l.fin) FinEntree();
     return l;
 }
 
-Ligne LireLigneNonVide(FILE* entree) {
-    Ligne l;
-    do l = LireLigneSuivante(entree);
+Saisie LireSaisieNonVide(FILE* entree) {
+    Saisie l;
+    do l = LireSaisieSuivante(entree);
     while (vide(l));
     return l;
 }
@@ -119,7 +119,7 @@ Ligne LireLigneNonVide(FILE* entree) {
 void LireNom(FILE* entree, const char* invite, char* nom) {
     for (;;) {
         platform::console_write(invite);
-        Ligne l = LireLigneNonVide(entree);
+        Saisie l = LireSaisieNonVide(entree);
         size_t mot = 0;
         while (mot < l.longueur && !blanc(l.texte[mot])) ++mot;
         // A word cut with its line is longer than any name: the length says it all.

@@ -1,15 +1,15 @@
-// lignes: packing a grid into rows of bits and back, and the rule on them.
+// bits: packing a grid into rows of bits and back, and the rule on them.
 //
 // Row r is cells 39 r to 39 r + 38. On x86-64, SSE2 turns sixteen int16_t
 // cells into sixteen bits, and back, in a few instructions, so a row takes
 // three such steps; other machines (or a build defining
-// JEUVIE_LIGNES_PORTABLES) take a plain loop over the cells. The rule works
+// JEUVIE_BITS_PORTABLES) take a plain loop over the cells. The rule works
 // on two rows at once in the compiler's 128-bit vectors.
 #include "regle/bits.h"
 
 #include <cstring>
 
-#if defined(__SSE2__) && !defined(JEUVIE_LIGNES_PORTABLES)
+#if defined(__SSE2__) && !defined(JEUVIE_BITS_PORTABLES)
 #include <emmintrin.h>
 #define JEUVIE_LIGNES_SSE2 1
 #endif
@@ -123,18 +123,18 @@ Paire paire(const uint64_t* l) {
 
 }  // namespace
 
-void PaquerLignes(const int16_t* table, Lignes lignes) {
+void PaquerBits(const int16_t* table, GrilleBits lignes) {
     for (int r = 0; r < kLignes; ++r)
         lignes[r] = paquer_ligne(table + r * kColonnes, r == kLignes - 1);
 }
 
-void DepaquerLignes(const Lignes lignes, int16_t* dest) {
+void DepaquerBits(const GrilleBits lignes, int16_t* dest) {
     for (int r = 0; r < kLignes; ++r)
         depaquer_ligne(lignes[r] & kMasqueLigne, dest + r * kColonnes, r == kLignes - 1);
 }
 
 // The rows between two empty ones, so that row 0 and row 28 need no test.
-void GenerationLignes(const Lignes avant, Lignes apres) {
+void GenerationBits(const GrilleBits avant, GrilleBits apres) {
     uint64_t l[kLignes + 3] = {};
     for (int r = 0; r < kLignes; ++r) l[r + 1] = avant[r] & kMasqueLigne;
     int r = 0;
@@ -147,11 +147,11 @@ void GenerationLignes(const Lignes avant, Lignes apres) {
 
 // Rows haut - 1 to bas + 1 can hold a cell of the next generation; their
 // neighbours beyond the grid, and the empty rows beyond haut..bas, are 0.
-void GenerationLignesEntre(const Lignes avant, Lignes apres, int haut, int bas) {
+void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
     uint64_t l[kLignes + 3] = {};
     for (int r = haut; r <= bas; ++r) l[r + 1] = avant[r] & kMasqueLigne;
     int debut = haut > 0 ? haut - 1 : 0, fin = bas < kLignes - 1 ? bas + 1 : kLignes - 1;
-    std::memset(apres, 0, sizeof(Lignes));
+    std::memset(apres, 0, sizeof(GrilleBits));
     int r = debut;
     for (; r + 1 <= fin; r += 2) {
         Paire p = ligne_suivante(paire(l + r), paire(l + r + 1), paire(l + r + 2));

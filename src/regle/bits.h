@@ -1,4 +1,4 @@
-// lignes: the grid as 29 rows of bits, one 64-bit word a row, bit c holding
+// bits: the grid as 29 rows of bits, one 64-bit word a row, bit c holding
 // column c, and the generation rule computed on those words.
 //
 // Every neighbour count of a row is made at once by bitwise adders over the
@@ -12,13 +12,13 @@
 
 #include "regle/dimensions.h"
 
-using Lignes = uint64_t[kLignes];                                  // one word a row, row 0 first
+using GrilleBits = uint64_t[kLignes];                                  // one word a row, row 0 first
 constexpr uint64_t kMasqueLigne = (uint64_t{1} << kColonnes) - 1;  // the 39 bits of a row
 
-void PaquerLignes(const int16_t* table, Lignes lignes);   // the grid into rows of bits
-void DepaquerLignes(const Lignes lignes, int16_t* dest);  // rows of bits into a grid of 0 and 1
-void GenerationLignes(const Lignes avant, Lignes apres);  // the next generation, row by row
+void PaquerBits(const int16_t* table, GrilleBits lignes);   // the grid into rows of bits
+void DepaquerBits(const GrilleBits lignes, int16_t* dest);  // rows of bits into a grid of 0 and 1
+void GenerationBits(const GrilleBits avant, GrilleBits apres);  // the next generation, row by row
 
 // The same when every live cell of avant lies in rows haut..bas (haut <= bas):
 // only the rows that can change are computed, every other row of apres is 0.
-void GenerationLignesEntre(const Lignes avant, Lignes apres, int haut, int bas);
+void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas);

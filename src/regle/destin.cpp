@@ -143,7 +143,7 @@ class Course {
         masque_ = t_.table.size() - 1;
     }
 
-    Destin courir(const Lignes depart);
+    Destin courir(const GrilleBits depart);
 
   private:
     // The earlier generation equal to generation g, after which g is filed; -1 when none.
@@ -213,7 +213,7 @@ void Course::chercher_vaisseau_dans_le_cycle(int32_t t, int32_t debut, int32_t p
     }
 }
 
-Destin Course::courir(const Lignes depart) {
+Destin Course::courir(const GrilleBits depart) {
     Generation* g = t_.generations.data();
     for (int r = 0; r < kLignes; ++r) g[0].l[r] = depart[r] & kMasqueLigne;
     for (int32_t t = 0;; ++t) {
@@ -243,24 +243,24 @@ Destin Course::courir(const Lignes depart) {
             d_.generation = t;
             return d_;
         }
-        GenerationLignesEntre(g[t].l, g[t + 1].l, m.forme.haut, m.forme.haut + m.forme.hauteur - 1);
+        GenerationBitsEntre(g[t].l, g[t + 1].l, m.forme.haut, m.forme.haut + m.forme.hauteur - 1);
     }
 }
 
 // What the game shows of it: it computes a generation, shows it, and stops
 // after an empty one or the twentieth; the start itself is never tested.
-void partie(Destin& d, const Lignes depart, int32_t limite) {
+void partie(Destin& d, const GrilleBits depart, int32_t limite) {
     int32_t vide = -1;  // the first empty generation after the start, when known
     if (d.fin == Fin::meurt) vide = std::max(d.generation, 1);
     if (d.fin == Fin::non_resolu && limite < 20) {
-        Lignes l, suivante;
+        GrilleBits l, suivante;
         std::memcpy(l, depart, sizeof l);
         for (int32_t t = 0; t < limite; ++t) {  // run again to the limit, then on to twenty
-            GenerationLignes(l, suivante);
+            GenerationBits(l, suivante);
             std::memcpy(l, suivante, sizeof l);
         }
         for (int32_t t = limite + 1; t <= 20 && vide < 0; ++t) {
-            GenerationLignes(l, suivante);
+            GenerationBits(l, suivante);
             std::memcpy(l, suivante, sizeof l);
             bool morte = true;
             for (uint64_t x : l) morte = morte && x == 0;
@@ -273,9 +273,9 @@ void partie(Destin& d, const Lignes depart, int32_t limite) {
 
 }  // namespace
 
-Destin CalculerDestinLignes(const Lignes depart, int32_t limite) {
+Destin CalculerDestinBits(const GrilleBits depart, int32_t limite) {
     limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
-    Lignes propre;
+    GrilleBits propre;
     for (int r = 0; r < kLignes; ++r) propre[r] = depart[r] & kMasqueLigne;
     Course c(travail(), limite);
     Destin d = c.courir(propre);
@@ -284,9 +284,9 @@ Destin CalculerDestinLignes(const Lignes depart, int32_t limite) {
 }
 
 Destin CalculerDestin(const int16_t* depart, int32_t limite) {
-    Lignes l;
-    PaquerLignes(depart, l);
-    return CalculerDestinLignes(l, limite);
+    GrilleBits l;
+    PaquerBits(depart, l);
+    return CalculerDestinBits(l, limite);
 }
 
 const char* NomFin(Fin fin) {

@@ -1,7 +1,7 @@
 // destin: what becomes of a start pattern under the game's rule.
 //
 // The start (generation 0) is run with the game's own step, on rows of bits
-// (lignes.h), up to a limit: it dies (a first empty generation), becomes
+// (bits.h), up to a limit: it dies (a first empty generation), becomes
 // periodic (a generation equal to an earlier one, found by a hash of the rows
 // and confirmed on the whole rows, so no period is ever false), or is still
 // unresolved at the limit. Beside the fate: what a game of it would show, its
@@ -39,6 +39,6 @@ constexpr int32_t kLimiteDestinMax = 100000;      // the largest limit taken; a 
 constexpr int16_t kPeriodeVaisseauMax = 24;       // spaceships are looked for up to this period
 
 Destin CalculerDestin(const int16_t* depart, int32_t limite = kLimiteDestin);  // depart: a grid of kCellules
-Destin CalculerDestinLignes(const Lignes depart, int32_t limite = kLimiteDestin);  // the same on rows of bits
+Destin CalculerDestinBits(const GrilleBits depart, int32_t limite = kLimiteDestin);  // the same on rows of bits
 
 const char* NomFin(Fin fin);  // "meurt", "periodique" or "non_resolu"

@@ -1,7 +1,7 @@
 // grille: the grid operations and the rule: a live cell survives with exactly
 // two live neighbours, an empty cell is born with three or more.
 //
-// EtendreVie counts on rows of bits (lignes.h), the readers stay for their
+// EtendreVie counts on rows of bits (bits.h), the readers stay for their
 // callers. Limitation: table and dest of EtendreVie must be two different
 // arrays, since every count is taken from the old generation.
 #include "regle/grille.h"
@@ -79,8 +79,8 @@ int16_t Voisin(int16_t b, const int16_t* T) {
 // The rows of bits compute every cell at once; the grid is packed into them
 // and the next generation unpacked from them.
 void EtendreVie(const int16_t* table, int16_t* dest) {
-    Lignes avant, apres;
-    PaquerLignes(table, avant);
-    GenerationLignes(avant, apres);
-    DepaquerLignes(apres, dest);
+    GrilleBits avant, apres;
+    PaquerBits(table, avant);
+    GenerationBits(avant, apres);
+    DepaquerBits(apres, dest);
 }

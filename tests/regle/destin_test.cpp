@@ -258,12 +258,12 @@ TEST(CalculerDestin, AgreesWithTheGamesStepOnCrowdedGrids) {
 }
 
 // Bits above column 38 are not cells: they change nothing.
-TEST(CalculerDestinLignes, StrayBitsAboveTheRowAreNoCells) {
+TEST(CalculerDestinBits, StrayBitsAboveTheRowAreNoCells) {
     Grille g = grille({564, 565, 566});
-    Lignes l;
-    PaquerLignes(g.data(), l);
+    GrilleBits l;
+    PaquerBits(g.data(), l);
     for (uint64_t& r : l) r |= ~kMasqueLigne;
-    Destin d = CalculerDestinLignes(l);
+    Destin d = CalculerDestinBits(l);
     EXPECT_EQ(d.fin, Fin::periodique);
     EXPECT_EQ(d.periode, 2);
     EXPECT_EQ(d.population_max, 3);

@@ -41,7 +41,7 @@ int Population(const Etat& e) {
 
 Etat Suivant(const Etat& e) {
     Etat s;
-    GenerationLignes(e.data(), s.data());
+    GenerationBits(e.data(), s.data());
     return s;
 }
 

@@ -41,6 +41,6 @@ std::string FichierCatalogue(const Description& d, const Etat& motif) {
         t += c("depuis la graine: " + std::to_string(d.depuis) + ", a la generation " +
                std::to_string(d.generation));
     int16_t table[kCellules];
-    DepaquerLignes(motif.data(), table);
+    DepaquerBits(motif.data(), table);
     return t + EcrireRle(table);
 }

@@ -28,6 +28,6 @@ Etat DepartDeGraine(uint32_t graine) {
         table[coord] = 1;
     }
     Etat e;
-    PaquerLignes(table, e.data());
+    PaquerBits(table, e.data());
     return e;
 }
