@@ -119,12 +119,11 @@ endforeach()
 foreach(component jeuvie dev)
   if(component STREQUAL "jeuvie")
     set(doc ${CMAKE_INSTALL_DATADIR}/doc/jeuvie)
-    install(FILES README.md LICENSE LICENSE.font docs/jeu.png docs/galerie.png DESTINATION ${doc}
-            COMPONENT ${component})
-    # The README's pages, where its links find them.
-    install(FILES docs/architecture.md docs/atlas.md docs/patterns.md docs/settings.md docs/terminal.md
-                  docs/testing.md docs/toolkit.md docs/web.md
-            DESTINATION ${doc}/docs COMPONENT ${component})
+    install(FILES README.md LICENSE LICENSE.font DESTINATION ${doc} COMPONENT ${component})
+    # The README's pages and their pictures, where its links find them.
+    file(GLOB JEUVIE_DOC_PAGES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.md
+                                                 ${CMAKE_CURRENT_SOURCE_DIR}/docs/*.png)
+    install(FILES ${JEUVIE_DOC_PAGES} DESTINATION ${doc}/docs COMPONENT ${component})
     install(DIRECTORY docs/atlas/ DESTINATION ${doc}/docs/atlas COMPONENT ${component}
             FILES_MATCHING PATTERN "*.gif")
     install(DIRECTORY docs/toolkit/ DESTINATION ${doc}/docs/toolkit COMPONENT ${component}

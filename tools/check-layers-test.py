@@ -2,7 +2,8 @@
 """check-layers-test: tools/check-layers.py run on tiny trees made for each case.
 
 Each case of the table is a tree of a few files written into a temporary
-folder; the checker must pass it (status 0, `layers: N files, no offence`) or
+folder; the checker must pass it (status 0, `layers: N files, no offence`,
+N the files of src/ and apps/, the only ones it reads) or
 fail it (status 1) with exactly the offences named, each recognised by a part
 of its line. A case that gets another status, another number of offences or
 lines without the expected reasons fails the test.
@@ -19,18 +20,22 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check-layers
 
 
 def inc(*headers):
-    """A file's text that includes the headers given."""
-    return "".join(f'#include "{header}"\n' for header in headers)
+    """A file's text that includes the headers given: "<x>" is an angle include."""
+    return "".join(f"#include {header}\n" if header.startswith("<") else f'#include "{header}"\n'
+                   for header in headers)
 
 
 # A tree where every layer includes what it may: the base of most cases.
 CLEAN = {
-    "src/platform/graphics.h": "#include <cstdint>\n",
+    # Functions declared in a layer and defined in it or below it (a face's in dos).
+    "src/platform/graphics.h": inc("<cstdint>") + "void line(int x1, int y1, int x2, int y2);\n",
     "src/platform/console.h": inc("platform/graphics.h"),
-    "src/platform/dos/graphics.cpp": inc("platform/graphics.h", "platform/machine/display.h"),
-    "src/platform/machine/display.h": "",
+    "src/platform/dos/graphics.cpp": inc("platform/graphics.h", "platform/machine/display.h")
+                                     + "void line(int x1, int y1, int x2, int y2) { platform::presenter(); }\n",
+    "src/platform/machine/display.h": "namespace platform {\nvoid presenter();\n}\n",
     "src/platform/machine/display.cpp": inc("platform/machine/display.h", "platform/video/backend.h",
-                                            "platform/capture/recorder.h"),
+                                            "platform/capture/recorder.h")
+                                        + "namespace platform {\nvoid presenter() {}\n}\n",
     "src/platform/video/backend.h": inc("platform/events/input.h"),
     "src/platform/video/terminal/terminal.cpp": inc("platform/video/backend.h", "platform/events/input.h",
                                                     "platform/picture/framebuffer.h"),
@@ -47,6 +52,22 @@ CLEAN = {
     "src/jeuvie/grille.cpp": inc("jeuvie/grille.h"),
     "apps/gallery/main.cpp": inc("textes.h", "perso/gui.h", "jeuvie/grille.h"),
     "apps/gallery/textes.h": "",
+    # The rule: itself and the standard and system headers only.
+    "src/regle/grille.h": inc("<cstdint>") + "void InitGrille(int16_t* g);\n",
+    "src/regle/grille.cpp": inc("regle/grille.h", "<cstring>", "<immintrin.h>", "<sys/stat.h>", "<limits.h>")
+                            + "void InitGrille(int16_t* g) { std::memset(g, 0, 2); }\n",
+    "src/regle/formats/texte.h": inc("<string>", "<vector>"),
+    "src/regle/formats/rle.cpp": inc("texte.h", "regle/grille.h", "<unistd.h>", "<fcntl.h>", "<pthread.h>"),
+    # The command line, on its own too; the game and the programs stand on it.
+    "src/programme/options.h": inc("<cstdio>", "<optional>") + "namespace programme { int lire(int n); }\n",
+    "src/programme/options.cpp": inc("programme/options.h")
+                                 + "namespace programme {\nint lire(int n) { return n; }\n}\n",
+    "src/jeuvie/main.cpp": inc("jeuvie/grille.h", "regle/grille.h", "programme/options.h"),
+    # What the programs share, reached through apps/ and through its own folder.
+    "apps/commun/lecture.h": "",
+    "apps/commun/lecture.cpp": inc("lecture.h"),
+    "apps/gallery/vue.cpp": inc("commun/lecture.h", "lecture.h", "regle/grille.h", "programme/options.h",
+                                "platform/graphics.h"),
 }
 
 
@@ -65,6 +86,10 @@ PEERS = "are peers"
 FACE_UP = "that points up to dos"
 INTERNAL = "an internal platform header"
 BACKEND = "compares the backend name"
+APART = "are apart: neither includes the other"
+WHOLE = "includes only its own files and the standard library"
+NOT_STANDARD = "is no standard or system header"
+HIGHER = "defined in the higher"
 
 # (case, files, expected offences: a part of each line; none means it passes)
 CASES = [
@@ -133,6 +158,80 @@ CASES = [
      [BACKEND + ' "sdl"', BACKEND + ' "none"', BACKEND + ' "terminal"', BACKEND + ' "canvas"',
       BACKEND + ' "terminal"']),
     ("a backend name that is not compared", tree(src__platform__video__none_cpp='name_ = "none";\n'), []),
+    # The ranks of the top layers.
+    ("the rule and the platform are apart",
+     tree(src__regle__destin_cpp=inc("platform/graphics.h"), src__platform__picture__motif_cpp=inc("regle/grille.h")),
+     ["regle and platform " + APART, "platform and regle " + APART]),
+    ("the rule includes the game, the toolkit, a program",
+     tree(src__regle__catalogue_cpp=inc("jeuvie/grille.h", "perso/gui.h", "commun/lecture.h")),
+     ["regle is below jeuvie: " + UP, "regle and perso " + APART, "regle is below apps: " + UP]),
+    ("the command line includes the platform and the toolkit",
+     tree(src__programme__options_cpp=inc("programme/options.h", "platform/console.h", "perso/gui.h")),
+     ["programme and platform " + APART, "programme and perso " + APART]),
+    ("the toolkit stands on the platform only",
+     tree(src__perso__chaine_cpp=inc("regle/grille.h", "programme/options.h")),
+     ["perso and regle " + APART, "perso and programme " + APART]),
+    ("the game includes a program's header by every route",
+     tree(apps__jeuvie_editeur__modele_h="",
+          src__jeuvie__jeu_cpp=inc("commun/lecture.h", "textes.h", "../../apps/jeuvie-editeur/modele.h",
+                                   "apps/commun/lecture.h", "commun/gone.h")),
+     ["includes commun/lecture.h (jeuvie is below apps: " + UP,
+      "includes textes.h (jeuvie is below apps: " + UP,
+      "includes ../../apps/jeuvie-editeur/modele.h (jeuvie is below apps: " + UP,
+      "includes apps/commun/lecture.h (jeuvie is below apps: " + UP,
+      "includes commun/gone.h (jeuvie is below apps: " + UP]),
+    ("the platform and the toolkit include a program's header",
+     tree(src__platform__dos__intr_cpp=inc("../../../apps/gallery/textes.h"),
+          src__perso__gui_v2__liste_cpp=inc("lecture.h")),
+     ["platform is below apps: " + UP, "perso is below apps: " + UP]),
+    ("a folder of src/ with no rank, and a file right under src/",
+     tree(src__outils__a_cpp=inc("outils/b.h"), src__outils__b_h="", src__config_h="",
+          src__jeuvie__menu_cpp=inc("outils/b.h")),
+     ["src/outils: is no known layer", "src/config.h: belongs to no layer"]),
+    # The rule and the command line whole on their own.
+    ("the rule includes picture, compression and window libraries",
+     tree(src__regle__formats__gif_cpp=inc("<gif_lib.h>", "<png.h>", "<zlib.h>", "<SDL.h>", "<cstdio>")),
+     ["<gif_lib.h> " + NOT_STANDARD, "<png.h> " + NOT_STANDARD, "<zlib.h> " + NOT_STANDARD,
+      "<SDL.h> " + NOT_STANDARD]),
+    ("the command line includes a library's header", tree(src__programme__aide_cpp=inc("<SDL.h>")),
+     ["the command line " + WHOLE]),
+    ("the rule's quoted include lands outside src/regle",
+     tree(tests__support__files_h="", src__regle__bits_cpp=inc("zlib.h", "../../tests/support/files.h")),
+     ["includes zlib.h (the rule " + WHOLE, "includes ../../tests/support/files.h (the rule " + WHOLE]),
+    # Functions declared below and defined above.
+    ("a lower platform layer declares what a higher one defines",
+     tree(src__platform__machine__text_mode_h="namespace platform {\nvoid line_input_reset();  // tests\n}\n",
+          src__platform__dos__line_input_cpp=inc("platform/machine/text_mode.h")
+          + "namespace platform {\nnamespace {\nint n;\n}\nvoid line_input_reset() {\n    n = 0;\n}\n}\n",
+          src__platform__system_h="namespace platform {\nbool temp_file(const char* name);\n}\n",
+          src__platform__events__keys_cpp="bool platform::temp_file(const char* name) { return name; }\n"),
+     ["declares platform::line_input_reset (declared in machine, " + HIGHER + " dos: "
+      "src/platform/dos/line_input.cpp)",
+      "declares platform::temp_file (declared in system, " + HIGHER + " events"]),
+    ("a lower top layer declares what a higher one defines",
+     tree(src__regle__grille_h="void InitGrille(int16_t* g);\nvoid Dessiner(const int16_t* g);\n",
+          src__jeuvie__jeu_cpp="#include <cstdint>\nvoid Dessiner(const int16_t* g)\n{\n}\n",
+          src__perso__gui_h="namespace perso {\n[[nodiscard]] extern int lire_nom(char* nom, int taille);\n}\n",
+          apps__gallery__noms_cpp="int perso::lire_nom(char* nom,\n                    int taille) {\n"
+          "  return 0;\n}\n"),
+     ["declares Dessiner (declared in regle, " + HIGHER + " jeuvie", "declares perso::lire_nom (declared in "
+      "perso, " + HIGHER + " apps"]),
+    ("a layer declares what one apart from it defines",
+     tree(src__regle__destin_h="int Afficher(int x);\n",
+          src__platform__picture__texte_cpp="int Afficher(int x) {}\n",
+          src__platform__video__sdl_h="namespace platform { void enregistrer(); }\n",
+          src__platform__capture__recorder_cpp="namespace platform { void enregistrer() {} }\n"),
+     ["declares Afficher (declared in regle, defined in platform, apart", "declares platform::enregistrer "
+      "(declared in video, defined in capture, apart"]),
+    ("what is not the same function: members, static, anonymous, other namespaces, calls, comments",
+     tree(src__platform__machine__text_mode_h="namespace platform {\nvoid reset();\nvoid vider();\nint compte();\n"
+          "struct Ecran {\n    void tracer();\n    void effacer();\n};\n}\nvoid tracer();\nint lu = lire();\n",
+          src__platform__dos__console_cpp="namespace platform {\nstatic void reset() {}\nnamespace {\n"
+          "void vider() {}\n}\nint total = compte();\nvoid Ecran::tracer() {}\nvoid effacer() {}\n}\n"
+          "namespace dos {\nint compte() { return 1; }\n}\n"
+          '// void tracer() {}\nconst char* t = "; void tracer() {";\nint n = 1\'000;\n'
+          'void platform::Ecran::tracer(int) {}\nint lire(int n) { return n; }\n'),
+     []),
 ]
 
 
@@ -149,8 +248,9 @@ def run(files):
 
 def failure(files, expected, status, lines):
     """What is wrong with the checker's answer, or None."""
+    counted = sum(path.startswith(("src/", "apps/")) for path in files)  # what the checker reads
     if not expected:
-        want = f"layers: {len(files)} files, no offence"
+        want = f"layers: {counted} files, no offence"
         if status != 0 or lines != [want]:
             return f"want status 0 and '{want}', got status {status}: {lines}"
         return None
@@ -165,8 +265,8 @@ def failure(files, expected, status, lines):
         if match is None:
             return f"no offence says '{reason}': {offences}"
         left.remove(match)
-    if not lines[-1].startswith(f"layers: {len(files)} files, {len(expected)} offence"):
-        return f"last line '{lines[-1]}' does not count {len(files)} files and {len(expected)} offences"
+    if not lines[-1].startswith(f"layers: {counted} files, {len(expected)} offence"):
+        return f"last line '{lines[-1]}' does not count {counted} files and {len(expected)} offences"
     return None
 
 

@@ -1,16 +1,31 @@
 #!/usr/bin/env python3
 """check-layers: the include rules of src/ and apps/, checked from the sources.
 
-Reads every `#include "..."` of the C and C++ files under src/ and apps/ and
-prints each offence as `file: includes header (why)`; exit status 1 when
-there is any, else `layers: N files, no offence` and status 0.
+Reads every `#include` of the C and C++ files under src/ and apps/, and the
+functions their headers declare and their sources define, and prints each
+offence as `file: includes header (why)`, `file: declares name (why)` or
+`folder: why`; exit status 1 when there is any, else
+`layers: N files, no offence` and status 0.
 
 The rules (see docs/architecture.md):
 
-1. Top layers: jeuvie -> perso -> platform. src/platform/ includes nothing of
-   src/perso, src/jeuvie, src/programme or apps/; src/perso includes nothing of
-   src/jeuvie, src/programme or apps/.
-2. Inside src/platform/, by folder, each layer includes only itself and the
+1. Top layers, each standing on the ones named:
+       regle (the rule), platform, programme   at the ground, apart
+       perso (the toolkit)                     on platform
+       jeuvie (the game)                       on perso, regle and programme
+       apps/                                   on jeuvie and programme
+   A layer includes its own files and those of the layers it stands on,
+   directly or through another (apps/ reach platform through the game and
+   the toolkit). Including a layer above points up; including one it does
+   not stand on, nor stands on it (regle and platform, perso and regle), is
+   reaching one apart. A folder of src/ that is none of these layers, or a
+   file right under src/, is an offence, so that a new folder gets its rank.
+2. The rule (src/regle) and the command line (src/programme) are whole on
+   their own: a quoted include must be a file of their own folder, an angle
+   include a header of the C or C++ standard library, of POSIX or Linux, or
+   a compiler's intrinsics (STANDARD_HEADERS, an explicit list); <SDL.h>,
+   <png.h>, <gif_lib.h>, <zlib.h> and the like are offences.
+3. Inside src/platform/, by folder, each layer includes only itself and the
    layers below it:
        dos > machine > {video, capture} > events > {picture, system}
    video and capture are peers and must not include each other, nor must
@@ -20,15 +35,32 @@ The rules (see docs/architecture.md):
    src/platform/system.h is the face of system/ (temporary files, unusable
    settings), which the game needs beside the old interface: it ranks with
    system/. A face is installed for programmers, so it includes only other
-   faces. A
-   folder of src/platform/ that is none of these layers is an offence, so
-   that a new folder gets its place in the order.
-3. Outside src/platform/ (src/jeuvie, src/perso, src/programme, apps/) only
-   the faces are included: a header under src/platform/<folder>/ is internal.
-4. No cycles: two modules that include each other (a .cpp and the .h of the
+   faces. A folder of src/platform/ that is none of these layers is an
+   offence, so that a new folder gets its place in the order.
+4. Outside src/platform/ (src/jeuvie, src/perso, apps/) only the faces are
+   included: a header under src/platform/<folder>/ is internal.
+5. A header never declares a function that a higher layer defines: for each
+   function a header declares at namespace scope (rule 1's layers, and in
+   the platform rule 3's, the faces above dos) no source of a layer above
+   the header's may define it, nor one of a layer apart (regle and platform,
+   video and capture): the header would make its layer depend on that one
+   behind the includes' back. Told as `declared in X, defined in the higher
+   Y`. Read with a plain regular-expression parse, simple on purpose:
+   comments, literals and preprocessor lines are blanked, braces give the
+   scopes (namespace, extern "C", class, anything else); a declaration is a
+   `;`-ended statement at namespace scope whose name stands before its
+   first `(` after a return type, a definition the same ended by `{` in a
+   source. A function is known by its namespaces and its name. Its limits:
+   overloads share their name (an overload defined higher counts); both
+   branches of an #if are read, so braces that differ between branches
+   lose the scopes; members (declared in a class, defined as Class::name),
+   operators, names in capitals (macros), static functions and those of an
+   anonymous namespace are left out; an inline function a header defines
+   is not a declaration; `T name(x);` is taken for a declaration.
+6. No cycles: two modules that include each other (a .cpp and the .h of the
    same stem in the same folder are one module), or headers that include one
    another in a longer cycle.
-5. No backend is told by its name: in src/platform/, a line that holds
+7. No backend is told by its name: in src/platform/, a line that holds
    `strcmp(`, `==`, `!=` or `is(` together with one of the literals "sdl",
    "terminal", "none" or "canvas" is an offence, except in
    src/platform/video/{desktop,web}/select.cpp, the one place that parses
@@ -36,10 +68,17 @@ The rules (see docs/architecture.md):
    Code asks the backend what it can do instead. The rule is a plain regex
    on each line (comment lines skipped): simple on purpose.
 
-An include is looked up beside the including file first, then under src/ (the
-include root). A header that exists in neither place is placed by its
-spelling ("platform/video/x.h" is still a video header), so a missing file
-cannot hide an offence; the compiler reports it as missing.
+A quoted include is looked up the ways the build finds it: beside the
+including file (relative spellings followed, "../../apps/x/y.h" included),
+in the including app's own folder, under src/ (the include root), under
+apps/ (the include root of apps/commun: "commun/lecture.h"), in every folder
+of apps/ (each app's folder is an include folder of its own target and of
+those that link it), then at the top of the tree. So an include of src/
+that lands in apps/ by any route is seen. A header found nowhere is placed
+by its spelling: "platform/video/x.h" is still a video header, "commun/x.h"
+is of apps/commun when apps/ has that folder, else it is beside the file;
+a missing file cannot hide an offence (the compiler reports it missing).
+Angle includes are read only for rule 2.
 
 Usage: tools/check-layers.py [--root DIR]   (DIR: the tree, default the repository)
 """
@@ -50,7 +89,7 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".hh", ".inc", ".c", ".cc", ".cpp", ".cxx")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 
 # Rank of each layer of src/platform/: a file may include its own layer and
 # any of a lower rank; one of a higher rank points up, one of the same rank
@@ -67,10 +106,61 @@ LAYER_RANK = {
 }
 FACES = {"graphics.h", "console.h", "dos.h", "testing.h", "system.h"}
 
-# Top layers of src/ and apps/, highest first: a layer may include its own
-# and those after it. programme (the shared command line) and apps sit with
-# the game: they are programs on top of the toolkit.
-TOP_RANK = {"apps": 2, "jeuvie": 2, "programme": 2, "perso": 1, "platform": 0}
+# Top layers of src/ and apps/ and the layers each stands on directly: a
+# layer may include its own files and those of every layer below it, through
+# any chain. regle, platform and programme are the ground, apart.
+STANDS_ON = {
+    "regle": (),
+    "platform": (),
+    "programme": (),
+    "perso": ("platform",),
+    "jeuvie": ("perso", "regle", "programme"),
+    "apps": ("jeuvie", "programme"),
+}
+
+
+def layers_below(layer):
+    """Every layer `layer` stands on, directly or through others."""
+    found, todo = set(), list(STANDS_ON[layer])
+    while todo:
+        lower = todo.pop()
+        if lower not in found:
+            found.add(lower)
+            todo.extend(STANDS_ON[lower])
+    return found
+
+
+BELOW = {layer: layers_below(layer) for layer in STANDS_ON}
+
+# The layers whole on their own: their own files and the standard library.
+SELF_CONTAINED = {"regle": "the rule", "programme": "the command line"}
+
+# What a self-contained layer may include with <...>: the C++ and C standard
+# libraries, POSIX and Linux (glibc) system headers, compiler intrinsics.
+STANDARD_HEADERS = set("""
+    algorithm any array atomic barrier bit bitset charconv chrono codecvt compare complex concepts
+    condition_variable coroutine deque exception execution expected filesystem flat_map flat_set format
+    forward_list fstream functional future generator initializer_list iomanip ios iosfwd iostream istream
+    iterator latch limits list locale map mdspan memory memory_resource mutex new numbers numeric optional
+    ostream print queue random ranges ratio regex scoped_allocator semaphore set shared_mutex
+    source_location span spanstream sstream stack stacktrace stdexcept stdfloat stop_token streambuf
+    string string_view strstream syncstream system_error thread tuple type_traits typeindex typeinfo
+    unordered_map unordered_set utility valarray variant vector version
+    cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal cstdarg cstddef
+    cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
+    assert.h ctype.h errno.h fenv.h float.h inttypes.h iso646.h limits.h locale.h math.h setjmp.h
+    signal.h stdalign.h stdarg.h stdatomic.h stdbool.h stddef.h stdint.h stdio.h stdlib.h stdnoreturn.h
+    string.h tgmath.h threads.h time.h uchar.h wchar.h wctype.h
+    aio.h arpa/inet.h dirent.h dlfcn.h fcntl.h fnmatch.h glob.h grp.h iconv.h langinfo.h libgen.h
+    monetary.h net/if.h netdb.h netinet/in.h netinet/tcp.h nl_types.h poll.h pthread.h pwd.h regex.h
+    sched.h semaphore.h spawn.h strings.h syslog.h termios.h unistd.h utime.h wordexp.h
+    sys/mman.h sys/resource.h sys/select.h sys/socket.h sys/stat.h sys/statvfs.h sys/time.h sys/times.h
+    sys/types.h sys/uio.h sys/un.h sys/utsname.h sys/wait.h
+    sys/epoll.h sys/eventfd.h sys/inotify.h sys/ioctl.h sys/prctl.h sys/random.h sys/signalfd.h
+    sys/sysinfo.h sys/timerfd.h endian.h execinfo.h libintl.h malloc.h
+    immintrin.h emmintrin.h xmmintrin.h pmmintrin.h tmmintrin.h smmintrin.h nmmintrin.h x86intrin.h
+    cpuid.h arm_neon.h
+""".split())
 
 BACKENDS = r'"(?:sdl|terminal|none|canvas)"'
 BACKEND_COMPARISON = re.compile(
@@ -95,27 +185,52 @@ def source_files(root):
     return found
 
 
+def folders_of(root, top):
+    """The names of the folders right under root/top, sorted."""
+    where = os.path.join(root, top)
+    if not os.path.isdir(where):
+        return []
+    return sorted(name for name in os.listdir(where) if os.path.isdir(os.path.join(where, name)))
+
+
+def normal(path):
+    return os.path.normpath(path).replace(os.sep, "/")
+
+
+def include_roots(root, including):
+    """The folders an include is looked up in after the including file's own."""
+    apps = [f"apps/{name}" for name in folders_of(root, "apps")]
+    parts = including.split("/")
+    own = [f"apps/{parts[1]}"] if parts[0] == "apps" and len(parts) > 2 else []
+    return own + ["src", "apps"] + [app for app in apps if app not in own] + ["."]
+
+
 def resolve(root, including, spelled):
-    """The path, relative to root, of the header `spelled` included by `including`."""
-    beside = os.path.normpath(os.path.join(os.path.dirname(including), spelled)).replace(os.sep, "/")
-    if os.path.isfile(os.path.join(root, beside)):
-        return beside
-    under_src = os.path.normpath(os.path.join("src", spelled)).replace(os.sep, "/")
-    if os.path.isfile(os.path.join(root, under_src)):
-        return under_src
-    # Missing: placed by its spelling when it names a top layer of src/.
-    if spelled.split("/")[0] in TOP_RANK and spelled.split("/")[0] != "apps":
-        return under_src
-    return beside
+    """(path relative to root of the header `spelled` included by `including`, whether it exists)."""
+    beside = normal(os.path.join(os.path.dirname(including), spelled))
+    for candidate in [beside] + [normal(os.path.join(folder, spelled))
+                                 for folder in include_roots(root, including)]:
+        if not candidate.startswith("../") and os.path.isfile(os.path.join(root, candidate)):
+            return candidate, True
+    # Missing: placed by its spelling when it names a folder of src/ or of apps/.
+    first = spelled.split("/")[0]
+    if first != "apps" and (first in STANDS_ON or first in folders_of(root, "src")):
+        return normal(os.path.join("src", spelled)), False
+    if first in folders_of(root, "apps"):
+        return normal(os.path.join("apps", spelled)), False
+    if first == "apps":
+        return normal(spelled), False
+    return beside, False
 
 
 def top_layer(path):
-    """'platform', 'perso', 'jeuvie', 'programme', 'apps', or None."""
+    """'regle', 'platform', 'programme', 'perso', 'jeuvie', 'apps', the name of
+    another folder of src/, '' for a file right under src/, or None outside."""
     parts = path.split("/")
     if parts[0] == "apps":
         return "apps"
-    if parts[0] == "src" and len(parts) > 2:
-        return parts[1] if parts[1] in TOP_RANK else None
+    if parts[0] == "src":
+        return parts[1] if len(parts) > 2 else ""
     return None
 
 
@@ -148,17 +263,33 @@ def is_header(path):
     return path.endswith((".h", ".hpp", ".hh", ".inc"))
 
 
-def read_lines(root, path):
+def read_text(root, path):
     with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
-        return handle.read().splitlines()
+        return handle.read()
 
 
-def check_include(source, header):
+def check_top(source_top, header_top):
+    """The reason why top layer `source_top` may not include `header_top`, or None."""
+    if source_top == header_top or header_top in BELOW[source_top]:
+        return None
+    if source_top in BELOW[header_top]:
+        return f"{source_top} is below {header_top}: nothing points up"
+    return f"{source_top} and {header_top} are apart: neither includes the other"
+
+
+def check_include(source, header, found=True):
     """The reason why `source` may not include `header`, or None."""
     source_top, header_top = top_layer(source), top_layer(header)
-    if source_top and header_top and TOP_RANK[header_top] > TOP_RANK[source_top]:
-        return f"{source_top} is below {header_top}: nothing points up"
-    if source_top in TOP_RANK and source_top != "platform" and header_top == "platform":
+    if source_top not in STANDS_ON:
+        return None  # told once for its folder
+    if header_top in STANDS_ON:
+        why = check_top(source_top, header_top)
+        if why:
+            return why
+    if source_top in SELF_CONTAINED and (not found or header_top != source_top):
+        return (f"{SELF_CONTAINED[source_top]} includes only its own files and the standard library: "
+                f"{header} is {'no file' if not found else 'not a file'} of src/{source_top}")
+    if source_top != "platform" and header_top == "platform":
         if platform_layer(header) != "face":
             return "an internal platform header: outside src/platform/ include only the public faces"
         return None
@@ -185,6 +316,262 @@ def check_include(source, header):
     if header_rank == source_rank:
         return f"{source_layer} and {header_layer} are peers: neither includes the other"
     return None
+
+
+def check_standard(source, header):
+    """The reason why `source` may not include <header>, or None."""
+    layer = top_layer(source)
+    if layer in SELF_CONTAINED and header not in STANDARD_HEADERS:
+        return (f"{SELF_CONTAINED[layer]} includes only its own files and the standard library: "
+                f"<{header}> is no standard or system header")
+    return None
+
+
+def unknown_folders(files):
+    """An offence for each folder of src/ with no rank, and each file right under src/."""
+    offences, told = [], set()
+    for path in files:
+        layer = top_layer(path)
+        if layer in STANDS_ON or layer is None:
+            continue
+        where = f"src/{layer}" if layer else path
+        if where not in told:
+            told.add(where)
+            what = "is no known layer" if layer else "belongs to no layer"
+            offences.append(f"{where}: {what} (give it its rank in tools/check-layers.py, STANDS_ON)")
+    return offences
+
+
+# --- Functions declared and defined (rule 5) ---
+
+RAW_STRING = re.compile(r'(?:u8|u|U|L)?R"([^()\\\s]{0,16})\(')
+KEYWORDS = {
+    "alignas", "alignof", "asm", "auto", "bool", "char", "char8_t", "char16_t", "char32_t", "const",
+    "constexpr", "consteval", "constinit", "decltype", "delete", "double", "explicit", "extern", "float",
+    "friend", "if", "inline", "int", "long", "new", "noexcept", "operator", "return", "short", "signed",
+    "sizeof", "static", "static_assert", "switch", "template", "this", "typedef", "typeid", "typename",
+    "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "for", "__attribute__",
+    "__declspec",
+}
+
+
+def directive_end(text, start):
+    """Where the preprocessor line starting at `start` ends, continuations included."""
+    at = start
+    while True:
+        end = text.find("\n", at)
+        if end < 0:
+            return len(text)
+        if text[at:end].rstrip("\r").endswith("\\"):
+            at = end + 1
+            continue
+        return end
+
+
+def literal_end(text, start):
+    """Where the string or character literal opening at `start` ends (past its quote)."""
+    quote, at = text[start], start + 1
+    while at < len(text) and text[at] != quote and text[at] != "\n":
+        at += 2 if text[at] == "\\" else 1
+    return at + 1
+
+
+def digit_separator(text, at):
+    """Whether the ' at `at` separates digits (1'000) rather than opens a character."""
+    begin = at
+    while begin > 0 and (text[begin - 1].isalnum() or text[begin - 1] in "_."):
+        begin -= 1
+    return begin < at and text[begin].isdigit()
+
+
+def blank_code(text):
+    """The text with comments, literals and preprocessor lines blanked (newlines kept)."""
+    out, at, size, line_start = [], 0, len(text), True
+    while at < size:
+        c = text[at]
+        if c in " \t\r\f\v\n":
+            out.append(c)
+            line_start = line_start or c == "\n"
+            at += 1
+            continue
+        if text.startswith("//", at):
+            end = text.find("\n", at)
+            at = size if end < 0 else end
+            continue
+        if text.startswith("/*", at):
+            end = text.find("*/", at + 2)
+            end = size if end < 0 else end + 2
+            out.append(" " + "\n" * text.count("\n", at, end))
+            at = end
+            continue
+        if line_start and c == "#":
+            end = directive_end(text, at)
+            out.append("\n" * text.count("\n", at, end))
+            at = end
+            continue
+        line_start = False
+        raw = RAW_STRING.match(text, at)
+        if raw and (at == 0 or not (text[at - 1].isalnum() or text[at - 1] == "_")):
+            end = text.find(")" + raw.group(1) + '"', raw.end())
+            end = size if end < 0 else end + len(raw.group(1)) + 2
+            out.append('""' + "\n" * text.count("\n", at, end))
+            at = end
+            continue
+        if c == '"' or (c == "'" and not digit_separator(text, at)):
+            end = literal_end(text, at)
+            out.append(c + c)
+            at = end
+            continue
+        out.append(c)
+        at += 1
+    return "".join(out)
+
+
+def tidy_head(head):
+    """A statement's text with attributes and a leading template<...> taken off, on one line."""
+    head = re.sub(r"\[\[.*?\]\]", " ", head, flags=re.S)
+    head = re.sub(r"__attribute__\s*\(\(.*?\)\)", " ", head, flags=re.S)
+    head = " ".join(head.split())
+    while head.startswith("template"):
+        depth, at = 0, len("template")
+        while at < len(head):
+            depth += {"<": 1, ">": -1}.get(head[at], 0)
+            at += 1
+            if depth == 0 and head[at - 1] == ">":
+                break
+        head = head[at:].strip()
+    return head
+
+
+def function_head(head):
+    """(qualifiers, name, internal) of a function head `ret name(params) ...`, or None."""
+    if re.match(r"(typedef|using|static_assert|return|namespace)\b", head):
+        return None
+    open_at = head.find("(")
+    if open_at < 0 or head.count("(") != head.count(")"):
+        return None
+    before = head[:open_at]
+    if "=" in before:
+        return None
+    found = re.search(r"((?:\w+\s*::\s*)*)(\w+)\s*$", before)
+    if not found or found.group(2) in KEYWORDS or re.fullmatch(r"[A-Z0-9_]+", found.group(2)):
+        return None
+    if not before[:found.start()].strip():
+        return None  # no return type: a constructor, a macro's use
+    params = head[open_at + 1:].lstrip()
+    if params[:1].isdigit() or params[:1] in ('"', "'", "-", "{", "&"):
+        return None  # a variable given a value
+    qualifiers = [part.strip() for part in found.group(1).split("::") if part.strip()]
+    internal = re.search(r"\bstatic\b", before[:found.start()]) is not None
+    return qualifiers, found.group(2), internal
+
+
+def opened_scope(head):
+    """What a '{' after `head` opens: ('namespace', names), ('extern',), ('function', qualifiers, name,
+    internal), ('class',) or ('block',)."""
+    named = re.fullmatch(r"(?:inline )?namespace(?: ([\w:]+))?", head)
+    if named:
+        return ("namespace", named.group(1).split("::") if named.group(1) else None)
+    if re.fullmatch(r'extern ""', head):
+        return ("extern",)
+    if re.match(r"(?:class|struct|union|enum)\b", head):
+        if "(" not in re.split(r"(?<!:):(?!:)", head, maxsplit=1)[0]:
+            return ("class",)  # its name and bases; a function returning a struct has a '(' there
+    function = function_head(head)
+    if function:
+        return ("function",) + function
+    return ("block",)
+
+
+def functions(text):
+    """(declared, defined): the functions of a file at namespace scope, each (namespaces, name),
+    namespaces joined by '::'. Static ones and those of an anonymous namespace are left out."""
+    code = blank_code(text)
+    declared, defined = [], []
+    scopes = []  # ('namespace', names) with names None for an anonymous one, ('extern',), others
+    head_start = 0
+    for at, c in enumerate(code):
+        if c not in "{};":
+            continue
+        head = tidy_head(code[head_start:at])
+        head_start = at + 1
+        at_namespace = all(scope[0] in ("namespace", "extern") for scope in scopes)
+        anonymous = any(scope[0] == "namespace" and scope[1] is None for scope in scopes)
+        names = [name for scope in scopes if scope[0] == "namespace" and scope[1] for name in scope[1]]
+        if c == "}":
+            if scopes:
+                scopes.pop()
+            continue
+        if c == ";":
+            function = function_head(head) if at_namespace and not anonymous else None
+            if function and not function[2] and not function[0]:
+                declared.append(("::".join(names), function[1]))
+            continue
+        scope = opened_scope(head)
+        if scope[0] == "function" and at_namespace and not anonymous and not scope[3]:
+            defined.append(("::".join(names + scope[1]), scope[2]))
+        scopes.append(scope)
+    return declared, defined
+
+
+def definition_layer(path):
+    """The layer rule 5 compares: (top layer, platform layer or None), or None when it has no rank."""
+    top = top_layer(path)
+    if top not in STANDS_ON:
+        return None
+    if top != "platform":
+        return (top, None)
+    inner = face_layer(path)
+    return ("platform", inner) if inner in LAYER_RANK else None
+
+
+def stands_above(upper, lower):
+    """Whether layer `upper` stands on `lower` (both from definition_layer)."""
+    if upper[0] != lower[0]:
+        return lower[0] in BELOW[upper[0]]
+    if upper[0] == "platform":
+        return LAYER_RANK[upper[1]] > LAYER_RANK[lower[1]]
+    return False
+
+
+def layer_name(layer, other):
+    """A layer's name as told beside `other`: the platform's inner layer when both are of it."""
+    if layer[0] == "platform" and other[0] == "platform":
+        return "the public faces" if layer[1] == "face" else layer[1]
+    return layer[0]
+
+
+def check_functions(root, files):
+    """Rule 5: offences for the functions a header declares and a higher (or apart) layer defines."""
+    declared, defined = {}, {}
+    for path in files:
+        if definition_layer(path) is None:
+            continue
+        found_declared, found_defined = functions(read_text(root, path))
+        if is_header(path):
+            for function in found_declared:
+                declared.setdefault(function, []).append(path)
+        else:
+            for function in found_defined:
+                defined.setdefault(function, []).append(path)
+    offences = []
+    for function in sorted(declared):
+        namespaces, name = function
+        told = f"{namespaces}::{name}" if namespaces else name
+        for header in sorted(set(declared[function])):
+            low = definition_layer(header)
+            for source in sorted(set(defined.get(function, ()))):
+                high = definition_layer(source)
+                if low == high or stands_above(low, high):
+                    continue
+                a, b = layer_name(low, high), layer_name(high, low)
+                if stands_above(high, low):
+                    why = f"declared in {a}, defined in the higher {b}: {source}"
+                else:
+                    why = f"declared in {a}, defined in {b}, apart from it: {source}"
+                offences.append(f"{header}: declares {told} ({why})")
+                break
+    return offences
 
 
 def strongly_connected(graph):
@@ -255,17 +642,22 @@ def cycle_in(component, graph):
 def check(root):
     """(number of files read, list of offences as printed)."""
     files = source_files(root)
-    offences = []
+    offences = unknown_folders(files)
     includes = []  # (source, header, spelled)
     for source in files:
-        lines = read_lines(root, source)
+        lines = read_text(root, source).splitlines()
         for number, line in enumerate(lines, 1):
             match = INCLUDE.match(line)
+            if match and match.group(2):
+                why = check_standard(source, match.group(2))
+                if why:
+                    offences.append(f"{source}: includes <{match.group(2)}> ({why})")
+                continue
             if match:
                 spelled = match.group(1)
-                header = resolve(root, source, spelled)
+                header, found = resolve(root, source, spelled)
                 includes.append((source, header, spelled))
-                why = check_include(source, header)
+                why = check_include(source, header, found)
                 if why:
                     offences.append(f"{source}: includes {spelled} ({why})")
                 continue
@@ -279,6 +671,7 @@ def check(root):
                     offences.append(
                         f"{source}:{number}: compares the backend name {name} (ask the backend what "
                         f"it can do; only src/platform/video/select*.cpp parses JEUVIE_VIDEO)")
+    offences += check_functions(root, files)
 
     # Two modules that include each other, once a pair, shown at the first include.
     modules = {}

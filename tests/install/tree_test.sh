@@ -32,10 +32,10 @@ libdir=${libdir%/pkgconfig}
 sizes="16 24 32 48 64 128 256"
 expected="share/applications/jeuvie.desktop share/applications/jeuvie-galerie.desktop share/applications/jeuvie-editeur.desktop
 share/doc/jeuvie/LICENSE share/doc/jeuvie/README.md share/doc/jeuvie/copyright
-share/doc/jeuvie/changelog.gz share/doc/jeuvie/jeu.png share/doc/jeuvie/galerie.png
+share/doc/jeuvie/changelog.gz share/doc/jeuvie/docs/jeu.png share/doc/jeuvie/docs/galerie.png
 share/doc/jeuvie/docs/architecture.md share/doc/jeuvie/docs/patterns.md share/doc/jeuvie/docs/settings.md
 share/doc/jeuvie/docs/terminal.md share/doc/jeuvie/docs/testing.md share/doc/jeuvie/docs/toolkit.md
-share/doc/jeuvie/docs/web.md share/doc/jeuvie/docs/atlas.md share/doc/jeuvie/docs/atlas/vaisseau.gif
+share/doc/jeuvie/docs/web.md share/doc/jeuvie/docs/atlas.md share/doc/jeuvie/docs/editor.md share/doc/jeuvie/docs/installing.md share/doc/jeuvie/docs/atlas/vaisseau.gif
 share/jeuvie/motifs/vaisseau.rle share/jeuvie/motifs/periode22.rle
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
 share/doc/libjeuvie-dev/toolkit.md share/doc/libjeuvie-dev/settings.md share/doc/libjeuvie-dev/toolkit/button.png
@@ -137,6 +137,14 @@ for size in $sizes; do
     set -- $(od -An -tu1 -N8 -j16 "$icon")
     width=$(($1 << 24 | $2 << 16 | $3 << 8 | $4)) height=$(($5 << 24 | $6 << 16 | $7 << 8 | $8))
     [ "${width}x${height}" = "${size}x${size}" ] || fail "icon of ${size}x${size} is ${width}x${height}"
+done
+
+# --- the game's documentation: every relative link of its pages finds its file ----------------------
+for page in $(find "$usr/share/doc/jeuvie" -name '*.md'); do
+    for link in $(grep -oE '\]\([^) ]+\)' "$page" | sed -E 's/^\]\(//; s/\)$//; s/#.*//'); do
+        case $link in '' | http://* | https://* | mailto:*) continue ;; esac
+        [ -e "$(dirname "$page")/$link" ] || fail "${page#"$usr"/} links $link, which is not installed"
+    done
 done
 
 grep -q "MIT License" "$usr/share/doc/jeuvie/LICENSE" || fail "LICENSE is not the MIT licence"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/dos/line_input.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/text_mode.h"

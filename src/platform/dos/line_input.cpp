@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/dos/line_input.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/text_mode.h"
 #include "platform/machine/machine.h"

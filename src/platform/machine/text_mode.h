@@ -21,6 +21,5 @@ void text_mode_reset();                  // closegraph: light grey on black, cle
 const FrameBuffer& text_picture(bool blinking);  // the cursor as the blink has it now, or shown
 bool text_blink_due();                   // the blink turned since the last blinking picture
 int text_blink_wait_ms();                // until the cursor turns next, at least 1
-void line_input_reset();                 // forget a half-read line and an end of input (tests)
 
 }  // namespace platform
