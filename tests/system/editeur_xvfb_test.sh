@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # editeur_xvfb_test: the pattern editor in a real window on a private Xvfb
-# server, used as a person would. The rule's spaceship is clicked cell by
-# cell where the grid stands on the screen (the editor's layout: the cell in
-# row r, column c is centred at x = 4 + 12 c + 6, y = 24 + 12 r + 6 of the
-# 640 x 480 picture, scaled by the window's whole factor and letterboxed);
-# each Space then shows the generation the reference Life program (bgolly,
-# rule B345678/S2:P39,29) computes from it, cell for cell, and the status
-# line counts it. Ctrl+R brings the start back; Ctrl+S opens the save
-# dialog, a name typed and Enter write the file, and the game's own reader
-# (jeuvie-motif) reads it as the cells drawn.
+# server, used as a person would. The catalogue's spaceship is clicked cell
+# by cell where the grid stands on the screen (the editor's layout: the cell
+# in row r, column c is centred at x = 4 + 12 c + 6, y = 24 + 12 r + 6 of the
+# 640 x 480 picture, scaled by the window's whole factor and letterboxed),
+# and each live cell's circle is white where it passes. Ctrl+S opens the
+# save dialog, whose name field takes the keys at once; Enter writes the
+# file, and the game's own reader (jeuvie-motif) reads it as the cells
+# drawn. Each Space then shows the generation the reference Life program
+# (bgolly, rule B345678/S2:P39,29) computes from it, cell for cell, and the
+# status line counts it; at the third, F2 saves it under another name, and
+# bgolly's third generation of the saved start has the same shape. Ctrl+R
+# brings the start back; Escape then Enter ends the editor with status 0.
 # Every wait is for something the window shows or a file, bounded only
 # against a hang, so a loaded machine passes as an idle one does.
 # Usage: editeur_xvfb_test.sh <path-of-jeuvie> <build-dir>.
@@ -20,6 +23,7 @@ build_dir=$(realpath "${2:?usage: editeur_xvfb_test.sh <path-of-jeuvie> <build-d
 editeur=$build_dir/apps/jeuvie-editeur/jeuvie-editeur
 motif=$build_dir/apps/jeuvie-motif/jeuvie-motif
 lecture=$build_dir/tests/editeur_lecture
+catalogue=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data/motifs" && pwd)
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/lib/editeur.sh"
@@ -78,25 +82,106 @@ until_shown() {
 }
 cells_are() { [ "$(cells_of "$1")" = "$2" ]; }
 generation_is() { status_line "$1" 0 | grep -q "^Génération $2 "; }
+# "r g b" of pixel (x, y) of a shot.
+rgb() {
+    od -An -tu1 -j $((($3 * 640 + $2) * 3)) -N3 "$work/$1.rgb" | xargs
+}
+# A cell's circle: its rightmost point, 4 pixels right of the centre (10 + 12c, 30 + 12r).
+expect_cell() {  # shot index live(1|0)
+    local c=$(($2 % 39)) r=$(($2 / 39)) want="0 0 0"
+    [ "$3" = 1 ] && want="255 255 255"
+    local got
+    got=$(rgb "$1" $((14 + 12 * c)) $((30 + 12 * r)))
+    [ "$got" = "$want" ] || fail "cell $2 in $1 is $got, want $want"
+}
+# The live cells of a pattern file, cropped to their box, as rows of . and O.
+shape() {
+    "$motif" --to cells "$1" | grep -v '^!' | awk '
+        { row[NR] = $0; if (index($0, "O")) { if (!top) top = NR; bottom = NR
+              for (i = 1; i <= length($0); i++) if (substr($0, i, 1) == "O") {
+                  if (!l || i < l) l = i; if (i > r) r = i } } }
+        END { for (k = top; k <= bottom; k++) print substr(row[k], l, r - l + 1) }'
+}
+# wait_for_file FILE: true once FILE holds something; false after the limit.
+wait_for_file() {
+    for _ in $(seq 1 $((limit * 10))); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+dialog_open() { [ "$("$lecture" texte "$work/$1.rgb" 116 124 16)" = "Nom du fichier :" ]; }
 
 # --- the empty grid, then the spaceship clicked cell by cell ------------------------
+vaisseau=$("$motif" "$catalogue/vaisseau.rle")
+[ -n "$vaisseau" ] || { echo "jeuvie-motif read no cell of vaisseau.rle"; exit 1; }
 rest
 until_shown 00-start generation_is 00-start 0 ||
     { fail "the status never read \"Génération 0\": $(status_line 00-start 0)"; xvfb_finish; }
 [ -z "$(cells_of 00-start)" ] || fail "the grid starts with cells: $(cells_of 00-start)"
 
 shown=""
-for c in $editeur_vaisseau; do
+for c in $vaisseau; do
     shown=$(echo $shown $c | tr ' ' '\n' | sort -n | xargs)
     click_cell "$c"
     until_shown "01-click-$c" cells_are "01-click-$c" "$shown" ||
         fail "a click on cell $c: the grid shows $(cells_of "01-click-$c"), want $shown"
+    drawn="01-click-$c"
 done
 start=$shown
-status_line "01-click-1018" 0 | grep -q "population 10 " ||
-    fail "the status after 10 cells: $(status_line 01-click-1018 0)"
-status_line "01-click-1018" 1 | grep -q "^Départ : vaisseau de période 8" ||
-    fail "the start's fate is not the spaceship's: $(status_line 01-click-1018 1)"
+for c in $vaisseau; do expect_cell "$drawn" "$c" 1; done
+expect_cell "$drawn" 0 0
+expect_cell "$drawn" 565 0
+status_line "$drawn" 0 | grep -q "population 10 " ||
+    fail "the status after 10 cells: $(status_line "$drawn" 0)"
+status_line "$drawn" 1 | grep -q "^Départ : vaisseau de période 8" ||
+    fail "the start's fate is not the spaceship's: $(status_line "$drawn" 1)"
+
+# --- Ctrl+S: the name field takes the keys at once, Enter saves ---------------------
+planeur=planeur.txt
+xdotool key ctrl+s
+xdotool type --delay 40 "$planeur"
+until_shown 02-dialog dialog_open 02-dialog || fail "Ctrl+S: no save dialog (\"Nom du fichier :\" at (116, 124))"
+xdotool key Return
+if wait_for_file "$work/planeur.txt"; then
+    read_back=$("$motif" "$work/planeur.txt" 2>&1 | xargs)
+    [ "$read_back" = "$start" ] || fail "the game's reader takes planeur.txt as \"$read_back\", want $start"
+    grep -qx "$(printf '%s ' $start)" "$work/planeur.txt" ||
+        fail "planeur.txt is not the game's list of indices: $(cat "$work/planeur.txt")"
+    saved() { "$lecture" texte "$work/$1.rgb" 8 428 40 | grep -q "^Enregistré : planeur.txt"; }
+    until_shown 03-saved saved 03-saved || fail "the status does not say the file was saved"
+else
+    fail "Ctrl+S then a name and Enter wrote no planeur.txt"
+fi
+
+# F2 at the third generation: the name field holds planeur.txt, erased key
+# by key; gen3 is written, the window shows its cells, and its shape is the
+# one bgolly gives three generations after the saved start.
+save_generation_3() {
+    local want=$1
+    xdotool key F2
+    for _ in $(seq 1 ${#planeur}); do xdotool key BackSpace; done
+    xdotool type --delay 40 "gen3"
+    xdotool key Return
+    if ! wait_for_file "$work/gen3"; then
+        fail "F2 then a name and Enter wrote no file"
+        return
+    fi
+    until_shown 04-stepped cells_are 04-stepped "$want" ||
+        fail "after F2: the window shows $(cells_of 04-stepped), want $want"
+    for i in $("$motif" "$work/gen3"); do expect_cell 04-stepped "$i" 1; done
+    "$motif" --to rle "$work/planeur.txt" >"$work/planeur.rle"
+    (cd "$work" && bgolly -q -q -m 3 -o bgolly3.rle planeur.rle >/dev/null 2>&1) ||
+        fail "bgolly did not run the start"
+    [ -n "$(shape "$work/gen3")" ] || fail "generation 3 saved no live cell"
+    [ "$(shape "$work/gen3")" != "$(shape "$work/planeur.txt")" ] || fail "generation 3 has the start's shape"
+    if [ "$(shape "$work/gen3")" != "$(shape "$work/bgolly3.rle")" ]; then
+        fail "generation 3 differs from bgolly's:"
+        shape "$work/gen3"
+        echo "--- bgolly"
+        shape "$work/bgolly3.rle"
+    fi
+}
 
 # --- the generations, against bgolly -------------------------------------------------
 reference="$work/reference"
@@ -106,35 +191,26 @@ editeur_reference_setup "$reference" "$motif" "$lecture" "$start" ||
 for g in $(seq 1 12); do
     want=$(editeur_reference "$reference" "$g") || { fail "bgolly failed at generation $g"; break; }
     xdotool key space
-    until_shown "02-gen-$g" generation_is "02-gen-$g" "$g" ||
-        { fail "Space: the status never read \"Génération $g\": $(status_line "02-gen-$g" 0)"; break; }
+    until_shown "05-gen-$g" generation_is "05-gen-$g" "$g" ||
+        { fail "Space: the status never read \"Génération $g\": $(status_line "05-gen-$g" 0)"; break; }
     # The status and the cells are drawn in the same turn; one more shot if
     # the screenshot fell between them.
-    until_shown "02-gen-$g" cells_are "02-gen-$g" "$want" ||
-        fail "generation $g: the window shows $(cells_of "02-gen-$g"), bgolly $want"
+    until_shown "05-gen-$g" cells_are "05-gen-$g" "$want" ||
+        fail "generation $g: the window shows $(cells_of "05-gen-$g"), bgolly $want"
+    if [ "$g" = 3 ]; then save_generation_3 "$want"; fi
 done
 
-# --- back to the start, saved with Ctrl+S ---------------------------------------------
+# --- back to the start, then Escape asks and Enter answers yes: status 0 ------------------
 xdotool key ctrl+r
-until_shown 03-back cells_are 03-back "$start" || fail "Ctrl+R: the grid shows $(cells_of 03-back), want $start"
-xdotool key ctrl+s
-dialog_open() { [ "$("$lecture" texte "$work/$1.rgb" 116 124 16)" = "Nom du fichier :" ]; }
-until_shown 04-dialog dialog_open 04-dialog || fail "Ctrl+S: no save dialog (\"Nom du fichier :\" at (116, 124))"
-xdotool type --delay 40 "planeur.txt"
+until_shown 06-back cells_are 06-back "$start" || fail "Ctrl+R: the grid shows $(cells_of 06-back), want $start"
+xdotool key Escape
 xdotool key Return
-for _ in $(seq 1 $((limit * 10))); do
-    [ -s "$work/planeur.txt" ] && break
-    sleep 0.1
-done
-if [ -s "$work/planeur.txt" ]; then
-    read_back=$("$motif" "$work/planeur.txt" 2>&1 | xargs)
-    [ "$read_back" = "$start" ] || fail "the game's reader takes planeur.txt as \"$read_back\", want $start"
-    grep -qx "$(printf '%s ' $start)" "$work/planeur.txt" ||
-        fail "planeur.txt is not the game's list of indices: $(cat "$work/planeur.txt")"
-    saved() { "$lecture" texte "$work/$1.rgb" 8 428 40 | grep -q "^Enregistré : planeur.txt"; }
-    until_shown 05-saved saved 05-saved || fail "the status does not say the file was saved"
-else
-    fail "Enter in the save dialog wrote no planeur.txt"
+xvfb_program_status
+if [ -z "$status" ]; then
+    fail "Escape then Enter did not end the editor"
+elif [ "$status" != 0 ]; then
+    fail "the editor ended with status $status"
+    cat "$work/stdout"
 fi
 
 xvfb_finish
