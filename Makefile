@@ -50,7 +50,7 @@ bench: build
 
 run-gallery: configure
 	cmake --build --preset default -j $(JOBS) --target galerie
-	./build/default/apps/gallery/jeuvie-galerie
+	./build/default/apps/jeuvie-galerie/jeuvie-galerie
 
 run-editor: configure
 	cmake --build --preset default -j $(JOBS) --target editeur
