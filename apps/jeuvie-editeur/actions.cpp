@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bilan.h"
+#include "texte_destin.h"
 #include "dessin.h"
 #include "disposition.h"
 #include "commandes.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "bilan.h"
+#include "texte_destin.h"
 #include "fichiers.h"
 #include "regle/grille.h"
 #include "jeuvie/jeu.h"

@@ -1,6 +1,6 @@
 // bilan: the fate and the game in words, each escape of code page 437 in a
 // literal of its own so that a following letter is never read as a digit.
-#include "bilan.h"
+#include "texte_destin.h"
 
 #include <cstdio>
 
