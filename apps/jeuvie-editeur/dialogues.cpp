@@ -3,13 +3,15 @@
 // file. While one is open only its widgets answer the mouse, and the keys
 // are its own: in a file dialog printable characters type the name (29 at
 // most), Backspace takes the last one off, Enter acts, Escape closes.
+#include "dialogues.h"
+
 #include <cstring>
 
-#include "dessin.h"
+#include "affichage.h"
 #include "disposition.h"
 #include "fichiers.h"
-#include "commandes.h"
 #include "perso/gui_v2/copie.h"
+#include "poussoir.h"
 #include "textes.h"
 
 namespace d = disposition;

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <cstring>
 
-#include "dessin.h"
-#include "disposition.h"
+#include "affichage.h"
 #include "commandes.h"
+#include "dessin.h"
+#include "dialogues.h"
+#include "disposition.h"
+#include "panneau.h"
 #include "regle/grille.h"
 #include "platform/console.h"
 #include "textes.h"
+#include "trait.h"
 
 namespace d = disposition;
 

@@ -1,8 +1,9 @@
 // dialogues: the quit question (fenetre2, "Oui" ends the gallery, "Non"
 // hides it) and the About box (fenetre1, "OK" hides it). While one is open
 // only its buttons answer the mouse; hide puts back what lay beneath.
+#include "dialogues.h"
+
 #include "disposition.h"
-#include "sections.h"
 #include "textes.h"
 
 namespace {
@@ -53,4 +54,11 @@ void apropos_ouvrir(Galerie& g) {
     poussoir_lacher(g.tenu);
     g.fiche.view();
     g.mode = Mode::apropos;
+}
+
+void quitter_demander(Galerie& g) {
+    poussoir_lacher(g.tenu);
+    g.glisse.actif = false;
+    g.confirmation.view();
+    g.mode = Mode::quitter;
 }

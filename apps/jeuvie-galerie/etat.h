@@ -1,6 +1,6 @@
 // etat: the gallery's state, every widget class of the toolkit and what the
 // loop keeps from one turn to the next. The loop (galerie) and the parts of
-// the screen (sections) both work on it.
+// the screen (the section_* files) both work on it.
 #pragma once
 
 #include <cstdint>

@@ -4,11 +4,17 @@
 
 #include <initializer_list>
 
-#include "trace.h"
+#include "dialogues.h"
 #include "disposition.h"
 #include "platform/console.h"
-#include "sections.h"
+#include "section_boutons.h"
+#include "section_cases.h"
+#include "section_champs.h"
+#include "section_liste.h"
+#include "section_mobile.h"
+#include "section_radios.h"
 #include "textes.h"
+#include "trace.h"
 
 namespace {
 
@@ -21,7 +27,7 @@ void touche(Galerie& g) {
         return;
     }
     if (code != kEchap) return;
-    if (g.mode == Mode::normal) galerie_demander(g);
+    if (g.mode == Mode::normal) quitter_demander(g);
     else dialogue_fermer(g);
 }
 
@@ -84,13 +90,6 @@ Etape galerie_pas(Galerie& g) {
     // The turn's wait: kbhit sleeps until an event comes, a frame at most.
     if (kbhit()) touche(g);
     return Etape::continuer;
-}
-
-void galerie_demander(Galerie& g) {
-    poussoir_lacher(g.tenu);
-    g.glisse.actif = false;
-    g.confirmation.view();
-    g.mode = Mode::quitter;
 }
 
 // The widgets have no destructors: their saved areas go only through the

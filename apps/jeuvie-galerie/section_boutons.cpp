@@ -6,9 +6,9 @@
 
 #include "trace.h"
 #include "disposition.h"
-#include "galerie.h"
+#include "dialogues.h"
 #include "perso/chaine.h"
-#include "sections.h"
+#include "section_boutons.h"
 #include "textes.h"
 
 namespace {
@@ -65,6 +65,6 @@ void boutons_agir(Galerie& g, button& b) {
     } else if (&b == &g.apropos) {
         apropos_ouvrir(g);
     } else if (&b == &g.quitter) {
-        galerie_demander(g);
+        quitter_demander(g);
     }
 }

@@ -1,7 +1,7 @@
 // section_cases: three check boxes with their labels.
 #include "trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_cases.h"
 #include "textes.h"
 
 void cases_init(Galerie& g) {

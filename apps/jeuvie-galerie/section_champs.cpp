@@ -3,7 +3,7 @@
 // gallery draws it again in the normal look.
 #include "trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_champs.h"
 #include "textes.h"
 
 namespace {

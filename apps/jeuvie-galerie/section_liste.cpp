@@ -4,7 +4,7 @@
 // it.
 #include "trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_liste.h"
 #include "textes.h"
 
 void liste_init(Galerie& g) {

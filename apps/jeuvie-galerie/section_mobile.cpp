@@ -7,7 +7,7 @@
 #include "trace.h"
 #include "disposition.h"
 #include "perso/mouse_v2.h"
-#include "sections.h"
+#include "section_mobile.h"
 #include "textes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // section_radios: a group of three radio buttons with their labels.
 #include "trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_radios.h"
 #include "textes.h"
 
 void radios_init(Galerie& g) {

@@ -1,0 +1,11 @@
+// section_mobile: the gallery's window that the right button drags inside
+// its frame.
+#pragma once
+
+#include "etat.h"
+#include "lecture.h"
+
+void mobile_init(Galerie& g);                      // the window that the right button drags
+void mobile_tracer(Galerie& g);                    // the section's title, hint, frame and the window
+bool mobile_saisir(Galerie& g, const Lecture& l);  // a right press on its title bar
+void mobile_suivre(Galerie& g, const Lecture& l);  // follows the drag until the right button rises
