@@ -1,6 +1,6 @@
 // demarrage: graphics, then the mouse, as every application of the toolkit
 // begins.
-#include "demarrage.h"
+#include "commun/demarrage.h"
 
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"

@@ -1,5 +1,5 @@
 // lecture: one EtatMouse a turn and the edges of the left and right buttons.
-#include "lecture.h"
+#include "commun/lecture.h"
 
 #include "perso/mouse_v2.h"
 

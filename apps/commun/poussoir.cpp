@@ -1,6 +1,6 @@
 // poussoir: press, hold and release of a push button. Only the frame is
 // redrawn (button::actif), and only when the look changes.
-#include "poussoir.h"
+#include "commun/poussoir.h"
 
 namespace {
 

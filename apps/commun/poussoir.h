@@ -3,7 +3,7 @@
 // and it acts when the left button is released over it.
 #pragma once
 
-#include "lecture.h"
+#include "commun/lecture.h"
 #include "perso/gui_v2/button.h"
 
 enum class Relache { tenu, dessus, ailleurs };  // still held; released over the button; released off it

@@ -1,6 +1,6 @@
 // trace: labels, lines, frames and cleared zones, with the pointer hidden
 // around each drawing.
-#include "trace.h"
+#include "commun/trace.h"
 
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"

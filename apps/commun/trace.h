@@ -3,7 +3,7 @@
 // AfficheMouse as the toolkit's are.
 #pragma once
 
-#include "zones.h"
+#include "commun/zones.h"
 
 void ecrire(disposition::Point p, int couleur, const char* texte);  // text with its top-left corner at p
 void tracer_trait(int x1, int y1, int x2, int y2, int couleur);       // a one-pixel line

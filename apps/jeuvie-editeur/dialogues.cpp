@@ -11,7 +11,7 @@
 #include "disposition.h"
 #include "fichiers.h"
 #include "perso/gui_v2/copie.h"
-#include "poussoir.h"
+#include "commun/poussoir.h"
 #include "textes.h"
 
 namespace d = disposition;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "etat.h"
-#include "lecture.h"
+#include "commun/lecture.h"
 
 void aide_ouvrir(Editeur& e);                      // F1, "Aide"
 void ouvrir_dialogue(Editeur& e);                  // Ctrl+O

@@ -2,7 +2,7 @@
 // Draws, runs and saves the start patterns the game plays. The arguments are
 // --help, --version, or one pattern file opened at start.
 
-#include "demarrage.h"
+#include "commun/demarrage.h"
 #include "editeur.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"

@@ -4,7 +4,7 @@
 
 #include "commandes.h"
 #include "dialogues.h"
-#include "poussoir.h"
+#include "commun/poussoir.h"
 
 bool panneau_clic(Editeur& e) {
     if (int16_t v = e.vitesses.clicgauche()) {

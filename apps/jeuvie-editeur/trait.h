@@ -6,7 +6,7 @@
 #pragma once
 
 #include "etat.h"
-#include "lecture.h"
+#include "commun/lecture.h"
 
 bool grille_appui(Editeur& e, const Lecture& l);   // a press on the grid starts a stroke; false off it
 void grille_suivre(Editeur& e, const Lecture& l);  // the stroke goes on, or ends when its button rises

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "perso/chaine.h"
 #include "textes.h"

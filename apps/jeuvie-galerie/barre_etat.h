@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "lecture.h"
+#include "commun/lecture.h"
 
 struct BarreEtat {
     bool montree;                // something has been drawn

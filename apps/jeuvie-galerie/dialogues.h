@@ -3,7 +3,7 @@
 #pragma once
 
 #include "etat.h"
-#include "lecture.h"
+#include "commun/lecture.h"
 
 void dialogues_init(Galerie& g);                   // the quit question and the About box
 Etape dialogue_pas(Galerie& g, const Lecture& l);  // a turn while a dialog is open

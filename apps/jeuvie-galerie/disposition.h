@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "couleurs.h"
-#include "zones.h"
+#include "commun/couleurs.h"
+#include "commun/zones.h"
 
 namespace disposition {
 

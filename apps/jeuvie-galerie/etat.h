@@ -8,7 +8,7 @@
 #include "barre_etat.h"
 #include "panneaux.h"
 #include "perso/gui_v2.h"
-#include "poussoir.h"
+#include "commun/poussoir.h"
 
 enum class Mode { normal, quitter, apropos };  // which part of the screen takes the mouse
 enum class Etape { continuer, fin };           // what the loop does after a turn

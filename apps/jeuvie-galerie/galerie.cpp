@@ -14,7 +14,7 @@
 #include "section_mobile.h"
 #include "section_radios.h"
 #include "textes.h"
-#include "trace.h"
+#include "commun/trace.h"
 
 namespace {
 

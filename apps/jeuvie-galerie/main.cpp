@@ -3,7 +3,7 @@
 // arguments are --help and --version.
 
 #include "accueil.h"
-#include "demarrage.h"
+#include "commun/demarrage.h"
 #include "galerie.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "textes.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "dialogues.h"
 #include "perso/chaine.h"

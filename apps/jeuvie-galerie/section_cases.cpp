@@ -1,5 +1,5 @@
 // section_cases: three check boxes with their labels.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "section_cases.h"
 #include "textes.h"

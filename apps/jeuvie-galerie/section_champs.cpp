@@ -1,7 +1,7 @@
 // section_champs: the three text fields, letters, a signed number with a
 // point and a password. An edit ends with the field in its active look; the
 // gallery draws it again in the normal look.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "section_champs.h"
 #include "textes.h"

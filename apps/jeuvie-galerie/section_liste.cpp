@@ -2,7 +2,7 @@
 // arrow, which lies inside it) opens the box; while it is open a press on an
 // entry chooses it and closes the box, and a press anywhere else only closes
 // it.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "section_liste.h"
 #include "textes.h"

@@ -4,7 +4,7 @@
 // every place the window can reach and the window leaves no trace.
 #include <algorithm>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "perso/mouse_v2.h"
 #include "section_mobile.h"

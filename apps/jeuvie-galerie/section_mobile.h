@@ -3,7 +3,7 @@
 #pragma once
 
 #include "etat.h"
-#include "lecture.h"
+#include "commun/lecture.h"
 
 void mobile_init(Galerie& g);                      // the window that the right button drags
 void mobile_tracer(Galerie& g);                    // the section's title, hint, frame and the window

@@ -1,5 +1,5 @@
 // section_radios: a group of three radio buttons with their labels.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "section_radios.h"
 #include "textes.h"
