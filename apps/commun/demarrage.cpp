@@ -6,9 +6,13 @@
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
 
+namespace commun {
+
 void demarrer_application(const char* titre) {
     platform::set_window_title(titre);
     InitGraph();
     InitMouse();
     AfficheMouse();
 }
+
+}  // namespace commun

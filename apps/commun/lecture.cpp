@@ -3,6 +3,8 @@
 
 #include "perso/mouse_v2.h"
 
+namespace commun {
+
 namespace {
 
 // The button of mask went down since before, and is now down alone.
@@ -18,3 +20,5 @@ Lecture lire_souris(int16_t& boutons_avant) {
     boutons_avant = bouton;
     return l;
 }
+
+}  // namespace commun

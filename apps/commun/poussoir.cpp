@@ -2,6 +2,8 @@
 // redrawn (button::actif), and only when the look changes.
 #include "commun/poussoir.h"
 
+namespace commun {
+
 namespace {
 
 void montrer(button& b, int16_t enfonce) {
@@ -36,3 +38,5 @@ void poussoir_lacher(Poussoir& p) {
     if (p.bt != nullptr) montrer(*p.bt, 0);
     p.bt = nullptr;
 }
+
+}  // namespace commun

@@ -17,8 +17,8 @@ namespace {
 
 void ligne_etat(Editeur& e, int i, d::Point p, int couleur, const std::string& texte, d::Rect zone) {
     if (e.etat_montre[i] == texte) return;
-    vider_zone(zone);
-    ecrire(p, couleur, texte.c_str());
+    commun::vider_zone(zone);
+    commun::ecrire(p, couleur, texte.c_str());
     e.etat_montre[i] = texte;
 }
 

@@ -33,7 +33,7 @@ struct Editeur {
 
     Mode mode;
     int16_t boutons_avant;
-    Poussoir tenu;
+    commun::Poussoir tenu;
 
     char fichier[30];          // the file opened or saved last, "" for none
     FormatMotif format;        // the format a save writes by default

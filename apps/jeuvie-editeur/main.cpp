@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     if (argc > 2) return RefuserArguments(kEditeur, argv[2]);
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
-    demarrer_application("Editeur du jeu de la vie");
+    commun::demarrer_application("Editeur du jeu de la vie");
     editeur_init(editeur);
     editeur_tracer(editeur);
     if (fichier) editeur_ouvrir(editeur, fichier);

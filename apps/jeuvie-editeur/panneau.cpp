@@ -19,7 +19,7 @@ bool panneau_clic(Editeur& e) {
     }
     for (button* b : {&e.marche, &e.pas, &e.depart, &e.vider, &e.annuler, &e.refaire, &e.hasard,
                       &e.ouvrir, &e.sauver, &e.aide, &e.quitter})
-        if (poussoir_saisir(e.tenu, *b)) return true;
+        if (commun::poussoir_saisir(e.tenu, *b)) return true;
     return false;
 }
 

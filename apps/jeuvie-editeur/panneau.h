@@ -5,5 +5,5 @@
 
 #include "etat.h"
 
-bool panneau_clic(Editeur& e);             // a press on the panel's widgets; false when none took it
+bool panneau_clic(Editeur& e);             // a press on the panel's widgets; false if none
 void panneau_agir(Editeur& e, button& b);  // a panel button released over itself: its command

@@ -25,7 +25,7 @@ void poser_jusqua(Editeur& e, int16_t c) {
 
 }  // namespace
 
-bool grille_appui(Editeur& e, const Lecture& l) {
+bool grille_appui(Editeur& e, const commun::Lecture& l) {
     int16_t c = cellule_en(l.x, l.y);
     if (c < 0) return false;
     e.m.mettre_marche(false);
@@ -38,7 +38,7 @@ bool grille_appui(Editeur& e, const Lecture& l) {
     return true;
 }
 
-void grille_suivre(Editeur& e, const Lecture& l) {
+void grille_suivre(Editeur& e, const commun::Lecture& l) {
     if ((l.boutons & e.bouton_trait) == 0) {
         e.m.trait_finir();
         e.derniere = -1;

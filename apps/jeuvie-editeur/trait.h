@@ -8,5 +8,5 @@
 #include "etat.h"
 #include "commun/lecture.h"
 
-bool grille_appui(Editeur& e, const Lecture& l);   // a press on the grid starts a stroke; false off it
-void grille_suivre(Editeur& e, const Lecture& l);  // the stroke goes on, or ends when its button rises
+bool grille_appui(Editeur& e, const commun::Lecture& l);   // a press on a cell starts a stroke
+void grille_suivre(Editeur& e, const commun::Lecture& l);  // follows it until its button rises

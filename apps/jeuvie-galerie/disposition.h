@@ -12,6 +12,15 @@
 
 namespace disposition {
 
+// The applications' shared places and look, named here with the rest.
+using commun::Point;
+using commun::Rect;
+using commun::couleur_conseil;
+using commun::couleur_libelle;
+using commun::couleur_section;
+using commun::couleur_titre;
+using commun::couleur_trait;
+
 inline constexpr Point titre{8, 6};
 inline constexpr int16_t trait_titre_y = 18;
 

@@ -32,7 +32,7 @@ struct Galerie {
     int32_t compteur;       // presses of "Compter"
     Mode mode;
     int16_t boutons_avant;  // the button word of the previous turn
-    Poussoir tenu;          // the push button that holds a press
+    commun::Poussoir tenu;  // the push button that holds a press
     Glisse glisse;
     BarreEtat barre;
 };

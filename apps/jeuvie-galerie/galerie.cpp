@@ -39,12 +39,12 @@ void clic_gauche(Galerie& g) {
     boutons_clic(g);
 }
 
-void suivre_bouton(Galerie& g, const Lecture& l) {
+void suivre_bouton(Galerie& g, const commun::Lecture& l) {
     button* b = g.tenu.bt;
-    if (poussoir_suivre(g.tenu, l) == Relache::dessus) boutons_agir(g, *b);
+    if (commun::poussoir_suivre(g.tenu, l) == commun::Relache::dessus) boutons_agir(g, *b);
 }
 
-void pas_normal(Galerie& g, const Lecture& l) {
+void pas_normal(Galerie& g, const commun::Lecture& l) {
     if (g.tenu.bt != nullptr) return suivre_bouton(g, l);
     if (g.glisse.actif) return mobile_suivre(g, l);
     if (l.appui_gauche) return clic_gauche(g);
@@ -57,7 +57,7 @@ void galerie_init(Galerie& g) {
     g.compteur = 0;
     g.mode = Mode::normal;
     g.boutons_avant = 0;
-    g.tenu = Poussoir{nullptr};
+    g.tenu = commun::Poussoir{nullptr};
     g.glisse = Glisse{false, 0, 0};
     g.barre = BarreEtat{false, 0, 0, 0};
     cases_init(g);
@@ -70,20 +70,22 @@ void galerie_init(Galerie& g) {
 }
 
 void galerie_tracer(Galerie& g) {
-    ecrire(disposition::titre, disposition::couleur_titre, textes::titre);
-    tracer_trait(0, disposition::trait_titre_y, 639, disposition::trait_titre_y, disposition::couleur_trait);
+    commun::ecrire(disposition::titre, disposition::couleur_titre, textes::titre);
+    commun::tracer_trait(0, disposition::trait_titre_y, 639, disposition::trait_titre_y,
+                         disposition::couleur_trait);
     cases_tracer(g);
     radios_tracer(g);
     champs_tracer(g);
     liste_tracer(g);
     boutons_tracer(g);
     mobile_tracer(g);
-    ecrire(disposition::echap, disposition::couleur_conseil, textes::echap);
-    tracer_trait(0, disposition::trait_etat_y, 639, disposition::trait_etat_y, disposition::couleur_trait);
+    commun::ecrire(disposition::echap, disposition::couleur_conseil, textes::echap);
+    commun::tracer_trait(0, disposition::trait_etat_y, 639, disposition::trait_etat_y,
+                         disposition::couleur_trait);
 }
 
 Etape galerie_pas(Galerie& g) {
-    Lecture l = lire_souris(g.boutons_avant);
+    commun::Lecture l = commun::lire_souris(g.boutons_avant);
     barre_etat_maj(g.barre, l);
     if (g.mode == Mode::normal) pas_normal(g, l);
     else if (dialogue_pas(g, l) == Etape::fin) return Etape::fin;

@@ -32,7 +32,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
-    demarrer_application("Galerie des widgets");
+    commun::demarrer_application("Galerie des widgets");
     galerie_init(galerie);
     galerie_tracer(galerie);
     accueil_init(bienvenue);

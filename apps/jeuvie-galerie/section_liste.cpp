@@ -13,7 +13,7 @@ void liste_init(Galerie& g) {
 }
 
 void liste_tracer(Galerie& g) {
-    ecrire(disposition::section_liste, disposition::couleur_section, textes::liste);
+    commun::ecrire(disposition::section_liste, disposition::couleur_section, textes::liste);
     g.jours.tracer();
 }
 
