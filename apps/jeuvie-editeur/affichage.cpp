@@ -15,7 +15,8 @@ namespace d = disposition;
 
 namespace {
 
-void ligne_etat(Editeur& e, int i, d::Point p, int couleur, const std::string& texte, d::Rect zone) {
+void montrer_etat(Editeur& e, int i, d::Point p, int couleur, const std::string& texte,
+                  d::Rect zone) {
     if (e.etat_montre[i] == texte) return;
     commun::vider_zone(zone);
     commun::ecrire(p, couleur, texte.c_str());
@@ -25,22 +26,23 @@ void ligne_etat(Editeur& e, int i, d::Point p, int couleur, const std::string& t
 d::Rect zone_de(d::Point p) { return {0, p.y, 639, int16_t(p.y + 9)}; }
 
 void etat_maj(Editeur& e) {
-    char t[kTailleBilan];
+    char t[kTailleTexte];
     std::snprintf(t, sizeof t, "%s%ld%s%d%s", textes::generation, long(e.m.generation()),
                   textes::population, int(e.m.population()),
                   e.m.en_marche() ? textes::en_marche : textes::arrete);
-    ligne_etat(e, 0, d::etat_generation, d::couleur_libelle, t, zone_de(d::etat_generation));
+    montrer_etat(e, 0, d::etat_generation, d::couleur_libelle, t, zone_de(d::etat_generation));
     TexteDestin(e.m.destin(), t);
-    ligne_etat(e, 1, d::etat_destin, d::couleur_libelle, std::string(textes::destin) + t,
-               zone_de(d::etat_destin));
+    montrer_etat(e, 1, d::etat_destin, d::couleur_libelle, std::string(textes::destin) + t,
+                 zone_de(d::etat_destin));
     TexteJeu(e.m.destin(), t);
-    ligne_etat(e, 2, d::etat_jeu, d::couleur_libelle, std::string(textes::jeu) + t, zone_de(d::etat_jeu));
-    ligne_etat(e, 3, d::etat_message, d::couleur_titre, e.message, zone_de(d::etat_message));
+    montrer_etat(e, 2, d::etat_jeu, d::couleur_libelle, std::string(textes::jeu) + t,
+                 zone_de(d::etat_jeu));
+    montrer_etat(e, 3, d::etat_message, d::couleur_titre, e.message, zone_de(d::etat_message));
     std::string bas = e.fichier[0] ? e.fichier : textes::sans_fichier;
     if (e.m.modifie()) bas += textes::modifie;
     bas.resize(80 - std::strlen(textes::conseil) - 2, ' ');
     bas += textes::conseil;
-    ligne_etat(e, 4, d::texte_etat, d::couleur_conseil, bas, d::barre_etat);
+    montrer_etat(e, 4, d::texte_etat, d::couleur_conseil, bas, d::barre_etat);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ void defaire(Editeur& e) {
     rafraichir(e);
 }
 
-void redo(Editeur& e) {
+void refaire(Editeur& e) {
     e.m.mettre_marche(false);
     dire(e, e.m.refaire() ? "" : textes::rien_a_refaire);
     rafraichir(e);

@@ -15,7 +15,7 @@ void tout_vider(Editeur& e);       // Delete
 void au_hasard(Editeur& e);        // h
 void semer_graine(Editeur& e);     // the seed field's value
 void defaire(Editeur& e);          // Ctrl+Z, u
-void redo(Editeur& e);             // Ctrl+Y
+void refaire(Editeur& e);          // Ctrl+Y
 void basculer_curseur(Editeur& e); // x
 void deplacer_curseur(Editeur& e, int16_t dr, int16_t dc);  // the arrows, never off the grid
 void avancer_marche(Editeur& e);   // a step of the run when its delay is over

@@ -49,7 +49,7 @@ void touche_normale(Editeur& e, int code) {
         case kCtrlR: return retour_depart(e);
         case kCtrlZ:
         case 'u': return defaire(e);
-        case kCtrlY: return redo(e);
+        case kCtrlY: return refaire(e);
         case 'x':
         case 'X': return basculer_curseur(e);
         case 'h':

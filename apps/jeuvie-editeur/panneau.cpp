@@ -29,7 +29,7 @@ void panneau_agir(Editeur& e, button& b) {
     if (&b == &e.depart) return retour_depart(e);
     if (&b == &e.vider) return tout_vider(e);
     if (&b == &e.annuler) return defaire(e);
-    if (&b == &e.refaire) return redo(e);
+    if (&b == &e.refaire) return refaire(e);
     if (&b == &e.hasard) return au_hasard(e);
     if (&b == &e.ouvrir) return ouvrir_dialogue(e);
     if (&b == &e.sauver) return sauver(e);
