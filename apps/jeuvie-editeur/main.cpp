@@ -7,6 +7,7 @@
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
+#include "session.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ const Programme kEditeur = {
     "         du catalogue) ; enregistré en entier par un fichier temporaire.\n",
 };
 
-Editeur editeur;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +39,7 @@ int main(int argc, char** argv) {
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
     commun::demarrer_application("Editeur du jeu de la vie");
+    Editeur& editeur = session_editeur();
     editeur_init(editeur);
     editeur_tracer(editeur);
     if (fichier) editeur_ouvrir(editeur, fichier);
