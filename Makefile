@@ -49,8 +49,8 @@ bench: build
 	bash bench/game_sleeps.sh build/default terminal 0.1
 
 run-gallery: configure
-	cmake --build --preset default -j $(JOBS) --target galerie
-	./build/default/apps/gallery/jeuvie-galerie
+	cmake --build --preset default -j $(JOBS) --target jeuvie-galerie
+	./build/default/apps/jeuvie-galerie/jeuvie-galerie
 
 run-editor: configure
 	cmake --build --preset default -j $(JOBS) --target editeur

@@ -34,7 +34,7 @@ find_program(JEUVIE_GZIP gzip REQUIRED)
 # (a game's in section 6, a tool's in section 1).
 set(JEUVIE_PROGRAMS jeuvie)
 set(JEUVIE_MAN_PAGES jeuvie.6)
-if(TARGET galerie)
+if(TARGET jeuvie-galerie)
   list(APPEND JEUVIE_PROGRAMS jeuvie-galerie)
   list(APPEND JEUVIE_MAN_PAGES jeuvie-galerie.6)
 endif()
@@ -67,7 +67,7 @@ endforeach()
 add_custom_target(jeuvie_install_data ALL DEPENDS ${JEUVIE_ICONS} ${JEUVIE_COMPRESSED})
 
 # --- for players -------------------------------------------------------------------
-foreach(program jeuvie galerie editeur jeuvie-motif jeuvie-recensement)
+foreach(program jeuvie jeuvie-galerie editeur jeuvie-motif jeuvie-recensement)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT jeuvie)
   endif()

@@ -17,7 +17,7 @@ build_dir=${1:?usage: tools/pictures.sh <build-dir>}
 build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "pictures: no build folder $1" >&2; exit 1; }
 docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
 jeuvie="$build_dir/jeuvie"
-galerie="$build_dir/apps/gallery/jeuvie-galerie"
+galerie="$build_dir/apps/jeuvie-galerie/jeuvie-galerie"
 editeur="$build_dir/apps/jeuvie-editeur/jeuvie-editeur"
 
 # --- the toolkit's guide: each widget drawn on the frame buffer, no server --------------

@@ -1,7 +1,9 @@
 // lecture: one EtatMouse a turn and the edges of the left and right buttons.
-#include "lecture.h"
+#include "commun/lecture.h"
 
 #include "perso/mouse_v2.h"
+
+namespace commun {
 
 namespace {
 
@@ -18,3 +20,5 @@ Lecture lire_souris(int16_t& boutons_avant) {
     boutons_avant = bouton;
     return l;
 }
+
+}  // namespace commun

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace commun {
+
 struct Lecture {
     int16_t x, y;       // pointer, in screen pixels
     int16_t boutons;    // the driver's button word
@@ -14,3 +16,5 @@ struct Lecture {
 };
 
 Lecture lire_souris(int16_t& boutons_avant);  // EtatMouse once; boutons_avant becomes this reading's word
+
+}  // namespace commun

@@ -1,6 +1,8 @@
 // poussoir: press, hold and release of a push button. Only the frame is
 // redrawn (button::actif), and only when the look changes.
-#include "poussoir.h"
+#include "commun/poussoir.h"
+
+namespace commun {
 
 namespace {
 
@@ -36,3 +38,5 @@ void poussoir_lacher(Poussoir& p) {
     if (p.bt != nullptr) montrer(*p.bt, 0);
     p.bt = nullptr;
 }
+
+}  // namespace commun

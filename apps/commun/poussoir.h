@@ -3,8 +3,10 @@
 // and it acts when the left button is released over it.
 #pragma once
 
-#include "lecture.h"
+#include "commun/lecture.h"
 #include "perso/gui_v2/button.h"
+
+namespace commun {
 
 enum class Relache { tenu, dessus, ailleurs };  // still held; released over the button; released off it
 
@@ -15,3 +17,5 @@ struct Poussoir {
 bool poussoir_saisir(Poussoir& p, button& b);             // a left click on b: pressed look, b holds the press
 Relache poussoir_suivre(Poussoir& p, const Lecture& l);   // follows the held press; drops it once released
 void poussoir_lacher(Poussoir& p);                        // drops a held press without acting, raised look
+
+}  // namespace commun

@@ -1,12 +1,14 @@
 // trace: labels, lines, frames and cleared zones, with the pointer hidden
 // around each drawing.
-#include "trace.h"
+#include "commun/trace.h"
 
 #include "perso/gui_v2.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
 
-void ecrire(disposition::Point p, int couleur, const char* texte) {
+namespace commun {
+
+void ecrire(Point p, int couleur, const char* texte) {
     CacheMouse();
     setcolor(couleur);
     outtextxy(p.x, p.y, texte);
@@ -20,16 +22,18 @@ void tracer_trait(int x1, int y1, int x2, int y2, int couleur) {
     AfficheMouse();
 }
 
-void tracer_cadre(disposition::Rect r, int couleur) {
+void tracer_cadre(Rect r, int couleur) {
     CacheMouse();
     setcolor(couleur);
     rectangle(r.x1, r.y1, r.x2, r.y2);
     AfficheMouse();
 }
 
-void vider_zone(disposition::Rect r) {
+void vider_zone(Rect r) {
     CacheMouse();
     setfillpattern(Gray50, getbkcolor());
     bar(r.x1, r.y1, r.x2, r.y2);
     AfficheMouse();
 }
+
+}  // namespace commun

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace disposition {
+namespace commun {
 
 struct Point {
     int16_t x, y;
@@ -13,4 +13,4 @@ struct Rect {
     int16_t x1, y1, x2, y2;  // edges included
 };
 
-}  // namespace disposition
+}  // namespace commun

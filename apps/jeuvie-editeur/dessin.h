@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "disposition.h"
-#include "trace.h"
+#include "commun/trace.h"
 
 void tracer_lignes();                                        // the 40 and 30 white lines
 void tracer_cellule(int16_t c, int16_t vivante);             // its circle, white or black

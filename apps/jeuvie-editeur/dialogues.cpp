@@ -3,13 +3,15 @@
 // file. While one is open only its widgets answer the mouse, and the keys
 // are its own: in a file dialog printable characters type the name (29 at
 // most), Backspace takes the last one off, Enter acts, Escape closes.
+#include "dialogues.h"
+
 #include <cstring>
 
-#include "dessin.h"
+#include "affichage.h"
 #include "disposition.h"
 #include "fichiers.h"
-#include "commandes.h"
 #include "perso/gui_v2/copie.h"
+#include "commun/poussoir.h"
 #include "textes.h"
 
 namespace d = disposition;
@@ -33,7 +35,7 @@ objet& fenetre_de(Editeur& e, Mode m) {
 // Shown afresh each time: maj drops the picture hide kept, so that view
 // draws the window again with what it holds now.
 void montrer(Editeur& e, Mode m) {
-    poussoir_lacher(e.tenu);
+    commun::poussoir_lacher(e.tenu);
     e.m.mettre_marche(false);
     rafraichir(e);
     e.mode = m;
@@ -157,19 +159,19 @@ void fichier_clic(Editeur& e, fenetre_fichier& f) {
     if (f.liste.obtenir_actif() == 1) return liste_clic_ouverte(e, f);
     if (f.liste.objet::clicgauche()) return f.liste.actif();
     if (f.nom.clicgauche()) return f.nom.tracer();
-    if (f.avec_suite && poussoir_saisir(e.tenu, f.suite)) return;
-    if (!poussoir_saisir(e.tenu, f.bt1)) poussoir_saisir(e.tenu, f.bt2);
+    if (f.avec_suite && commun::poussoir_saisir(e.tenu, f.suite)) return;
+    if (!commun::poussoir_saisir(e.tenu, f.bt1)) commun::poussoir_saisir(e.tenu, f.bt2);
 }
 
 void saisir(Editeur& e) {
     if (fenetre_fichier* f = dialogue_fichier(e)) return fichier_clic(e, *f);
     if (e.mode == Mode::aide) return dialogue_fermer(e);  // a click anywhere puts the panel away
     if (e.mode == Mode::message) {
-        poussoir_saisir(e.tenu, e.dlg_message.bt1);
+        commun::poussoir_saisir(e.tenu, e.dlg_message.bt1);
         return;
     }
     fenetre2& q = e.mode == Mode::remplacer ? e.dlg_remplacer : e.dlg_quitter;
-    if (!poussoir_saisir(e.tenu, q.bt1)) poussoir_saisir(e.tenu, q.bt2);
+    if (!commun::poussoir_saisir(e.tenu, q.bt1)) commun::poussoir_saisir(e.tenu, q.bt2);
 }
 
 void taper(fenetre_fichier& f, int code) {
@@ -223,10 +225,10 @@ void refuser(Editeur& e, const char* titre, const std::string& pourquoi) {
     montrer(e, Mode::message);
 }
 
-Etape dialogue_pas(Editeur& e, const Lecture& l) {
+Etape dialogue_pas(Editeur& e, const commun::Lecture& l) {
     if (e.tenu.bt != nullptr) {
         button* b = e.tenu.bt;
-        if (poussoir_suivre(e.tenu, l) != Relache::dessus) return Etape::continuer;
+        if (commun::poussoir_suivre(e.tenu, l) != commun::Relache::dessus) return Etape::continuer;
         return relacher(e, *b);
     }
     if (l.appui_gauche) saisir(e);
@@ -253,7 +255,7 @@ Etape dialogue_touche(Editeur& e, int code, bool etendue) {
 }
 
 void dialogue_fermer(Editeur& e) {
-    poussoir_lacher(e.tenu);
+    commun::poussoir_lacher(e.tenu);
     if (fenetre_fichier* f = dialogue_fichier(e))
         if (f->liste.obtenir_actif() == 1) f->liste.actif();
     if (e.mode != Mode::normal) cacher(e, e.mode);

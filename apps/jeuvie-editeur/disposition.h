@@ -8,10 +8,19 @@
 
 #include <cstdint>
 
-#include "couleurs.h"
-#include "zones.h"
+#include "commun/couleurs.h"
+#include "commun/zones.h"
 
 namespace disposition {
+
+// The applications' shared places and look, named here with the rest.
+using commun::Point;
+using commun::Rect;
+using commun::couleur_conseil;
+using commun::couleur_libelle;
+using commun::couleur_section;
+using commun::couleur_titre;
+using commun::couleur_trait;
 
 inline constexpr int couleur_grille = 15;   // the game's white lines
 inline constexpr int couleur_vie = 15;      // the game's white circles

@@ -5,12 +5,16 @@
 #include <chrono>
 #include <cstring>
 
-#include "dessin.h"
-#include "disposition.h"
+#include "affichage.h"
 #include "commandes.h"
+#include "dessin.h"
+#include "dialogues.h"
+#include "disposition.h"
+#include "panneau.h"
 #include "regle/grille.h"
 #include "platform/console.h"
 #include "textes.h"
+#include "trait.h"
 
 namespace d = disposition;
 
@@ -45,7 +49,7 @@ void touche_normale(Editeur& e, int code) {
         case kCtrlR: return retour_depart(e);
         case kCtrlZ:
         case 'u': return defaire(e);
-        case kCtrlY: return redo(e);
+        case kCtrlY: return refaire(e);
         case 'x':
         case 'X': return basculer_curseur(e);
         case 'h':
@@ -69,12 +73,12 @@ Etape touche(Editeur& e) {
     return Etape::continuer;
 }
 
-void suivre_bouton(Editeur& e, const Lecture& l) {
+void suivre_bouton(Editeur& e, const commun::Lecture& l) {
     button* b = e.tenu.bt;
-    if (poussoir_suivre(e.tenu, l) == Relache::dessus) panneau_agir(e, *b);
+    if (commun::poussoir_suivre(e.tenu, l) == commun::Relache::dessus) panneau_agir(e, *b);
 }
 
-void pas_normal(Editeur& e, const Lecture& l) {
+void pas_normal(Editeur& e, const commun::Lecture& l) {
     if (e.tenu.bt != nullptr) return suivre_bouton(e, l);
     if (e.m.trait_en_cours()) return grille_suivre(e, l);
     if (!l.appui_gauche && !l.appui_droit) return;
@@ -82,24 +86,26 @@ void pas_normal(Editeur& e, const Lecture& l) {
     if (l.appui_gauche) panneau_clic(e);
 }
 
-void libelle(d::Point p, const char* texte) { ecrire(p, d::couleur_libelle, texte); }
+void libelle(d::Point p, const char* texte) {
+    commun::ecrire(p, d::couleur_libelle, texte);
+}
 
 void tracer_panneau(Editeur& e) {
-    ecrire(d::section_vitesse, d::couleur_section, textes::vitesse);
+    commun::ecrire(d::section_vitesse, d::couleur_section, textes::vitesse);
     e.vitesses.tracer();
     for (int i = 0; i < kVitesses; ++i)
         libelle({int16_t(d::radios_x[i] + d::libelle_dx), int16_t(d::radios_y[i] + d::libelle_dy)},
                 textes::vitesses[i]);
-    ecrire(d::section_commandes, d::couleur_section, textes::commandes);
+    commun::ecrire(d::section_commandes, d::couleur_section, textes::commandes);
     for (button* b : {&e.marche, &e.pas, &e.depart, &e.vider, &e.annuler, &e.refaire, &e.hasard,
                       &e.ouvrir, &e.sauver, &e.aide, &e.quitter})
         b->tracer();
-    ecrire(d::section_graine, d::couleur_libelle, textes::graine);
+    commun::ecrire(d::section_graine, d::couleur_libelle, textes::graine);
     e.graine.tracer();
     e.arret.tracer();
     libelle({int16_t(d::arret.x + d::case_libelle_dx), int16_t(d::arret.y + d::case_libelle_dy)},
             textes::arret);
-    ecrire(d::section_fichiers, d::couleur_section, textes::fichiers);
+    commun::ecrire(d::section_fichiers, d::couleur_section, textes::fichiers);
 }
 
 void init_boutons(Editeur& e) {
@@ -153,7 +159,7 @@ void editeur_init(Editeur& e) {
     init_dialogues(e);
     e.mode = Mode::normal;
     e.boutons_avant = 0;
-    e.tenu = Poussoir{nullptr};
+    e.tenu = commun::Poussoir{nullptr};
     e.fichier[0] = '\0';
     e.format = e.format_demande = FormatMotif::Jeuvie;
     e.catalogue.clear();
@@ -167,20 +173,20 @@ void editeur_init(Editeur& e) {
 }
 
 void editeur_tracer(Editeur& e) {
-    ecrire(d::titre, d::couleur_titre, textes::titre);
-    tracer_trait(0, d::trait_titre_y, 639, d::trait_titre_y, d::couleur_trait);
+    commun::ecrire(d::titre, d::couleur_titre, textes::titre);
+    commun::tracer_trait(0, d::trait_titre_y, 639, d::trait_titre_y, d::couleur_trait);
     tracer_lignes();
     for (int16_t c = 0; c < kCellules; ++c) tracer_cellule(c, e.m.cellule(c));
     std::memcpy(e.montre, e.m.grille(), sizeof e.montre);
     tracer_curseur(e.curseur, true);
     tracer_panneau(e);
-    tracer_trait(0, d::trait_etat_y, 639, d::trait_etat_y, d::couleur_trait);
+    commun::tracer_trait(0, d::trait_etat_y, 639, d::trait_etat_y, d::couleur_trait);
     for (std::string& s : e.etat_montre) s = '\x01';
     rafraichir(e);
 }
 
 Etape editeur_pas(Editeur& e) {
-    Lecture l = lire_souris(e.boutons_avant);
+    commun::Lecture l = commun::lire_souris(e.boutons_avant);
     if (e.mode == Mode::normal) pas_normal(e, l);
     else if (dialogue_pas(e, l) == Etape::fin) return Etape::fin;
     if (e.mode == Mode::normal) avancer_marche(e);

@@ -12,8 +12,8 @@
 #include "regle/dimensions.h"
 #include "modele.h"
 #include "perso/gui_v2.h"
-#include "lecture.h"
-#include "poussoir.h"
+#include "commun/lecture.h"
+#include "commun/poussoir.h"
 
 enum class Mode { normal, aide, ouvrir, sauver, remplacer, message, quitter };
 enum class Etape { continuer, fin };
@@ -33,7 +33,7 @@ struct Editeur {
 
     Mode mode;
     int16_t boutons_avant;
-    Poussoir tenu;
+    commun::Poussoir tenu;
 
     char fichier[30];          // the file opened or saved last, "" for none
     FormatMotif format;        // the format a save writes by default

@@ -2,11 +2,12 @@
 // Draws, runs and saves the start patterns the game plays. The arguments are
 // --help, --version, or one pattern file opened at start.
 
-#include "demarrage.h"
+#include "commun/demarrage.h"
 #include "editeur.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
 #include "programme/options.h"
+#include "session.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ const Programme kEditeur = {
     "         du catalogue) ; enregistré en entier par un fichier temporaire.\n",
 };
 
-Editeur editeur;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +38,8 @@ int main(int argc, char** argv) {
     if (argc > 2) return RefuserArguments(kEditeur, argv[2]);
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
-    demarrer_application("Editeur du jeu de la vie");
+    commun::demarrer_application("Editeur du jeu de la vie");
+    Editeur& editeur = session_editeur();
     editeur_init(editeur);
     editeur_tracer(editeur);
     if (fichier) editeur_ouvrir(editeur, fichier);

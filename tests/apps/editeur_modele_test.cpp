@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "bilan.h"
+#include "texte_destin.h"
 #include "fichiers.h"
 #include "regle/grille.h"
 #include "jeuvie/jeu.h"
@@ -227,7 +227,7 @@ TEST(Bilan, FateWords) {
         {vaisseau, "vaisseau de p\x82" "riode 4, meurt \x85 la g\x82" "n\x82" "ration 90"},
     };
     for (const Cas& c : cas) {
-        char texte[kTailleBilan];
+        char texte[kTailleTexte];
         TexteDestin(c.d, texte);
         EXPECT_STREQ(texte, c.attendu);
     }
@@ -237,7 +237,7 @@ TEST(Bilan, GameWords) {
     Destin d;
     d.images = 20;
     d.offre = true;
-    char texte[kTailleBilan];
+    char texte[kTailleTexte];
     TexteJeu(d, texte);
     EXPECT_STREQ(texte, "le jeu montrerait 21 images, puis l'offre de sauvegarde");
     d.images = 3;

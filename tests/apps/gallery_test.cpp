@@ -651,7 +651,7 @@ TEST(GalerieProgramme, WithoutAWindowOrATerminalSaysSoAndEndsWithStatus1) {
         Environment env = current_environment();
         for (const char* nom : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) env.erase(nom);
         env["JEUVIE_VIDEO"] = video;
-        ChildRun r = run_program(dossier.path(), "x\n", env, JEUVIE_GALLERY_BINARY);
+        ChildRun r = run_program(dossier.path(), "x\n", env, JEUVIE_GALERIE_BINARY);
         EXPECT_EQ(r.status, 1) << "JEUVIE_VIDEO=" << video;
         EXPECT_EQ(r.errors, kSansEntree) << "JEUVIE_VIDEO=" << video;
         EXPECT_EQ(r.output, "") << "JEUVIE_VIDEO=" << video;

@@ -190,8 +190,8 @@ struct Binaire {
 
 std::vector<Binaire> binaires() {
     std::vector<Binaire> b = {{JEUVIE_BINARY, "jeuvie"}};
-#ifdef JEUVIE_GALLERY_BINARY
-    b.push_back({JEUVIE_GALLERY_BINARY, "jeuvie-galerie"});
+#ifdef JEUVIE_GALERIE_BINARY
+    b.push_back({JEUVIE_GALERIE_BINARY, "jeuvie-galerie"});
 #endif
     return b;
 }

@@ -9,7 +9,7 @@
 set -u
 
 build_dir=${2:?usage: gallery_xvfb_test.sh <path-of-jeuvie> <build-dir>}
-galerie="$build_dir/apps/gallery/jeuvie-galerie"
+galerie="$build_dir/apps/jeuvie-galerie/jeuvie-galerie"
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xdotool import convert

@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*"; status=1; }
 
 # --- no program links SDL2 ---------------------------------------------------------------
 for program in "$jeuvie" "$build_dir/apps/jeuvie-motif/jeuvie-motif" \
-    "$build_dir/apps/gallery/jeuvie-galerie"; do
+    "$build_dir/apps/jeuvie-galerie/jeuvie-galerie"; do
     [ -x "$program" ] || { echo "$(basename "$program"): not built"; continue; }
     libraries=$(ldd "$program") || { fail "ldd $program failed"; continue; }
     if grep -qi 'libSDL2' <<<"$libraries"; then

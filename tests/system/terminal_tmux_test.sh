@@ -288,7 +288,7 @@ ls "$work/keys"/jeuvie-*.png > /dev/null 2>&1 || fail "keys: F12 saved no pictur
 # Half blocks shrink a glyph to a dot; the texts drawn with outtextxy come as
 # characters, so the greeting, the buttons and the quit dialog read as words,
 # and a click on the cell of "Oui" answers it.
-galerie=$build/apps/gallery/jeuvie-galerie
+galerie=$build/apps/jeuvie-galerie/jeuvie-galerie
 if [ -x "$galerie" ]; then
     start gallery env JEUVIE_VIDEO=terminal "$galerie"
     for words in "Bienvenue dans la galerie" "Chaque widget de perso/gui_v2" "s'essaie ici" \

@@ -12,7 +12,7 @@ set -u
 jeuvie=$(realpath "$1")
 build=$(realpath "$2")
 driver=$build/tests/terminal_test
-galerie=$build/apps/gallery/jeuvie-galerie
+galerie=$build/apps/jeuvie-galerie/jeuvie-galerie
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 xvfb_skip_without Xvfb xterm xdotool import convert

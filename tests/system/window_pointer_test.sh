@@ -12,7 +12,7 @@
 set -u
 jeuvie=$(realpath "$1")
 build=$(realpath "$2")
-galerie=$build/apps/gallery/jeuvie-galerie
+galerie=$build/apps/jeuvie-galerie/jeuvie-galerie
 x_pointer=$build/tests/x_pointer_shown
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"

@@ -1,7 +1,7 @@
 // section_radios: a group of three radio buttons with their labels.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_radios.h"
 #include "textes.h"
 
 void radios_init(Galerie& g) {
@@ -9,12 +9,12 @@ void radios_init(Galerie& g) {
 }
 
 void radios_tracer(Galerie& g) {
-    ecrire(disposition::section_radios, disposition::couleur_section, textes::radios);
+    commun::ecrire(disposition::section_radios, disposition::couleur_section, textes::radios);
     g.vitesses.tracer();
     for (int i = 0; i < 3; ++i)
-        ecrire({int16_t(disposition::radios_x[i] - 5 + disposition::libelle_dx),
-                int16_t(disposition::radios_y[i] - 5 + disposition::libelle_dy)},
-               disposition::couleur_libelle, textes::radios_noms[i]);
+        commun::ecrire({int16_t(disposition::radios_x[i] - 5 + disposition::libelle_dx),
+                        int16_t(disposition::radios_y[i] - 5 + disposition::libelle_dy)},
+                       disposition::couleur_libelle, textes::radios_noms[i]);
 }
 
 bool radios_clic(Galerie& g) { return g.vitesses.clicgauche() != 0; }

@@ -4,11 +4,17 @@
 
 #include <initializer_list>
 
-#include "trace.h"
+#include "dialogues.h"
 #include "disposition.h"
 #include "platform/console.h"
-#include "sections.h"
+#include "section_boutons.h"
+#include "section_cases.h"
+#include "section_champs.h"
+#include "section_liste.h"
+#include "section_mobile.h"
+#include "section_radios.h"
 #include "textes.h"
+#include "commun/trace.h"
 
 namespace {
 
@@ -21,7 +27,7 @@ void touche(Galerie& g) {
         return;
     }
     if (code != kEchap) return;
-    if (g.mode == Mode::normal) galerie_demander(g);
+    if (g.mode == Mode::normal) quitter_demander(g);
     else dialogue_fermer(g);
 }
 
@@ -33,12 +39,12 @@ void clic_gauche(Galerie& g) {
     boutons_clic(g);
 }
 
-void suivre_bouton(Galerie& g, const Lecture& l) {
+void suivre_bouton(Galerie& g, const commun::Lecture& l) {
     button* b = g.tenu.bt;
-    if (poussoir_suivre(g.tenu, l) == Relache::dessus) boutons_agir(g, *b);
+    if (commun::poussoir_suivre(g.tenu, l) == commun::Relache::dessus) boutons_agir(g, *b);
 }
 
-void pas_normal(Galerie& g, const Lecture& l) {
+void pas_normal(Galerie& g, const commun::Lecture& l) {
     if (g.tenu.bt != nullptr) return suivre_bouton(g, l);
     if (g.glisse.actif) return mobile_suivre(g, l);
     if (l.appui_gauche) return clic_gauche(g);
@@ -51,7 +57,7 @@ void galerie_init(Galerie& g) {
     g.compteur = 0;
     g.mode = Mode::normal;
     g.boutons_avant = 0;
-    g.tenu = Poussoir{nullptr};
+    g.tenu = commun::Poussoir{nullptr};
     g.glisse = Glisse{false, 0, 0};
     g.barre = BarreEtat{false, 0, 0, 0};
     cases_init(g);
@@ -64,33 +70,28 @@ void galerie_init(Galerie& g) {
 }
 
 void galerie_tracer(Galerie& g) {
-    ecrire(disposition::titre, disposition::couleur_titre, textes::titre);
-    tracer_trait(0, disposition::trait_titre_y, 639, disposition::trait_titre_y, disposition::couleur_trait);
+    commun::ecrire(disposition::titre, disposition::couleur_titre, textes::titre);
+    commun::tracer_trait(0, disposition::trait_titre_y, 639, disposition::trait_titre_y,
+                         disposition::couleur_trait);
     cases_tracer(g);
     radios_tracer(g);
     champs_tracer(g);
     liste_tracer(g);
     boutons_tracer(g);
     mobile_tracer(g);
-    ecrire(disposition::echap, disposition::couleur_conseil, textes::echap);
-    tracer_trait(0, disposition::trait_etat_y, 639, disposition::trait_etat_y, disposition::couleur_trait);
+    commun::ecrire(disposition::echap, disposition::couleur_conseil, textes::echap);
+    commun::tracer_trait(0, disposition::trait_etat_y, 639, disposition::trait_etat_y,
+                         disposition::couleur_trait);
 }
 
 Etape galerie_pas(Galerie& g) {
-    Lecture l = lire_souris(g.boutons_avant);
+    commun::Lecture l = commun::lire_souris(g.boutons_avant);
     barre_etat_maj(g.barre, l);
     if (g.mode == Mode::normal) pas_normal(g, l);
     else if (dialogue_pas(g, l) == Etape::fin) return Etape::fin;
     // The turn's wait: kbhit sleeps until an event comes, a frame at most.
     if (kbhit()) touche(g);
     return Etape::continuer;
-}
-
-void galerie_demander(Galerie& g) {
-    poussoir_lacher(g.tenu);
-    g.glisse.actif = false;
-    g.confirmation.view();
-    g.mode = Mode::quitter;
 }
 
 // The widgets have no destructors: their saved areas go only through the

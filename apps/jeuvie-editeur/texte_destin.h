@@ -1,12 +1,12 @@
-// bilan: the status line's words for a start's fate and for what a game of
-// it would do, in French and in code page 437 (the screen font's letters).
+// texte_destin: the status's words for a start's fate and for what a game
+// of it would do, in French and in code page 437 (the screen font's letters).
 #pragma once
 
 #include <cstddef>
 
 #include "regle/destin.h"
 
-constexpr size_t kTailleBilan = 81;  // a line of the 80-column status area and its zero
+constexpr size_t kTailleTexte = 81;  // a text of the 80-column status and its zero
 
 // « meurt à la génération N », « période P dès la génération S »,
 // « non résolu après 1000 générations », after « vaisseau de période P, »

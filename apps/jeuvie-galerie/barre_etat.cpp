@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "perso/chaine.h"
 #include "textes.h"
@@ -35,11 +35,11 @@ void barre_etat_texte(char* texte, int16_t x, int16_t y, int16_t boutons) {
     ajouter_nombre(texte, boutons, 1);
 }
 
-void barre_etat_maj(BarreEtat& b, const Lecture& l) {
+void barre_etat_maj(BarreEtat& b, const commun::Lecture& l) {
     if (b.montree && b.x == l.x && b.y == l.y && b.boutons == l.boutons) return;
     char texte[kTaille];
     barre_etat_texte(texte, l.x, l.y, l.boutons);
-    vider_zone(disposition::barre_etat);
-    ecrire(disposition::texte_etat, disposition::couleur_libelle, texte);
+    commun::vider_zone(disposition::barre_etat);
+    commun::ecrire(disposition::texte_etat, disposition::couleur_libelle, texte);
     b = BarreEtat{true, l.x, l.y, l.boutons};
 }

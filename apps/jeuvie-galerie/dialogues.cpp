@@ -1,8 +1,9 @@
 // dialogues: the quit question (fenetre2, "Oui" ends the gallery, "Non"
 // hides it) and the About box (fenetre1, "OK" hides it). While one is open
 // only its buttons answer the mouse; hide puts back what lay beneath.
+#include "dialogues.h"
+
 #include "disposition.h"
-#include "sections.h"
 #include "textes.h"
 
 namespace {
@@ -13,18 +14,19 @@ Etape relacher(Galerie& g, button& b) {
     return Etape::continuer;
 }
 
-Etape suivre(Galerie& g, const Lecture& l) {
+Etape suivre(Galerie& g, const commun::Lecture& l) {
     button* b = g.tenu.bt;
-    if (poussoir_suivre(g.tenu, l) != Relache::dessus) return Etape::continuer;
+    if (commun::poussoir_suivre(g.tenu, l) != commun::Relache::dessus) return Etape::continuer;
     return relacher(g, *b);
 }
 
 void saisir(Galerie& g) {
     if (g.mode == Mode::apropos) {
-        poussoir_saisir(g.tenu, g.fiche.bt1);
+        commun::poussoir_saisir(g.tenu, g.fiche.bt1);
         return;
     }
-    if (!poussoir_saisir(g.tenu, g.confirmation.bt1)) poussoir_saisir(g.tenu, g.confirmation.bt2);
+    if (!commun::poussoir_saisir(g.tenu, g.confirmation.bt1))
+        commun::poussoir_saisir(g.tenu, g.confirmation.bt2);
 }
 
 }  // namespace
@@ -36,21 +38,28 @@ void dialogues_init(Galerie& g) {
     g.fiche.init(textes::apropos_titre, textes::ok, f.x1, f.y1, f.x2, f.y2);
 }
 
-Etape dialogue_pas(Galerie& g, const Lecture& l) {
+Etape dialogue_pas(Galerie& g, const commun::Lecture& l) {
     if (g.tenu.bt != nullptr) return suivre(g, l);
     if (l.appui_gauche) saisir(g);
     return Etape::continuer;
 }
 
 void dialogue_fermer(Galerie& g) {
-    poussoir_lacher(g.tenu);
+    commun::poussoir_lacher(g.tenu);
     if (g.mode == Mode::quitter) g.confirmation.hide();
     if (g.mode == Mode::apropos) g.fiche.hide();
     g.mode = Mode::normal;
 }
 
 void apropos_ouvrir(Galerie& g) {
-    poussoir_lacher(g.tenu);
+    commun::poussoir_lacher(g.tenu);
     g.fiche.view();
     g.mode = Mode::apropos;
+}
+
+void quitter_demander(Galerie& g) {
+    commun::poussoir_lacher(g.tenu);
+    g.glisse.actif = false;
+    g.confirmation.view();
+    g.mode = Mode::quitter;
 }

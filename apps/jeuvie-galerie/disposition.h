@@ -7,10 +7,19 @@
 
 #include <cstdint>
 
-#include "couleurs.h"
-#include "zones.h"
+#include "commun/couleurs.h"
+#include "commun/zones.h"
 
 namespace disposition {
+
+// The applications' shared places and look, named here with the rest.
+using commun::Point;
+using commun::Rect;
+using commun::couleur_conseil;
+using commun::couleur_libelle;
+using commun::couleur_section;
+using commun::couleur_titre;
+using commun::couleur_trait;
 
 inline constexpr Point titre{8, 6};
 inline constexpr int16_t trait_titre_y = 18;

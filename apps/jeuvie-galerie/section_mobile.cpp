@@ -4,10 +4,10 @@
 // every place the window can reach and the window leaves no trace.
 #include <algorithm>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "perso/mouse_v2.h"
-#include "sections.h"
+#include "section_mobile.h"
 #include "textes.h"
 
 namespace {
@@ -22,13 +22,14 @@ void mobile_init(Galerie& g) {
 }
 
 void mobile_tracer(Galerie& g) {
-    ecrire(disposition::section_mobile, disposition::couleur_section, textes::mobile);
-    ecrire(disposition::mobile_conseil, disposition::couleur_conseil, textes::mobile_conseil);
-    tracer_cadre(disposition::zone_mobile, disposition::couleur_trait);
+    commun::ecrire(disposition::section_mobile, disposition::couleur_section, textes::mobile);
+    commun::ecrire(disposition::mobile_conseil, disposition::couleur_conseil,
+                   textes::mobile_conseil);
+    commun::tracer_cadre(disposition::zone_mobile, disposition::couleur_trait);
     g.mobile.view();
 }
 
-bool mobile_saisir(Galerie& g, const Lecture& l) {
+bool mobile_saisir(Galerie& g, const commun::Lecture& l) {
     int16_t x = g.mobile.obtenir_x(), y = g.mobile.obtenir_y();
     if (!BoutonDroiteXY(x, y, int16_t(x + g.mobile.obtenir_largeur()), int16_t(y + disposition::barre_titre_h)))
         return false;
@@ -36,7 +37,7 @@ bool mobile_saisir(Galerie& g, const Lecture& l) {
     return true;
 }
 
-void mobile_suivre(Galerie& g, const Lecture& l) {
+void mobile_suivre(Galerie& g, const commun::Lecture& l) {
     if ((l.boutons & 2) == 0) {
         g.glisse.actif = false;
         return;

@@ -1,6 +1,6 @@
 // etat: the gallery's state, every widget class of the toolkit and what the
 // loop keeps from one turn to the next. The loop (galerie) and the parts of
-// the screen (sections) both work on it.
+// the screen (the section_* files) both work on it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "barre_etat.h"
 #include "panneaux.h"
 #include "perso/gui_v2.h"
-#include "poussoir.h"
+#include "commun/poussoir.h"
 
 enum class Mode { normal, quitter, apropos };  // which part of the screen takes the mouse
 enum class Etape { continuer, fin };           // what the loop does after a turn
@@ -32,7 +32,7 @@ struct Galerie {
     int32_t compteur;       // presses of "Compter"
     Mode mode;
     int16_t boutons_avant;  // the button word of the previous turn
-    Poussoir tenu;          // the push button that holds a press
+    commun::Poussoir tenu;  // the push button that holds a press
     Glisse glisse;
     BarreEtat barre;
 };

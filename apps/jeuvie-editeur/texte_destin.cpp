@@ -1,6 +1,6 @@
-// bilan: the fate and the game in words, each escape of code page 437 in a
-// literal of its own so that a following letter is never read as a digit.
-#include "bilan.h"
+// texte_destin: the fate and the game in words, each escape of code page 437
+// in a literal of its own so that a following letter is never read as a digit.
+#include "texte_destin.h"
 
 #include <cstdio>
 
@@ -28,12 +28,12 @@ int fin(const Destin& d, char* texte, size_t n) {
 void TexteDestin(const Destin& d, char* texte) {
     int k = 0;
     if (d.vaisseau.trouve)
-        k = std::snprintf(texte, kTailleBilan, "vaisseau de %s %d, ", kPeriode,
+        k = std::snprintf(texte, kTailleTexte, "vaisseau de %s %d, ", kPeriode,
                           int(d.vaisseau.periode));
-    fin(d, texte + k, kTailleBilan - size_t(k));
+    fin(d, texte + k, kTailleTexte - size_t(k));
 }
 
 void TexteJeu(const Destin& d, char* texte) {
-    std::snprintf(texte, kTailleBilan, "le jeu montrerait %d images, %s", int(d.images) + 1,
+    std::snprintf(texte, kTailleTexte, "le jeu montrerait %d images, %s", int(d.images) + 1,
                   d.offre ? "puis l'offre de sauvegarde" : "sans offre de sauvegarde");
 }

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
 #include "textes.h"
 
@@ -12,7 +12,8 @@ namespace {
 template <std::size_t N>
 void lignes(disposition::Point p, const char* const (&textes)[N]) {
     for (std::size_t i = 0; i < N; ++i)
-        ecrire({p.x, int16_t(p.y + i * disposition::interligne)}, disposition::couleur_texte_fenetre, textes[i]);
+        commun::ecrire({p.x, int16_t(p.y + i * disposition::interligne)},
+                       disposition::couleur_texte_fenetre, textes[i]);
 }
 
 }  // namespace

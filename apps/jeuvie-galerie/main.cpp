@@ -3,7 +3,7 @@
 // arguments are --help and --version.
 
 #include "accueil.h"
-#include "demarrage.h"
+#include "commun/demarrage.h"
 #include "galerie.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
@@ -32,7 +32,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
-    demarrer_application("Galerie des widgets");
+    commun::demarrer_application("Galerie des widgets");
     galerie_init(galerie);
     galerie_tracer(galerie);
     accueil_init(bienvenue);

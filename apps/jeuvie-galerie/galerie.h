@@ -11,8 +11,7 @@
 
 #include "etat.h"
 
-void galerie_init(Galerie& g);    // sets every widget up; draws nothing
-void galerie_tracer(Galerie& g);  // the whole screen, dialogs and help panel closed
-Etape galerie_pas(Galerie& g);    // one turn: answers the mouse, then kbhit waits for a key
-void galerie_demander(Galerie& g);  // opens the dialog that asks whether to quit
-void galerie_liberer(Galerie& g);   // releases every saved area, painting their places black
+void galerie_init(Galerie& g);     // sets every widget up; draws nothing
+void galerie_tracer(Galerie& g);   // the whole screen, dialogs and help panel closed
+Etape galerie_pas(Galerie& g);     // one turn: answers the mouse, then kbhit waits for a key
+void galerie_liberer(Galerie& g);  // releases every saved area, painting their places black

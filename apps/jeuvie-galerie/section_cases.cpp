@@ -1,7 +1,7 @@
 // section_cases: three check boxes with their labels.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_cases.h"
 #include "textes.h"
 
 void cases_init(Galerie& g) {
@@ -10,12 +10,13 @@ void cases_init(Galerie& g) {
 }
 
 void cases_tracer(Galerie& g) {
-    ecrire(disposition::section_cases, disposition::couleur_section, textes::cases);
+    commun::ecrire(disposition::section_cases, disposition::couleur_section, textes::cases);
     for (int i = 0; i < 3; ++i) {
         g.cases[i].tracer();
         disposition::Point p = disposition::cases[i];
-        ecrire({int16_t(p.x + disposition::libelle_dx), int16_t(p.y + disposition::libelle_dy)},
-               disposition::couleur_libelle, textes::cases_noms[i]);
+        commun::ecrire(
+            {int16_t(p.x + disposition::libelle_dx), int16_t(p.y + disposition::libelle_dy)},
+            disposition::couleur_libelle, textes::cases_noms[i]);
     }
 }
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
-#include "galerie.h"
+#include "dialogues.h"
 #include "perso/chaine.h"
-#include "sections.h"
+#include "section_boutons.h"
 #include "textes.h"
 
 namespace {
@@ -37,12 +37,12 @@ void compteur_tracer(Galerie& g) {
     inttostr(chiffres, g.compteur, 0);
     std::strncat(texte, textes::compteur, sizeof texte - 1);
     std::strncat(texte, chiffres, sizeof texte - 1 - std::strlen(texte));
-    vider_zone(disposition::compteur_zone);
-    ecrire(disposition::compteur, disposition::couleur_libelle, texte);
+    commun::vider_zone(disposition::compteur_zone);
+    commun::ecrire(disposition::compteur, disposition::couleur_libelle, texte);
 }
 
 void boutons_tracer(Galerie& g) {
-    ecrire(disposition::section_boutons, disposition::couleur_section, textes::boutons);
+    commun::ecrire(disposition::section_boutons, disposition::couleur_section, textes::boutons);
     g.compter.tracer();
     g.aide.tracer();
     g.apropos.tracer();
@@ -52,7 +52,7 @@ void boutons_tracer(Galerie& g) {
 
 bool boutons_clic(Galerie& g) {
     for (button* b : {&g.compter, &g.aide, &g.apropos, &g.quitter})
-        if (poussoir_saisir(g.tenu, *b)) return true;
+        if (commun::poussoir_saisir(g.tenu, *b)) return true;
     return false;
 }
 
@@ -65,6 +65,6 @@ void boutons_agir(Galerie& g, button& b) {
     } else if (&b == &g.apropos) {
         apropos_ouvrir(g);
     } else if (&b == &g.quitter) {
-        galerie_demander(g);
+        quitter_demander(g);
     }
 }

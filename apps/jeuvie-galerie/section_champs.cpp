@@ -1,15 +1,16 @@
 // section_champs: the three text fields, letters, a signed number with a
 // point and a password. An edit ends with the field in its active look; the
 // gallery draws it again in the normal look.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_champs.h"
 #include "textes.h"
 
 namespace {
 
 void libelle(disposition::Point champ, const char* texte) {
-    ecrire({disposition::champs_libelle_x, int16_t(champ.y + 5)}, disposition::couleur_libelle, texte);
+    commun::ecrire({disposition::champs_libelle_x, int16_t(champ.y + 5)},
+                   disposition::couleur_libelle, texte);
 }
 
 bool editer(text& champ) {
@@ -28,7 +29,7 @@ void champs_init(Galerie& g) {
 }
 
 void champs_tracer(Galerie& g) {
-    ecrire(disposition::section_champs, disposition::couleur_section, textes::champs);
+    commun::ecrire(disposition::section_champs, disposition::couleur_section, textes::champs);
     libelle(disposition::lettres, textes::champ_lettres);
     libelle(disposition::nombre, textes::champ_nombre);
     libelle(disposition::secret, textes::champ_secret);

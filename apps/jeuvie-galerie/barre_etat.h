@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "lecture.h"
+#include "commun/lecture.h"
 
 struct BarreEtat {
     bool montree;                // something has been drawn
@@ -12,4 +12,4 @@ struct BarreEtat {
 };
 
 void barre_etat_texte(char* texte, int16_t x, int16_t y, int16_t boutons);  // the line, into 64 bytes
-void barre_etat_maj(BarreEtat& b, const Lecture& l);  // redraws when l differs from what is shown
+void barre_etat_maj(BarreEtat& b, const commun::Lecture& l);  // redrawn when l differs from it

@@ -2,9 +2,9 @@
 // arrow, which lies inside it) opens the box; while it is open a press on an
 // entry chooses it and closes the box, and a press anywhere else only closes
 // it.
-#include "trace.h"
+#include "commun/trace.h"
 #include "disposition.h"
-#include "sections.h"
+#include "section_liste.h"
 #include "textes.h"
 
 void liste_init(Galerie& g) {
@@ -13,7 +13,7 @@ void liste_init(Galerie& g) {
 }
 
 void liste_tracer(Galerie& g) {
-    ecrire(disposition::section_liste, disposition::couleur_section, textes::liste);
+    commun::ecrire(disposition::section_liste, disposition::couleur_section, textes::liste);
     g.jours.tracer();
 }
 
