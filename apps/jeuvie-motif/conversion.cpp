@@ -3,9 +3,11 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "regle/fichier_entier.h"
 #include "regle/formats/fichier.h"
 #include "regle/formats/regle.h"
 #include "regle/grille.h"
@@ -13,7 +15,7 @@
 
 const Programme kJeuvieMotif = {
     "jeuvie-motif",
-    "[--to jeuvie|rle|cells|life106] FICHIER...",
+    "[--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...",
     "Convertit des fichiers de motif et écrit le résultat sur la sortie standard.\n"
     "Chaque FICHIER est lu dans le format que montre son contenu, comme le lit le\n"
     "choix 1 du jeu : la liste d'indices du jeu, RLE, texte .cells ou Life 1.06.\n"
@@ -22,6 +24,9 @@ const Programme kJeuvieMotif = {
     "--to choisit le format écrit (en minuscules ou en majuscules), celui du\n"
     "jeu par défaut ; RLE et .cells décrivent toute la grille, pour que les\n"
     "positions restent les mêmes.\n"
+    "-o écrit dans le fichier SORTIE ce que recevrait la sortie standard, en entier\n"
+    "une fois tous les fichiers lus : un fichier existant n'est remplacé qu'une fois\n"
+    "le nouveau écrit, et rien n'est écrit quand aucun fichier n'a été converti.\n"
     "Un fichier illisible ou non valide est signalé sur la sortie d'erreur, avec\n"
     "sa raison (fichier introuvable, accès refusé, c'est un dossier ; ou la\n"
     "ligne, la colonne et la faute d'une donnée non valide), rien n'est écrit\n"
@@ -59,6 +64,34 @@ std::string pourquoi(const char* nom, LectureMotif lu, const RapportLecture& rap
     return "donnée non valide" + OuRefus(rapport) + " : " + rapport.quoi;
 }
 
+// Why the output file could not be written, in the system's words.
+std::string pas_ecrit(int erreur) {
+    switch (erreur) {
+        case ENOENT:
+        case ENOTDIR:
+            return "dossier introuvable";
+        case ENXIO:
+            return "une prise n'est jamais écrite";
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+            return RaisonSysteme(erreur);
+        default:
+            return std::strerror(erreur);
+    }
+}
+
+// The whole output into nom, as -o asks; false once said on erreurs.
+bool ecrire_fichier(const char* nom, const std::string& texte, FILE* erreurs) {
+    OptionsEcriture o;
+    o.tubes = true;  // a FIFO gets the bytes, as the shell's > would give them
+    o.prefixe = ".jeuvie-motif-";
+    if (EcrireFichierEntier(nom, texte.data(), texte.size(), o)) return true;
+    std::fprintf(erreurs, "%s : %s : écriture impossible (%s)\n", kJeuvieMotif.nom, nom,
+                 pas_ecrit(errno).c_str());
+    return false;
+}
+
 }  // namespace
 
 std::optional<Demande> LireDemande(int argc, const char* const* argv) {
@@ -69,6 +102,14 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
         if (std::strcmp(a, "--") == 0) {
             ++i;
             break;
+        }
+        if (std::strcmp(a, "-o") == 0 && i + 1 < argc && argv[i + 1][0] != '\0') {
+            d.fichier = argv[++i];
+            continue;
+        }
+        if (std::strncmp(a, "-o", 2) == 0 && a[2] != '\0') {
+            d.fichier = a + 2;
+            continue;
         }
         const char* nom = nullptr;
         if (std::strcmp(a, "--to") == 0 && i + 1 < argc) nom = argv[++i];
@@ -90,6 +131,8 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
 
 int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie, FILE* erreurs) {
     int statut = 0;
+    int convertis = 0;
+    std::string tout;  // what -o writes
     for (int i = d.premier; i < argc; ++i) {
         FILE* f = OuvrirMotif(argv[i]);  // a FIFO is refused, never waited on
         int16_t table[kCellules];
@@ -109,7 +152,15 @@ int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie,
             std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i],
                          AvisRegle(rapport.regle).c_str());
         std::string texte = EcrireMotif(table, d.format);
-        std::fwrite(texte.data(), 1, texte.size(), sortie);
+        ++convertis;
+        if (d.fichier)
+            tout += texte;
+        else
+            std::fwrite(texte.data(), 1, texte.size(), sortie);
+    }
+    if (d.fichier) {
+        if (convertis > 0 && !ecrire_fichier(d.fichier, tout, erreurs)) statut = 1;
+        return statut;
     }
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
         std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n",

@@ -1,5 +1,5 @@
 // jeuvie-motif: converts pattern files between the game's own format, RLE,
-// plaintext and Life 1.06, onto standard output.
+// plaintext and Life 1.06, onto standard output or, with -o, into a file.
 #include <cstdio>
 
 #include "conversion.h"

@@ -4,9 +4,10 @@
 // The loading dialogue reads every pattern format (formats/formats.h), from
 // the current folder or, for a plain name not found there, from the catalogue
 // of the rule's patterns (catalogue.h); a save writes the game's own. A save
-// never half-writes a file: a regular file of that name is replaced whole,
-// through a temporary file in its folder renamed over it once complete, and
-// nothing is replaced when anything fails. A FIFO
+// never half-writes a file (regle/fichier_entier.h): a regular file of that
+// name is replaced whole, through a temporary file in its folder renamed over
+// it once complete, which a signal ending the game removes; nothing is
+// replaced when anything fails. A FIFO
 // or a socket is refused, for loading and saving alike, without waiting.
 // The dialogue's texts on the console are the system's alone; why a file was
 // refused goes to standard error (and, for bad data, to the window's kept
@@ -19,10 +20,9 @@
 #include <cstdint>
 #include <cstdio>
 
-// The write step of a save, fwrite's shape: the count of items written.
-using EcritureMotif = size_t (*)(const void* donnees, size_t taille, size_t nombre, FILE* f);
+#include "regle/fichier_entier.h"
 
-size_t EcrireFichier(const void* donnees, size_t taille, size_t nombre, FILE* f);  // fwrite itself
+using EcritureMotif = EtapeEcriture;  // the write step of a save, fwrite's shape; EcrireFichier is fwrite
 
 void ChargerVie(int16_t* table);              // asks for a file on standard input until one loads
 void ChargerVieDe(FILE* in, int16_t* table);  // the same dialogue on another input

@@ -1,6 +1,8 @@
 // Tests of the converter jeuvie-motif and of menu choice 1 on every format,
 // both through the built programs: what goes to standard output and error,
 // the exit status, and where the cells land.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "regle/formats/formats.h"
@@ -165,6 +168,7 @@ TEST_F(Convertisseur, AWrongCommandLineShowsTheUsageWithStatus2) {
     ecrire("b.rle", kBlinker);
     const std::vector<std::string> cas[] = {
         {}, {"--to", "svg", "b.rle"}, {"--to"}, {"--to", "rle"}, {"--x", "b.rle"}, {"--to="},
+        {"-o"}, {"-o", "sortie"}, {"-o", "", "b.rle"},
     };
     for (const std::vector<std::string>& args : cas) {
         ChildRun r = motif(args);
@@ -174,11 +178,93 @@ TEST_F(Convertisseur, AWrongCommandLineShowsTheUsageWithStatus2) {
     }
 }
 
+// -o: the file gets exactly what standard output would, the messages and the
+// status are the same, and standard output gets nothing.
+TEST_F(Convertisseur, DashOWritesWhatTheOutputWouldGet) {
+    ecrire("b.rle", kBlinker);
+    ecrire("g.cells", "!Name: g\n.O\n..O\nOOO\n");
+    const std::vector<std::string> cas[] = {
+        {"b.rle"},
+        {"--to", "rle", "b.rle", "g.cells"},
+        {"--to", "life106", "absent", "g.cells", "b.rle"},
+        {"g.cells", "."},
+    };
+    for (const std::vector<std::string>& args : cas) {
+        std::string quoi = testing::PrintToString(args);
+        ChildRun attendu = motif(args);
+        for (const std::vector<std::string>& o : {std::vector<std::string>{"-o", "sortie"}, {"-osortie"}}) {
+            ecrire("sortie", "ancien\n");
+            std::vector<std::string> avec = o;
+            avec.insert(avec.end(), args.begin(), args.end());
+            ChildRun r = motif(avec);
+            EXPECT_EQ(r.status, attendu.status) << quoi;
+            EXPECT_EQ(r.output, "") << quoi;
+            EXPECT_EQ(r.errors, attendu.errors) << quoi;
+            EXPECT_EQ(read_file(chemin("sortie")), attendu.output) << quoi;
+        }
+    }
+    ChildRun r = motif({"-o", "sortie", "absent", "b.rle"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(read_file(chemin("sortie")), "564 565 566 ") << "what was converted is written";
+}
+
+// Nothing converted, nothing written: an old file stays, a new name is not made.
+TEST_F(Convertisseur, DashOWritesNothingWhenNothingWasConverted) {
+    ecrire("sortie", "ancien\n");
+    for (const char* nom : {"sortie", "neuf"}) {
+        ChildRun r = motif({"-o", nom, "absent", "."});
+        EXPECT_EQ(r.status, 1) << nom;
+        EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 2) << r.errors;
+    }
+    EXPECT_EQ(read_file(chemin("sortie")), "ancien\n");
+    struct stat st;
+    EXPECT_NE(lstat(chemin("neuf").c_str(), &st), 0);
+}
+
+// A file that cannot be written says why, with status 1, and leaves nothing
+// behind; a FIFO is fed, as standard output would be.
+TEST_F(Convertisseur, DashOIntoAMissingFolderAFolderOrAFifo) {
+    ecrire("b.rle", kBlinker);
+    const struct {
+        const char* nom;
+        std::string erreur;
+    } cas[] = {
+        {"absent/x", "jeuvie-motif : absent/x : écriture impossible (dossier introuvable)\n"},
+        {".", "jeuvie-motif : . : écriture impossible (c'est un dossier)\n"},
+    };
+    for (const auto& c : cas) {
+        ChildRun r = motif({"-o", c.nom, "b.rle"});
+        EXPECT_EQ(r.status, 1) << c.nom;
+        EXPECT_EQ(r.output, "") << c.nom;
+        EXPECT_EQ(r.errors, c.erreur) << c.nom;
+    }
+    ASSERT_EQ(mkfifo(chemin("tube").c_str(), 0644), 0);
+    std::string lu;
+    std::thread lecteur([&] {
+        int fd = open(chemin("tube").c_str(), O_RDONLY);
+        char tampon[4096];
+        for (ssize_t n; fd >= 0 && (n = read(fd, tampon, sizeof tampon)) > 0;) lu.append(tampon, size_t(n));
+        if (fd >= 0) close(fd);
+    });
+    ChildRun r = motif({"-o", "tube", "b.rle"});
+    if (r.status != 0) close(open(chemin("tube").c_str(), O_WRONLY | O_NONBLOCK));  // frees the reader
+    lecteur.join();
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(lu, "564 565 566 ");
+    std::vector<std::string> restent;
+    DIR* d = opendir(dossier_.path().c_str());
+    while (dirent* e = readdir(d))
+        if (std::string(e->d_name).rfind(".jeuvie", 0) == 0) restent.push_back(e->d_name);
+    closedir(d);
+    EXPECT_EQ(restent, std::vector<std::string>{}) << "a temporary file stayed";
+}
+
 TEST_F(Convertisseur, HelpAndVersion) {
     ChildRun aide = motif({"--help"});
     EXPECT_EQ(aide.status, 0);
     EXPECT_EQ(
-        aide.output.rfind("Usage : jeuvie-motif [--to jeuvie|rle|cells|life106] FICHIER...", 0),
+        aide.output.rfind("Usage : jeuvie-motif [--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...",
+                          0),
         0u);
     EXPECT_EQ(aide.errors, "");
     ChildRun version = motif({"--version"});

@@ -361,6 +361,142 @@ TEST_F(Recensement, AnUnwritableCsvIsSaid) {
     EXPECT_NE(r.errors.find("impossible d'écrire absent/g.csv"), std::string::npos) << r.errors;
 }
 
+// --- where the CSV goes -----------------------------------------------------------
+
+// A character device of our own (a null device in the test's folder) where one
+// can be made, else /dev/null itself: then nobody may replace it.
+std::string appareil_nul(const TempFolder& dossier) {
+    std::string nul = dossier / "nul";
+    struct stat systeme;
+    if (stat("/dev/null", &systeme) == 0 && mknod(nul.c_str(), S_IFCHR | 0666, systeme.st_rdev) == 0) {
+        int fd = open(nul.c_str(), O_WRONLY);  // a folder mounted nodev makes a device useless
+        if (fd >= 0) {
+            close(fd);
+            return nul;
+        }
+        unlink(nul.c_str());
+    }
+    return "/dev/null";
+}
+
+// The names in a folder that the census's temporary files take.
+int temporaires(const std::string& dossier) {
+    int n = 0;
+    DIR* d = opendir(dossier.c_str());
+    while (dirent* e = d ? readdir(d) : nullptr)
+        if (std::string(e->d_name).rfind(".jeuvie-recensement-", 0) == 0) ++n;
+    if (d) closedir(d);
+    return n;
+}
+
+// --csv to a device writes it directly: it stays the device it was, and a
+// link to it stays a link.
+TEST_F(Recensement, ACsvOnADeviceLeavesTheDeviceItsLinkALink) {
+    std::string nul = appareil_nul(dossier_);
+    std::string lien = dossier_ / "vers_nul";
+    ASSERT_EQ(symlink(nul.c_str(), lien.c_str()), 0);
+    struct stat avant;
+    ASSERT_EQ(stat(nul.c_str(), &avant), 0);
+    ASSERT_TRUE(S_ISCHR(avant.st_mode));
+    for (const std::string& cible : {nul, lien}) {
+        ChildRun r = recenser({"--csv", cible, "--limite", "5"});
+        EXPECT_EQ(r.status, 0) << cible << ": " << r.errors;
+        struct stat apres;
+        ASSERT_EQ(stat(nul.c_str(), &apres), 0);
+        EXPECT_TRUE(S_ISCHR(apres.st_mode)) << cible << " replaced the device";
+        EXPECT_EQ(apres.st_ino, avant.st_ino) << cible;
+        EXPECT_EQ(apres.st_rdev, avant.st_rdev) << cible;
+        struct stat l;
+        ASSERT_EQ(lstat(lien.c_str(), &l), 0);
+        EXPECT_TRUE(S_ISLNK(l.st_mode)) << cible;
+    }
+    EXPECT_EQ(temporaires(dossier_.path()), 0);
+}
+
+// --csv to a FIFO feeds its reader, every line.
+TEST_F(Recensement, ACsvOnAFifoFeedsItsReader) {
+    std::string tube = dossier_ / "tube";
+    ASSERT_EQ(mkfifo(tube.c_str(), 0644), 0);
+    std::string lu;
+    std::thread lecteur([&] {
+        int fd = open(tube.c_str(), O_RDONLY);
+        char tampon[65536];
+        for (ssize_t n; fd >= 0 && (n = read(fd, tampon, sizeof tampon)) > 0;) lu.append(tampon, size_t(n));
+        if (fd >= 0) close(fd);
+    });
+    ChildRun r = recenser({"--csv", "tube", "--limite", "5"});
+    if (r.status != 0) close(open(tube.c_str(), O_WRONLY | O_NONBLOCK));  // frees the reader
+    lecteur.join();
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(std::count(lu.begin(), lu.end(), '\n'), kGraines + 1);
+    EXPECT_EQ(lu.rfind(std::string(kEntete) + "\n0,", 0), 0u) << lu.substr(0, 200);
+    struct stat st;
+    ASSERT_EQ(lstat(tube.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(temporaires(dossier_.path()), 0);
+}
+
+// --csv through a symbolic link replaces the file it names, with its bits,
+// and keeps the link; the temporary file was made beside that file.
+TEST_F(Recensement, ACsvThroughALinkKeepsTheLink) {
+    ASSERT_EQ(mkdir((dossier_ / "sous").c_str(), 0755), 0);
+    write_file(dossier_ / "sous/g.csv", "ancien\n");
+    ASSERT_EQ(chmod((dossier_ / "sous/g.csv").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("sous/g.csv", (dossier_ / "lien").c_str()), 0);
+    ChildRun r = recenser({"--csv", "lien", "--limite", "5"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    struct stat st;
+    ASSERT_EQ(lstat((dossier_ / "lien").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::vector<std::string> lignes = read_lines(dossier_ / "sous/g.csv");
+    ASSERT_EQ(lignes.size(), size_t(kGraines) + 1);
+    EXPECT_EQ(lignes[0], kEntete);
+    ASSERT_EQ(stat((dossier_ / "sous/g.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(temporaires(dossier_.path()) + temporaires(dossier_ / "sous"), 0);
+}
+
+// SIGTERM or SIGHUP in the middle of --toutes ends the census by that signal:
+// the temporary file goes with it, the old CSV stays as it was.
+TEST_F(Recensement, AnEndingSignalLeavesNoTemporaryFile) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        std::string csv = dossier_ / "toutes.csv";
+        write_file(csv, "ancien\n");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+        const char* argv[] = {binaire.c_str(), "--toutes", "-j", "2", "--csv", csv.c_str(), nullptr};
+        pid_t pid;
+        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        // Lines reach the temporary file once the census runs.
+        bool en_cours = false;
+        auto debut = std::chrono::steady_clock::now();
+        while (!en_cours && std::chrono::steady_clock::now() - debut < std::chrono::seconds(60)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            DIR* d = opendir(dossier_.path().c_str());
+            while (dirent* e = readdir(d)) {
+                struct stat st;
+                std::string nom = e->d_name;
+                if (nom.rfind(".jeuvie-recensement-", 0) == 0 && stat((dossier_ / nom).c_str(), &st) == 0 &&
+                    st.st_size > 1000)
+                    en_cours = true;
+            }
+            closedir(d);
+        }
+        kill(pid, signal);
+        int statut = 0;
+        ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+        ASSERT_TRUE(en_cours) << "signal " << signal;
+        ASSERT_TRUE(WIFSIGNALED(statut)) << "signal " << signal;
+        EXPECT_EQ(WTERMSIG(statut), signal);
+        EXPECT_EQ(temporaires(dossier_.path()), 0) << "signal " << signal;
+        EXPECT_EQ(read_file(csv), "ancien\n") << "signal " << signal;
+    }
+}
+
 // --- the seeds' starts through the rule library -------------------------------------
 
 // A seed's start is the live cells of the rule library's grid for that seed,
