@@ -1,4 +1,4 @@
-// bilan: the counts and records of the census, and its summary.
+// resume: the counts and records of the census, and its summary.
 #include "resume.h"
 
 #include <algorithm>
