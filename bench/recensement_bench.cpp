@@ -1,6 +1,7 @@
 // recensement_bench: the census's two runs, on 8 threads. Goals: every seed's
-// game (65 536 starts, each built by GenererVie) in at most 0.2 s, and every
-// start the seeding can build (70 376 000) in at most 60 s, run once.
+// game (65 536 starts, each seeded by the rule library as the game seeds it)
+// in at most 0.2 s, and every start the seeding can build (70 376 000) in at
+// most 60 s, run once.
 #include <benchmark/benchmark.h>
 
 #include "recensement.h"

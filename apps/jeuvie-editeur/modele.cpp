@@ -1,11 +1,9 @@
 // modele: edits, generations and the undo of each, over whole states.
 #include "modele.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string>
 
+#include "regle/graine.h"
 #include "regle/grille.h"
 #include "jeuvie/jeu.h"
 
@@ -84,25 +82,10 @@ void Modele::vider() {
     changer_fin();
 }
 
-void Modele::hasard() {
-    changer_debut();
-    InitGrille(e_.grille);
-    GenererVie(e_.grille);
-    changer_fin();
-}
-
 void Modele::hasard(int32_t horloge) {
-    // The game reads its clock through JEUVIE_CLOCK: set for this one seeding,
-    // then put back as it was.
-    const char* avant = std::getenv("JEUVIE_CLOCK");
-    std::optional<std::string> garde;
-    if (avant) garde = avant;
-    setenv("JEUVIE_CLOCK", std::to_string(horloge).c_str(), 1);
-    hasard();
-    if (garde)
-        setenv("JEUVIE_CLOCK", garde->c_str(), 1);
-    else
-        unsetenv("JEUVIE_CLOCK");
+    changer_debut();
+    DepartDeGraine(horloge, e_.grille);
+    changer_fin();
 }
 
 void Modele::remplacer(const int16_t* table) {

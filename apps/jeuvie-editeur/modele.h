@@ -6,8 +6,8 @@
 //
 // An edit of the grid at a later generation makes that grid the new start,
 // at generation 0: the fate shown is always the fate of what was drawn.
-// Limitation: one model a process when seeding from a clock value, since the
-// game's generator and clock are the process's own.
+// A random start is the game's for a clock value given (regle/graine.h): it
+// reads neither the clock nor the environment.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,6 @@ class Modele {
     bool trait_en_cours() const { return trait_; }
     int16_t trait_etat() const { return etat_trait_; }
     void vider();                                // every cell empty
-    void hasard();                               // the game's random start, from the clock as it is
     void hasard(int32_t horloge);                // the start a game gets when the clock reads horloge
     void remplacer(const int16_t* table);        // a pattern read from a file
 

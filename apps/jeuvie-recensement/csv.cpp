@@ -1,7 +1,7 @@
 // csv: the lines and the file.
 #include "csv.h"
 
-#include "bilan.h"
+#include "resume.h"
 #include "signaux.h"
 
 const char kEnteteCsv[] =

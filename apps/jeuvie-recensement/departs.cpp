@@ -1,19 +1,9 @@
-// departs: the seeds' starts through GenererVie, and the enumeration of the
-// connected sets around the centre.
+// departs: the seeds' starts through the rule library's seeding, and the
+// enumeration of the connected sets around the centre.
 #include "departs.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <string>
-
-#include "regle/grille.h"
-#include "jeuvie/jeu.h"
+#include <thread>
 
 void BitsDe(const Depart& d, GrilleBits l) {
     for (int r = 0; r < kLignes; ++r) l[r] = 0;
@@ -21,119 +11,30 @@ void BitsDe(const Depart& d, GrilleBits l) {
         l[d.cellules[i] / kColonnes] |= uint64_t{1} << (d.cellules[i] % kColonnes);
 }
 
-namespace {
-
-Depart depart_de(const int16_t* table, int32_t graine) {
+Depart DepartDeLaGraine(int32_t graine) {
+    GrilleBits lignes;
+    DepartDeGraineBits(graine, lignes);
     Depart d;
     d.graine = graine;
-    for (int16_t i = 0; i < kCellules && d.taille < kTailleMax; ++i)
-        if (table[i]) d.cellules[d.taille++] = i;
+    // Row by row, each row's bits from its lowest: the cells in ascending order.
+    for (int r = 0; r < kLignes; ++r)
+        for (uint64_t l = lignes[r]; l != 0 && d.taille < kTailleMax; l &= l - 1)
+            d.cellules[d.taille++] = static_cast<int16_t>(r * kColonnes + __builtin_ctzll(l));
     return d;
 }
 
-}  // namespace
-
-namespace {
-
-// The seeds debut..fin - 1 into out, in this process.
-void semer(int32_t debut, int32_t fin, Depart* out) {
-    const char* avant = std::getenv("JEUVIE_CLOCK");
-    std::optional<std::string> garde;
-    if (avant) garde = avant;
-    int16_t table[kCellules];
-    for (int32_t graine = debut; graine < fin; ++graine) {
-        setenv("JEUVIE_CLOCK", std::to_string(graine).c_str(), 1);
-        InitGrille(table);
-        GenererVie(table);
-        out[graine - debut] = depart_de(table, graine);
-    }
-    if (garde)
-        setenv("JEUVIE_CLOCK", garde->c_str(), 1);
-    else
-        unsetenv("JEUVIE_CLOCK");
-}
-
-bool tout_ecrire(int fd, const char* p, size_t n) {
-    while (n > 0) {
-        ssize_t k = write(fd, p, n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        p += k;
-        n -= size_t(k);
-    }
-    return true;
-}
-
-bool tout_lire(int fd, char* p, size_t n) {
-    while (n > 0) {
-        ssize_t k = read(fd, p, n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return false;
-        p += k;
-        n -= size_t(k);
-    }
-    return true;
-}
-
-// One child process seeds a share of the seeds and sends them back through
-// a pipe; false when it could not start or did not send them all.
-struct Semeur {
-    pid_t pid = -1;
-    int fd = -1;
-    int32_t debut, fin;
-};
-
-bool lancer(Semeur& s) {
-    int tube[2];
-    if (pipe(tube) != 0) return false;
-    std::fflush(nullptr);
-    s.pid = fork();
-    if (s.pid < 0) {
-        close(tube[0]);
-        close(tube[1]);
-        return false;
-    }
-    if (s.pid == 0) {
-        close(tube[0]);
-        std::vector<Depart> part(size_t(s.fin - s.debut));
-        semer(s.debut, s.fin, part.data());
-        bool ok = tout_ecrire(tube[1], reinterpret_cast<const char*>(part.data()),
-                              part.size() * sizeof(Depart));
-        _exit(ok ? 0 : 1);
-    }
-    close(tube[1]);
-    s.fd = tube[0];
-    return true;
-}
-
-bool recevoir(Semeur& s, Depart* out) {
-    bool ok = s.fd >= 0 &&
-              tout_lire(s.fd, reinterpret_cast<char*>(out), size_t(s.fin - s.debut) * sizeof(Depart));
-    if (s.fd >= 0) close(s.fd);
-    int statut = 0;
-    if (s.pid > 0) ok = waitpid(s.pid, &statut, 0) == s.pid && WIFEXITED(statut) &&
-                        WEXITSTATUS(statut) == 0 && ok;
-    return ok;
-}
-
-}  // namespace
-
-std::vector<Depart> DepartsDesGraines(int processus) {
+std::vector<Depart> DepartsDesGraines(int fils) {
     std::vector<Depart> departs(kGraines);
-    processus = std::clamp(processus, 1, 64);
-    if (processus == 1) {
-        semer(0, kGraines, departs.data());
-        return departs;
-    }
-    std::vector<Semeur> semeurs(processus);
-    for (int k = 0; k < processus; ++k) {
-        semeurs[k].debut = int32_t(int64_t(kGraines) * k / processus);
-        semeurs[k].fin = int32_t(int64_t(kGraines) * (k + 1) / processus);
-        if (!lancer(semeurs[k])) semeurs[k].pid = -1;
-    }
-    // A share that did not come back is seeded here instead.
-    for (Semeur& s : semeurs)
-        if (!recevoir(s, departs.data() + s.debut)) semer(s.debut, s.fin, departs.data() + s.debut);
+    fils = std::clamp(fils, 1, 64);
+    auto semer = [&departs, fils](int k) {
+        int32_t debut = int32_t(int64_t(kGraines) * k / fils);
+        int32_t fin = int32_t(int64_t(kGraines) * (k + 1) / fils);
+        for (int32_t graine = debut; graine < fin; ++graine) departs[graine] = DepartDeLaGraine(graine);
+    };
+    std::vector<std::thread> autres;
+    for (int k = 1; k < fils; ++k) autres.emplace_back(semer, k);
+    semer(0);
+    for (std::thread& t : autres) t.join();
     return departs;
 }
 

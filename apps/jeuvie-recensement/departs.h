@@ -1,7 +1,8 @@
 // departs: the starts the census looks at. The games of choice 0, one a
-// seed, each built by the game's own seeding (GenererVie) with the calendar
-// time fixed to that seed; or every start that seeding can build: each
-// 8-connected set of 2 to 10 cells holding the centre, enumerated once.
+// seed, each built by the rule library's seeding (regle/graine.h), which
+// draws the game's own start for that clock value; or every start that
+// seeding can build: each 8-connected set of 2 to 10 cells holding the
+// centre, enumerated once.
 #pragma once
 
 #include <atomic>
@@ -9,12 +10,13 @@
 #include <functional>
 #include <vector>
 
-#include "regle/dimensions.h"
 #include "regle/bits.h"
+#include "regle/dimensions.h"
+#include "regle/graine.h"
 
 constexpr int kTailleMin = 2;    // the fewest cells a random start has
 constexpr int kTailleMax = 10;   // the most
-constexpr int32_t kGraines = 65536;  // randomize keeps the low 16 bits of the clock
+constexpr int32_t kGraines = kGrainesDistinctes;  // the game keeps the low 16 bits of the clock
 
 struct Depart {
     int32_t graine = -1;  // the JEUVIE_CLOCK value that plays it, -1 when enumerated
@@ -24,13 +26,11 @@ struct Depart {
 
 void BitsDe(const Depart& d, GrilleBits l);  // the start as rows of bits
 
-// The start of every seed, in seed order, as GenererVie builds it when the
-// calendar time is the seed (JEUVIE_CLOCK): the game's generator and clock
-// are one a process, so the seeds are shared among that many child
-// processes (forked before any thread starts), each setting JEUVIE_CLOCK in
-// turn. With 1, all of them here, and JEUVIE_CLOCK is put back as it was.
-// Not to be called while other threads run.
-std::vector<Depart> DepartsDesGraines(int processus = 1);
+Depart DepartDeLaGraine(int32_t graine);  // the start the game draws when JEUVIE_CLOCK is graine
+
+// The start of every seed, in seed order, the seeds shared among that many
+// threads (1 to 64).
+std::vector<Depart> DepartsDesGraines(int fils = 1);
 
 // Every 8-connected set of taille_min..taille_max cells that holds the
 // centre, each once (Redelmeier's way: the cells not yet tried, the cells

@@ -1,4 +1,4 @@
-// recensement: threads over the seeds' starts or over one shared enumeration.
+// recensement: threads over the seeds or over one shared enumeration.
 #include "recensement.h"
 
 #include <signal.h>
@@ -66,8 +66,11 @@ class Fin {
 constexpr uint64_t kTampon = 1 << 20;  // bytes of CSV lines a thread gathers before writing them
 constexpr int kLot = 256;              // seeds a thread takes at once
 
+// Each thread takes kLot seeds at a time and seeds and plays each one; the
+// starts and their fates are kept by seed, so that the summary and the CSV
+// follow the seeds' order whatever the threads did.
 void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
-    std::vector<Depart> departs = DepartsDesGraines(d.fils);
+    std::vector<Depart> departs(kGraines);
     std::vector<Destin> destins(departs.size());
     std::vector<char> fait(departs.size(), 0);
     std::atomic<size_t> prochain{0};
@@ -82,6 +85,7 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
                 if (debut >= departs.size() || arret()) break;
                 size_t bout = std::min(departs.size(), debut + kLot);
                 for (size_t i = debut; i < bout && !arret(); ++i) {
+                    departs[i] = DepartDeLaGraine(int32_t(i));
                     GrilleBits l;
                     BitsDe(departs[i], l);
                     destins[i] = CalculerDestinBits(l, d.limite);

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "bilan.h"
+#include "resume.h"
 #include "demande.h"
 
 constexpr int kStatutInterrompu = 130;  // 128 + SIGINT, as a shell reports it

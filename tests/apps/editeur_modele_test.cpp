@@ -165,7 +165,9 @@ TEST(Vitesses, TheGamesAndThreeOthers) {
 
 // --- seeding ---------------------------------------------------------------------------
 
-TEST_F(ModeleTest, AClockValueGivesTheGamesStartAndTheClockIsPutBack) {
+// The model seeds from the value given, whatever JEUVIE_CLOCK says, and
+// leaves that setting as it was.
+TEST_F(ModeleTest, AClockValueGivesTheGamesStartAndTheClockSettingIsLeftAlone) {
     setenv("JEUVIE_CLOCK", "77", 1);
     for (int32_t horloge : {0, 1, 4242, 65535, 70000}) {
         m.hasard(horloge);

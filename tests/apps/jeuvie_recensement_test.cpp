@@ -497,4 +497,40 @@ TEST_F(Recensement, AnEndingSignalLeavesNoTemporaryFile) {
     }
 }
 
+// --- the seeds' starts through the rule library -------------------------------------
+
+// A seed's start is the live cells of the rule library's grid for that seed,
+// ascending, each once.
+TEST(DepartDeLaGraine, TheCellsOfTheSeedsGridInAscendingOrder) {
+    for (int32_t graine = 0; graine < kGraines; ++graine) {
+        Grille g{};
+        DepartDeGraine(graine, g.data());
+        std::vector<int> attendu;
+        for (int c : vivantes(g)) attendu.push_back(c);
+        Depart d = DepartDeLaGraine(graine);
+        ASSERT_EQ(d.graine, graine);
+        ASSERT_EQ(std::vector<int>(d.cellules, d.cellules + d.taille), attendu) << "seed " << graine;
+    }
+}
+
+// The summary without its line of time: "N départs en X s".
+std::string sans_duree(const std::string& resume) {
+    size_t debut = resume.find(" départs en ");
+    if (debut == std::string::npos) return resume;
+    return resume.substr(0, debut) + resume.substr(resume.find('\n', debut));
+}
+
+// Whatever the threads, the same starts in the same order, the same fates,
+// the same summary.
+TEST_F(Recensement, TheSameSeedsCsvAndSummaryOnOneThreadAsOnEight) {
+    ChildRun un = recenser({"--csv", "un.csv", "-j", "1", "--limite", "100"});
+    ChildRun huit = recenser({"--csv", "huit.csv", "-j", "8", "--limite", "100"});
+    ASSERT_EQ(un.status, 0) << un.errors;
+    ASSERT_EQ(huit.status, 0) << huit.errors;
+    EXPECT_EQ(read_lines(dossier_ / "un.csv").size(), size_t(kGraines) + 1);
+    EXPECT_TRUE(read_file(dossier_ / "un.csv") == read_file(dossier_ / "huit.csv")) << "the CSVs differ";
+    EXPECT_NE(un.output.find("65 536 départs en "), std::string::npos) << un.output;
+    EXPECT_EQ(sans_duree(huit.output), sans_duree(un.output));
+}
+
 }  // namespace

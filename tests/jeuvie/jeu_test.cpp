@@ -1,5 +1,6 @@
 // Tests of the game's display and run: the grid lines and the cell marks
-// pixel by pixel, the random start's invariants over many clock seconds, and
+// pixel by pixel, the random start's invariants over many clock seconds and its
+// equality with the rule library's seeding over every seed, and
 // whole games checked through their pictures and the save offer.
 #include "jeuvie/jeu.h"
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "regle/graine.h"
 #include "regle/grille.h"
 #include "perso/gui_v2/graph.h"
 #include "platform/console.h"
@@ -227,6 +229,37 @@ TEST(GenererVie, TwoGamesInTheSameSecondGetTheSameStart) {
         differents += c != a;
     }
     EXPECT_GE(differents, 15) << "the start should follow the clock";
+    unsetenv("JEUVIE_CLOCK");
+}
+
+// The rule library's seeding (regle/graine.h) is the game's own: for every
+// clock value the game can tell apart, the same grid as GenererVie draws
+// under that JEUVIE_CLOCK.
+TEST(GenererVie, EverySeedDrawsTheStartOfTheRuleLibrarysSeeding) {
+    Grille jeu{}, pur{};
+    for (int32_t graine = 0; graine < kGrainesDistinctes; ++graine) {
+        setenv("JEUVIE_CLOCK", std::to_string(graine).c_str(), 1);
+        InitGrille(jeu.data());
+        GenererVie(jeu.data());
+        pur.fill(7);  // every cell must be written
+        DepartDeGraine(graine, pur.data());
+        ASSERT_EQ(pur, jeu) << "seed " << graine;
+    }
+    unsetenv("JEUVIE_CLOCK");
+}
+
+// The generator as a value against randomize() and random(n): past the 16
+// bits a seed keeps, for negative clocks, and for the n where random(n)
+// draws nothing (n <= 0) or where r * n would wrap in 32 bits.
+TEST(GenererVie, TheGeneratorAsAValueDrawsAsRandom) {
+    const int kN[] = {9, kCellules, 1, 0, -5, 2, 32768, 1 << 20, 1 << 30, 2147483647, 1131};
+    for (long horloge : {0L, 1L, 4321L, 65535L, 65536L * 3 + 4321, 1700000000L, -1L, -65537L}) {
+        setenv("JEUVIE_CLOCK", std::to_string(horloge).c_str(), 1);
+        randomize();
+        Generateur g = GenerateurDeGraine(horloge);
+        for (int tour = 0; tour < 20; ++tour)
+            for (int n : kN) ASSERT_EQ(g.Tirer(n), random(n)) << horloge << " n " << n;
+    }
     unsetenv("JEUVIE_CLOCK");
 }
 

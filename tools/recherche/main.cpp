@@ -150,11 +150,11 @@ int fichier(int argc, char** argv) {
             d.lignes.push_back(argv[++i]);
         } else if (a == "--graine" && i + 1 < argc) {
             d.graine = std::atol(argv[++i]);
-            motif = DepartDeGraine(uint32_t(d.graine));
+            motif = EtatDeGraine(uint32_t(d.graine));
         } else if (a == "--depuis" && i + 2 < argc) {
             d.depuis = std::atol(argv[++i]);
             d.generation = std::atol(argv[++i]);
-            motif = DepartDeGraine(uint32_t(d.depuis));
+            motif = EtatDeGraine(uint32_t(d.depuis));
             for (long g = 0; g < d.generation; ++g) motif = Suivant(motif);
         } else {
             int b = std::atoi(a.c_str());
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
     bool boites = argc > 3 ? std::atoi(argv[3]) != 0 : true;
     Recherche r;
     for (uint32_t g = 0; g < 65536; ++g)
-        r.jouer(DepartDeGraine(g), "graine " + std::to_string(g), true, g);
+        r.jouer(EtatDeGraine(g), "graine " + std::to_string(g), true, g);
     std::fprintf(stderr, "graines: meurt %ld, periodique %ld, non resolu %ld\n", r.nombres[0],
                  r.nombres[1], r.nombres[2]);
     // Every pattern of up to seven cells in the 5 x 5 box at the centre, and

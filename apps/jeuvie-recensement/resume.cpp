@@ -1,5 +1,5 @@
-// bilan: the counts and records of the census, and its summary.
-#include "bilan.h"
+// resume: the counts and records of the census, and its summary.
+#include "resume.h"
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
-// bilan: what the census counts, start by start, and the summary a person
-// reads (in French, as the game speaks). Each thread keeps its own and the
-// threads' are put together at the end; the examples kept are the smallest
-// starts (by seed, then by cells), so the summary does not depend on the
-// threads' order.
+// resume: what the census counts (Bilan), start by start, and the summary a
+// person reads (in French, as the game speaks). Each thread keeps its own
+// and the threads' are put together at the end; the examples kept are the
+// smallest starts (by seed, then by cells), so the summary does not depend
+// on the threads' order. The game's number of pictures (kGenerationsMax) is
+// its header's constant: nothing of the game is linked.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 #include "departs.h"
 #include "regle/destin.h"
-#include "jeuvie/jeu.h"
+#include "jeuvie/partie.h"
 
 struct Exemple {
     bool trouve = false;

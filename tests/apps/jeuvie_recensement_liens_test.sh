@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# jeuvie_recensement_liens_test.sh PROGRAM: the census is built on the rule
+# library alone: no picture or compression library among the shared ones it
+# loads (ldd), and none of the platform's code nor the game's among its
+# symbols (nm). Skips (77) without ldd or nm, or when the program's symbols
+# cannot be read (a stripped program would show none and pass for nothing).
+set -u
+program=${1:?usage: jeuvie_recensement_liens_test.sh PROGRAM}
+for tool in ldd nm; do
+    command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
+done
+libraries=$(ldd "$program" 2>&1) || { echo "FAIL: ldd $program: $libraries"; exit 1; }
+symbols=$(nm -C "$program" 2>/dev/null)
+grep -q 'LancerRecensement' <<<"$symbols" || { echo "SKIP: no symbols to read in $program"; exit 77; }
+
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+for library in 'libgif\.' 'libpng' 'libz\.so' 'libSDL2'; do
+    grep -q "$library" <<<"$libraries" && fail "it loads ${library//\\/}"
+done
+# The platform's namespace, its faces of the old interface, and the game.
+for symbol in ' platform::' ' randomize()' ' random(int)' ' calendar_time()' ' initgraph(' \
+              ' delay(unsigned int)' ' GenererVie(' ' InitGraph('; do
+    n=$(grep -cF -- "$symbol" <<<"$symbols")
+    [ "$n" = 0 ] || fail "it holds '${symbol# }' ($n symbols)"
+done
+[ "$failures" = 0 ] || { printf '%s\n' "--- ldd said:" "$libraries"; exit 1; }
+echo "the census links the rule library alone: no picture library, no platform, no game"
