@@ -2,8 +2,8 @@
 // person reads (in French, as the game speaks). Each thread keeps its own
 // and the threads' are put together at the end; the examples kept are the
 // smallest starts (by seed, then by cells), so the summary does not depend
-// on the threads' order. The game's number of pictures (kGenerationsMax) is
-// its header's constant: nothing of the game is linked.
+// on the threads' order. The pictures a game shows (kGenerationsMax) are
+// counted by the rule library's measure.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,6 @@
 
 #include "departs.h"
 #include "regle/destin.h"
-#include "jeuvie/partie.h"
 
 struct Exemple {
     bool trouve = false;

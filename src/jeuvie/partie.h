@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-constexpr int16_t kGenerationsMax = 20;  // generations after the start pattern
+#include "regle/dimensions.h"  // kGenerationsMax
+
 constexpr unsigned kAffichageMs = 2200;  // each picture is shown this long
 
 void GenererVie(int16_t* table);            // seeds a random start pattern on a cleared grid

@@ -252,14 +252,14 @@ Destin Course::courir(const GrilleBits depart) {
 void partie(Destin& d, const GrilleBits depart, int32_t limite) {
     int32_t vide = -1;  // the first empty generation after the start, when known
     if (d.fin == Fin::meurt) vide = std::max(d.generation, 1);
-    if (d.fin == Fin::non_resolu && limite < 20) {
+    if (d.fin == Fin::non_resolu && limite < kGenerationsMax) {
         GrilleBits l, suivante;
         std::memcpy(l, depart, sizeof l);
         for (int32_t t = 0; t < limite; ++t) {  // run again to the limit, then on to twenty
             GenerationBits(l, suivante);
             std::memcpy(l, suivante, sizeof l);
         }
-        for (int32_t t = limite + 1; t <= 20 && vide < 0; ++t) {
+        for (int32_t t = limite + 1; t <= kGenerationsMax && vide < 0; ++t) {
             GenerationBits(l, suivante);
             std::memcpy(l, suivante, sizeof l);
             bool morte = true;
@@ -267,8 +267,8 @@ void partie(Destin& d, const GrilleBits depart, int32_t limite) {
             if (morte) vide = t;
         }
     }
-    d.images = static_cast<int16_t>(vide < 0 ? 20 : std::min(vide, int32_t{20}));
-    d.offre = d.images == 20;
+    d.images = static_cast<int16_t>(vide < 0 ? kGenerationsMax : std::min(vide, int32_t{kGenerationsMax}));
+    d.offre = d.images == kGenerationsMax;
 }
 
 }  // namespace

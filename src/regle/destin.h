@@ -27,7 +27,7 @@ struct Destin {
     Fin fin = Fin::non_resolu;
     int32_t generation = 0;      // meurt: N, the first empty generation; periodique: S; non_resolu: the limit
     int32_t periode = 0;         // P >= 1 when periodique, else 0
-    int16_t images = 0;          // pictures the game shows after the start (1..20)
+    int16_t images = 0;          // pictures the game shows after the start (1..kGenerationsMax)
     bool offre = false;          // a random game with this start ends with the save offer
     int16_t population_max = 0;
     int32_t generation_max = 0;  // the first generation with population_max live cells
