@@ -69,6 +69,10 @@ struct EditCase {
     int row, column;                  // the cursor once read
 };
 
+// A case shows as its name: its bytes, pointers included, would make the
+// test's name differ from one run to the next.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
 class LineEditing : public WindowConsole, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(LineEditing, EchoesAndDeliversTheLine) {
@@ -314,6 +318,8 @@ struct FailingEndCase {
     bool window_console;
     int status;
 };
+
+void PrintTo(const FailingEndCase& c, std::ostream* os) { *os << c.name; }
 
 class FailingEnd : public ::testing::TestWithParam<FailingEndCase> {};
 
