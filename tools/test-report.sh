@@ -58,17 +58,20 @@ columns() {
 # Every other line of its standard output (the start lines, the output of
 # failed tests, its summary) goes: the summary below says it all.
 progress() {
-    local cols line rest name after outcome kind text failed=0 skipped=0
+    local cols line rest name outcome kind text failed=0 skipped=0
+    local finished='[ .]+(\*\*\*)?([A-Z][A-Za-z:() ]*[A-Za-z)]) +[0-9.]+ sec$'
     cols=$(columns)
     trap 'cols=$(columns)' WINCH
     while IFS= read -r line; do
         [[ $line =~ ^\ *([0-9]+)/([0-9]+)\ +Test\ +#[0-9]+:\ (.*)$ ]] || continue
         local n=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
         rest=${BASH_REMATCH[3]}
-        name=${rest%% .*}
-        after=${rest#"$name"}
-        [[ $after =~ ^\ \.*\ *(\*\*\*)?(.*[^ ])\ +[0-9.]+\ sec$ ]] || continue
+        # The outcome is read from the end: a name may hold dots and blanks
+        # (a parameter printed as "... ..."), the outcome holds neither digits nor dots.
+        [[ $rest =~ $finished ]] || continue
         outcome=${BASH_REMATCH[2]}
+        name=${rest%"${BASH_REMATCH[0]}"}
+        name=${name%"${name##*[! .]}"}  # CTest's padding of dots
         case $outcome in
             Passed) kind=passed ;;
             Skipped | "Not Run (Disabled)") kind=skipped; skipped=$((skipped + 1)) ;;

@@ -21,8 +21,9 @@ esc=$'\e'
 check_summary() {
     local plain=$1 status=$2 reason
     [ "$status" != 0 ] || fail "status 0 with a failed test"
-    grep -qx '1 passed, 1 failed, 2 skipped' <<<"$plain" ||
-        fail "no summary line '1 passed, 1 failed, 2 skipped'"
+    grep -qx '2 passed, 1 failed, 2 skipped' <<<"$plain" ||
+        fail "no summary line '2 passed, 1 failed, 2 skipped'"
+    grep -q 'FAILED.*e\.passes' <<<"$plain" && fail "a passing test whose name ends in dots is called failed"
     for reason in 'c.skips_by_status: the frobnicator is not installed' \
                   'd.skips_in_gtest: no display to open a window on'; do
         [ "$(grep -cxF "  $reason" <<<"$plain")" = 1 ] || fail "not once: '$reason'"
@@ -52,7 +53,7 @@ raw=$($report </dev/null)
 status=$?
 check_summary "$raw" "$status"
 grep -q "[$esc"$'\r]' <<<"$raw" && fail "escape codes or carriage returns"
-[ "$(grep -cE '^ *[0-9]+/4 ' <<<"$raw")" = 4 ] || fail "not one line for each of the 4 tests"
+[ "$(grep -cE '^ *[0-9]+/5 ' <<<"$raw")" = 5 ] || fail "not one line for each of the 5 tests"
 
 [ "$failures" = 0 ] && echo "test report: all checks passed"
 exit $((failures > 0))
