@@ -177,6 +177,26 @@ class Recensement : public ::testing::Test {
         args.insert(args.begin(), JEUVIE_RECENSEMENT_BINARY);
         return run_command(dossier_.path(), args);
     }
+    // Whether, within a minute, lines reached the census's temporary CSV in
+    // the folder: the census is then running, its handlers in place.
+    bool csv_en_cours() const {
+        auto debut = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - debut < std::chrono::seconds(60)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            bool vu = false;
+            DIR* d = opendir(dossier_.path().c_str());
+            while (dirent* e = readdir(d)) {
+                struct stat st;
+                std::string nom = e->d_name;
+                if (nom.rfind(".jeuvie-recensement-", 0) == 0 && stat((dossier_ / nom).c_str(), &st) == 0 &&
+                    st.st_size > 1000)
+                    vu = true;
+            }
+            closedir(d);
+            if (vu) return true;
+        }
+        return false;
+    }
     TempFolder dossier_{"jeuvie_recensement_"};
 };
 
@@ -274,22 +294,7 @@ TEST_F(Recensement, CtrlCEndsWithTheSummaryAndWholeLines) {
     pid_t pid;
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    // Lines reach the temporary file once the census runs, its handler in place.
-    auto debut = std::chrono::steady_clock::now();
-    bool en_cours = false;
-    while (!en_cours && std::chrono::steady_clock::now() - debut < std::chrono::seconds(60)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        DIR* d = opendir(dossier_.path().c_str());
-        while (dirent* e = readdir(d)) {
-            struct stat st;
-            std::string nom = e->d_name;
-            if (nom.rfind(".jeuvie-recensement-", 0) == 0 && stat((dossier_ / nom).c_str(), &st) == 0 &&
-                st.st_size > 1000)
-                en_cours = true;
-        }
-        closedir(d);
-    }
-    ASSERT_TRUE(en_cours);
+    ASSERT_TRUE(csv_en_cours());
     kill(pid, SIGINT);
     int statut = 0;
     ASSERT_EQ(waitpid(pid, &statut, 0), pid);
@@ -363,22 +368,6 @@ TEST_F(Recensement, AnUnwritableCsvIsSaid) {
 
 // --- where the CSV goes -----------------------------------------------------------
 
-// A character device of our own (a null device in the test's folder) where one
-// can be made, else /dev/null itself: then nobody may replace it.
-std::string appareil_nul(const TempFolder& dossier) {
-    std::string nul = dossier / "nul";
-    struct stat systeme;
-    if (stat("/dev/null", &systeme) == 0 && mknod(nul.c_str(), S_IFCHR | 0666, systeme.st_rdev) == 0) {
-        int fd = open(nul.c_str(), O_WRONLY);  // a folder mounted nodev makes a device useless
-        if (fd >= 0) {
-            close(fd);
-            return nul;
-        }
-        unlink(nul.c_str());
-    }
-    return "/dev/null";
-}
-
 // The names in a folder that the census's temporary files take.
 int temporaires(const std::string& dossier) {
     int n = 0;
@@ -392,7 +381,7 @@ int temporaires(const std::string& dossier) {
 // --csv to a device writes it directly: it stays the device it was, and a
 // link to it stays a link.
 TEST_F(Recensement, ACsvOnADeviceLeavesTheDeviceItsLinkALink) {
-    std::string nul = appareil_nul(dossier_);
+    std::string nul = null_device(dossier_);
     std::string lien = dossier_ / "vers_nul";
     ASSERT_EQ(symlink(nul.c_str(), lien.c_str()), 0);
     struct stat avant;
@@ -471,21 +460,7 @@ TEST_F(Recensement, AnEndingSignalLeavesNoTemporaryFile) {
         pid_t pid;
         ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
-        // Lines reach the temporary file once the census runs.
-        bool en_cours = false;
-        auto debut = std::chrono::steady_clock::now();
-        while (!en_cours && std::chrono::steady_clock::now() - debut < std::chrono::seconds(60)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            DIR* d = opendir(dossier_.path().c_str());
-            while (dirent* e = readdir(d)) {
-                struct stat st;
-                std::string nom = e->d_name;
-                if (nom.rfind(".jeuvie-recensement-", 0) == 0 && stat((dossier_ / nom).c_str(), &st) == 0 &&
-                    st.st_size > 1000)
-                    en_cours = true;
-            }
-            closedir(d);
-        }
+        bool en_cours = csv_en_cours();
         kill(pid, signal);
         int statut = 0;
         ASSERT_EQ(waitpid(pid, &statut, 0), pid);

@@ -172,24 +172,6 @@ TEST_F(Image, AnEmptyCellsMarkIsDrawnBlackOverAnOldWhiteOne) {
 
 // --- the random start ------------------------------------------------------------
 
-// The live cells reached from the centre through neighbours.
-std::set<int> amas(const Grille& g) {
-    std::set<int> vus = {kCentre};
-    std::vector<int> pile = {kCentre};
-    while (!pile.empty()) {
-        int b = pile.back();
-        pile.pop_back();
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc) {
-                int r = b / kColonnes + dr, c = b % kColonnes + dc;
-                if (r < 0 || r >= kLignes || c < 0 || c >= kColonnes) continue;
-                int v = r * kColonnes + c;
-                if (g[v] && vus.insert(v).second) pile.push_back(v);
-            }
-    }
-    return vus;
-}
-
 TEST(GenererVie, OneClusterOf2To10CellsAroundTheCentre) {
     std::set<size_t> tailles;
     for (int seconde = 0; seconde < 3000; ++seconde) {

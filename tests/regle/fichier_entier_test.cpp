@@ -193,24 +193,8 @@ TEST_F(Ecriture, NothingWrittenEmptiesTheFile) {
 
 // --- devices and FIFOs ------------------------------------------------------------
 
-// A character device of our own (a null device made beside the test's files)
-// where one can be made, else /dev/null itself: then nobody may replace it.
-std::string appareil(const TempFolder& dossier) {
-    std::string nul = dossier / "nul";
-    struct stat systeme;
-    if (stat("/dev/null", &systeme) == 0 && mknod(nul.c_str(), S_IFCHR | 0666, systeme.st_rdev) == 0) {
-        int fd = open(nul.c_str(), O_WRONLY);  // a folder mounted nodev makes a device useless
-        if (fd >= 0) {
-            close(fd);
-            return nul;
-        }
-        unlink(nul.c_str());
-    }
-    return "/dev/null";
-}
-
 TEST_F(Ecriture, ADeviceIsWrittenDirectlyAndStaysADeviceItsLinkALink) {
-    std::string nul = appareil(dossier_);
+    std::string nul = null_device(dossier_);
     ASSERT_EQ(symlink(nul.c_str(), chemin("vers_nul").c_str()), 0);
     struct stat avant;
     ASSERT_EQ(stat(nul.c_str(), &avant), 0);
@@ -432,7 +416,7 @@ TEST_F(Ecriture, AnAbandonedStreamLeavesTheTargetAsItWas) {
 TEST_F(Ecriture, ADeviceAsksNoGuard) {
     g_journal = {};
     FichierEntier f;
-    ASSERT_TRUE(f.ouvrir(appareil(dossier_).c_str(), gardees()));
+    ASSERT_TRUE(f.ouvrir(null_device(dossier_).c_str(), gardees()));
     EXPECT_EQ(f.temporaire(), "");
     EXPECT_TRUE(f.ecrire("x", 1));
     EXPECT_TRUE(f.terminer());

@@ -22,24 +22,6 @@ Grille depart(int64_t graine) {
     return g;
 }
 
-// The cells reached from the centre through live neighbours.
-std::set<int> amas(const Grille& g) {
-    std::set<int> vus{kCentre};
-    std::vector<int> pile{kCentre};
-    while (!pile.empty()) {
-        int b = pile.back();
-        pile.pop_back();
-        for (int dr = -1; dr <= 1; ++dr)
-            for (int dc = -1; dc <= 1; ++dc) {
-                int r = b / kColonnes + dr, c = b % kColonnes + dc;
-                if (r < 0 || r >= kLignes || c < 0 || c >= kColonnes) continue;
-                int v = r * kColonnes + c;
-                if (g[v] && vus.insert(v).second) pile.push_back(v);
-            }
-    }
-    return vus;
-}
-
 TEST(DepartDeGraine, EverySeedOneClusterAroundTheCentreTheSameAsGridAndAsBits) {
     std::set<size_t> tailles;
     for (int32_t graine = 0; graine < kGrainesDistinctes; ++graine) {

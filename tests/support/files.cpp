@@ -3,7 +3,10 @@
 // remove (a folder without write permission for a user other than root) stays.
 #include "support/files.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,4 +68,18 @@ std::FILE* stream_of(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::rewind(f);
     return f;
+}
+
+std::string null_device(const TempFolder& folder) {
+    std::string nul = folder / "nul";
+    struct stat system_null;
+    if (stat("/dev/null", &system_null) == 0 && mknod(nul.c_str(), S_IFCHR | 0666, system_null.st_rdev) == 0) {
+        int fd = open(nul.c_str(), O_WRONLY);  // a folder mounted nodev makes a device useless
+        if (fd >= 0) {
+            close(fd);
+            return nul;
+        }
+        unlink(nul.c_str());
+    }
+    return "/dev/null";
 }

@@ -29,3 +29,8 @@ class TempFolder {
   private:
     std::string path_;
 };
+
+// A character device that discards what is written: a null device made in
+// the folder where one can be made (a device of the test's own), else
+// /dev/null itself, which then nothing may replace.
+std::string null_device(const TempFolder& folder);

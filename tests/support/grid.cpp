@@ -30,3 +30,20 @@ std::vector<int> cells_of(const std::string& line) {
     }
     return found;
 }
+
+std::set<int> amas(const Grille& g) {
+    std::set<int> vus = {kCentre};
+    std::vector<int> pile = {kCentre};
+    while (!pile.empty()) {
+        int b = pile.back();
+        pile.pop_back();
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                int r = b / kColonnes + dr, c = b % kColonnes + dc;
+                if (r < 0 || r >= kLignes || c < 0 || c >= kColonnes) continue;
+                int v = r * kColonnes + c;
+                if (g[v] && vus.insert(v).second) pile.push_back(v);
+            }
+    }
+    return vus;
+}
