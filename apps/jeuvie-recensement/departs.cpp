@@ -3,7 +3,6 @@
 #include "departs.h"
 
 #include <algorithm>
-#include <thread>
 
 void BitsDe(const Depart& d, GrilleBits l) {
     for (int r = 0; r < kLignes; ++r) l[r] = 0;
@@ -21,21 +20,6 @@ Depart DepartDeLaGraine(int32_t graine) {
         for (uint64_t l = lignes[r]; l != 0 && d.taille < kTailleMax; l &= l - 1)
             d.cellules[d.taille++] = static_cast<int16_t>(r * kColonnes + __builtin_ctzll(l));
     return d;
-}
-
-std::vector<Depart> DepartsDesGraines(int fils) {
-    std::vector<Depart> departs(kGraines);
-    fils = std::clamp(fils, 1, 64);
-    auto semer = [&departs, fils](int k) {
-        int32_t debut = int32_t(int64_t(kGraines) * k / fils);
-        int32_t fin = int32_t(int64_t(kGraines) * (k + 1) / fils);
-        for (int32_t graine = debut; graine < fin; ++graine) departs[graine] = DepartDeLaGraine(graine);
-    };
-    std::vector<std::thread> autres;
-    for (int k = 1; k < fils; ++k) autres.emplace_back(semer, k);
-    semer(0);
-    for (std::thread& t : autres) t.join();
-    return departs;
 }
 
 namespace {

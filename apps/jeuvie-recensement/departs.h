@@ -28,10 +28,6 @@ void BitsDe(const Depart& d, GrilleBits l);  // the start as rows of bits
 
 Depart DepartDeLaGraine(int32_t graine);  // the start the game draws when JEUVIE_CLOCK is graine
 
-// The start of every seed, in seed order, the seeds shared among that many
-// threads (1 to 64).
-std::vector<Depart> DepartsDesGraines(int fils = 1);
-
 // Every 8-connected set of taille_min..taille_max cells that holds the
 // centre, each once (Redelmeier's way: the cells not yet tried, the cells
 // already reached marked). Several threads share one enumeration: each

@@ -142,29 +142,27 @@ bool connexe_autour_du_centre(const Ensemble& e) {
     return atteints.size() == reste.size();
 }
 
-TEST(DepartsDesGraines, EverySeedOnceAConnectedStartAroundTheCentre) {
-    std::vector<Depart> seuls = DepartsDesGraines(1);
-    std::vector<Depart> partages = DepartsDesGraines(5);
-    ASSERT_EQ(seuls.size(), size_t(kGraines));
-    ASSERT_EQ(partages.size(), size_t(kGraines));
+// Threads sharing the seeds are the program's: -j 1 and -j 8 give one CSV
+// (below, with the built program).
+TEST(DepartDeLaGraine, EverySeedOnceAConnectedStartAroundTheCentre) {
     std::set<int> tailles;
     for (int32_t g = 0; g < kGraines; ++g) {
-        ASSERT_EQ(seuls[g].graine, g);
-        ASSERT_EQ(ensemble(partages[g]), ensemble(seuls[g])) << "seed " << g;
-        ASSERT_GE(seuls[g].taille, kTailleMin);
-        ASSERT_LE(seuls[g].taille, kTailleMax);
-        ASSERT_TRUE(connexe_autour_du_centre(ensemble(seuls[g]))) << "seed " << g;
-        tailles.insert(seuls[g].taille);
+        Depart d = DepartDeLaGraine(g);
+        ASSERT_EQ(d.graine, g);
+        ASSERT_GE(d.taille, kTailleMin);
+        ASSERT_LE(d.taille, kTailleMax);
+        ASSERT_TRUE(connexe_autour_du_centre(ensemble(d))) << "seed " << g;
+        tailles.insert(d.taille);
     }
     EXPECT_EQ(tailles.size(), 9u);  // every size from 2 to 10
 }
 
-TEST(DepartsDesGraines, PutsBackTheClockSetting) {
+TEST(DepartDeLaGraine, LeavesTheClockSettingAlone) {
     setenv("JEUVIE_CLOCK", "4321", 1);
-    DepartsDesGraines(1);
+    DepartDeLaGraine(1);
     EXPECT_STREQ(std::getenv("JEUVIE_CLOCK"), "4321");
     unsetenv("JEUVIE_CLOCK");
-    DepartsDesGraines(1);
+    DepartDeLaGraine(1);
     EXPECT_EQ(std::getenv("JEUVIE_CLOCK"), nullptr);
 }
 
