@@ -5,7 +5,7 @@
 
 #include "regle/graine.h"
 #include "regle/grille.h"
-#include "jeuvie/jeu.h"
+#include "jeuvie/partie.h"  // kAffichageMs: the game's pace
 
 unsigned DelaiMs(Vitesse v) {
     switch (v) {
