@@ -195,6 +195,20 @@ class Recensement : public ::testing::Test {
         }
         return false;
     }
+    // The census of every start started in the background, its CSV into csv,
+    // its summary into sortie; its pid, -1 when it could not start.
+    pid_t lancer_toutes(const std::string& csv, const std::string& sortie) const {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+        const char* argv[] = {binaire.c_str(), "--toutes", "-j", "2", "--csv", csv.c_str(), nullptr};
+        pid_t pid;
+        int fait = posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        return fait == 0 ? pid : -1;
+    }
     TempFolder dossier_{"jeuvie_recensement_"};
 };
 
@@ -283,15 +297,8 @@ TEST_F(Recensement, EveryLineOfTheSeedsCsvIsWhole) {
 // CSV holds exactly those starts, in whole lines.
 TEST_F(Recensement, CtrlCEndsWithTheSummaryAndWholeLines) {
     std::string sortie = dossier_ / "sortie", csv = dossier_ / "toutes.csv";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
-    const char* argv[] = {binaire.c_str(), "--toutes", "-j", "2", "--csv", csv.c_str(), nullptr};
-    pid_t pid;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = lancer_toutes(csv, sortie);
+    ASSERT_GT(pid, 0);
     ASSERT_TRUE(csv_en_cours());
     kill(pid, SIGINT);
     int statut = 0;
@@ -449,15 +456,8 @@ TEST_F(Recensement, AnEndingSignalLeavesNoTemporaryFile) {
     for (int signal : {SIGTERM, SIGHUP}) {
         std::string csv = dossier_ / "toutes.csv";
         write_file(csv, "ancien\n");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::string binaire = JEUVIE_RECENSEMENT_BINARY;
-        const char* argv[] = {binaire.c_str(), "--toutes", "-j", "2", "--csv", csv.c_str(), nullptr};
-        pid_t pid;
-        ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        pid_t pid = lancer_toutes(csv, "/dev/null");
+        ASSERT_GT(pid, 0);
         bool en_cours = csv_en_cours();
         kill(pid, signal);
         int statut = 0;
