@@ -687,6 +687,35 @@ TEST_F(Interrupted, EndedBeforeItsFirstPictureLeavesNoFile) {
     }
 }
 
+// A file that was there before, or a link to one, is the user's: a recording
+// ended before its first picture empties it but never removes it.
+TEST_F(Interrupted, AFileThatWasThereIsEmptiedNotRemoved) {
+    const std::string target = folder.path() + "/target.gif";
+    for (bool link : {false, true}) {
+        for (bool by_signal : {false, true}) {
+            const std::string label = std::string(link ? "a link" : "a file") +
+                                      (by_signal ? ", a signal" : ", closed");
+            write_file(target, "earlier");
+            if (link) {
+                ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+            }
+            const std::string named = link ? path : target;
+            ChildRun run = run_child(folder.path(), "", [&] {
+                GifRecorder gif;
+                if (!gif.open(named.c_str())) return 10;
+                if (by_signal) raise(SIGTERM);
+                gif.close(0);
+                return 0;
+            });
+            EXPECT_EQ(run.signal, by_signal ? SIGTERM : 0) << label << ", status " << run.status;
+            struct stat node;
+            EXPECT_EQ(lstat(named.c_str(), &node), 0) << label << ": removed";
+            EXPECT_EQ(file_size(target), 0) << label;
+            std::remove(path.c_str());
+        }
+    }
+}
+
 TEST(RecordEnvPath, ANameOfAnyLengthIsUsedWholeAndNumbered) {
     TempFolder folder{"jeuvie-recorder-long-"};
     ASSERT_FALSE(folder.path().empty());
