@@ -47,6 +47,7 @@ class GifRecorder {
     };
 
     static void end_on_signal(void* recorder);
+    bool create();
     void settle(double real_ms);
     void end_pending(bool keep_empty);
     bool write_pending(long hundredths);
@@ -76,7 +77,7 @@ class GifRecorder {
     Encoded scratch_;
     std::atomic<const Encoded*> final_{nullptr};  // what brings the file to the picture shown
     std::atomic<long long> complete_{0};          // the file's bytes up to its last whole frame
-    long long header_bytes_ = 0;                  // of those, the header's: no frame yet
+    std::atomic<long long> header_bytes_{0};      // of those, the header's: no frame yet
     double shown_delay_ms_ = 0;  // how long it has been shown: in delays (program ms)
     double shown_real_ms_ = 0;   // and outside them (real ms)
     double last_real_ = 0;

@@ -716,6 +716,39 @@ TEST_F(Interrupted, AFileThatWasThereIsEmptiedNotRemoved) {
     }
 }
 
+// The disk fills while the header is written, or at the trailer after it,
+// and an ending signal comes then: the file is the recording's from its
+// making, so none is left.
+TEST_F(Interrupted, ASignalWhileTheHeaderIsWrittenLeavesNoFile) {
+    long header = 0;
+    {
+        GifRecorder gif;
+        ASSERT_TRUE(gif.open(path.c_str()));
+        header = file_size(path) - 1;  // less its trailer
+        gif.close(0);
+    }
+    ASSERT_GT(header, 2);
+    struct Case {
+        const char* name;
+        long limit;
+    };
+    const Case cases[] = {{"half-way through the header", header / 2},
+                          {"at the header's trailer", header}};
+    for (const Case& c : cases) {
+        ChildRun run = run_child(folder.path(), "", [&] {
+            limit_file_size(c.limit);
+            signal(SIGXFSZ, end_by_sigterm);
+            GifRecorder gif;
+            gif.open(path.c_str());
+            return 11;
+        });
+        EXPECT_EQ(run.signal, SIGTERM) << c.name << ", status " << run.status;
+        EXPECT_NE(access(path.c_str(), F_OK), 0)
+            << c.name << ": " << file_size(path) << " bytes left";
+        std::remove(path.c_str());
+    }
+}
+
 TEST(RecordEnvPath, ANameOfAnyLengthIsUsedWholeAndNumbered) {
     TempFolder folder{"jeuvie-recorder-long-"};
     ASSERT_FALSE(folder.path().empty());

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,29 +143,40 @@ GifRecorder::~GifRecorder() {
     delete pending_;
 }
 
+// The file is made and its cleanup armed with the ending signals held back,
+// and the header counts as unfinished until it is whole: a signal from then
+// on finds a file with no image, which it removes.
 bool GifRecorder::open(const char* path) {
     if (gif_) return false;
     path_ = path;
-    OutputFile out = output_file_open(path, false);
-    refused_ = out.refused;
-    if (out.fd < 0) return false;
-    fd_ = out.fd;
-    made_ = out.made;
+    refused_ = false;
+    complete_.store(0);
+    header_bytes_.store(LLONG_MAX);
+    final_.store(nullptr);
+    if (!create()) return false;
     int error = 0;
     scratch_.bytes.clear();
     gif_ = EGifOpen(&scratch_.bytes, append_bytes, &error);
-    complete_.store(0);
     if (!gif_ || !put_screen(gif_) || !write_out(scratch_.bytes)) {
         abandon();
         return false;
     }
-    header_bytes_ = complete_.load();
+    header_bytes_.store(complete_.load());
     if (!canvas_) canvas_ = new FrameBuffer;
     if (!pending_) pending_ = new FrameBuffer;
     has_pending_ = false;
     shown_delay_ms_ = shown_real_ms_ = last_real_ = 0;
     in_delay_ = false, frames_ = 0, started_ = false;
-    final_.store(nullptr);
+    return true;
+}
+
+bool GifRecorder::create() {
+    EndingSignalsHeld held;
+    OutputFile out = output_file_open(path_.c_str(), false);
+    refused_ = out.refused;
+    if (out.fd < 0) return false;
+    fd_ = out.fd;
+    made_ = out.made;
     cleanup_ = ending_cleanup_add(end_on_signal, this);
     return true;
 }
@@ -175,7 +187,7 @@ void GifRecorder::end_on_signal(void* recorder) {
     if (r->fd_ < 0) return;
     const Encoded* shown = r->final_.load();
     long long complete = r->complete_.load();
-    if (!shown && complete <= r->header_bytes_) {
+    if (!shown && complete <= r->header_bytes_.load()) {
         r->discard();
         return;
     }
@@ -364,7 +376,7 @@ void GifRecorder::fail() {
 
 // A file with the header alone is no GIF that readers take: none is left.
 void GifRecorder::discard_if_empty() {
-    if (complete_.load() <= header_bytes_) discard();
+    if (complete_.load() <= header_bytes_.load()) discard();
 }
 
 // Async-signal-safe: the file goes when the recording made it; one that was
