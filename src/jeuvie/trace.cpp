@@ -1,9 +1,10 @@
 // trace: appends one picture's live cells to the JEUVIE_TRACE file.
 //
 // Limitation: the file is opened, appended to and closed for every picture; a
-// file that cannot be opened, or that is neither a regular file nor a
-// terminal (a FIFO, a device: refused without waiting for a reader), is said
-// once on standard error and the game goes on without its trace.
+// file that cannot be opened, that is neither a regular file nor a terminal
+// (a FIFO, a device: refused without waiting for a reader), or whose writes
+// fail (a full disk) is said once on standard error and the game goes on
+// without its trace.
 #include "jeuvie/trace.h"
 
 #include <unistd.h>
@@ -41,7 +42,9 @@ void AjouterTrace(const int16_t* table) {
     }
     char texte[kTailleMotif];
     size_t n = FormaterMotif(table, texte, sizeof texte);
-    std::fwrite(texte, 1, n, f);
-    std::fputc('\n', f);
-    std::fclose(f);
+    bool ecrit =
+        std::fwrite(texte, 1, n, f) == n && std::fputc('\n', f) != EOF && std::fflush(f) == 0;
+    int erreur = errno;
+    if (std::fclose(f) != 0 && ecrit) ecrit = false, erreur = errno;
+    if (!ecrit) dire_inutilisable(chemin, std::strerror(erreur));
 }

@@ -180,6 +180,17 @@ TEST_F(SettingFiles, OnlyARegularFileIsWrittenAndNothingElseIsTouched) {
     }
 }
 
+// A trace whose writes fail (a full disk: the trace is already past the
+// limit, the game's own output is not) says why, once for the whole game.
+TEST_F(SettingFiles, ATraceWhoseWritesFailIsSaidOnce) {
+    const std::string trace = folder / "trace";
+    write_file(trace, std::string(64 * 1024, '\n'));
+    ChildRun run = play("JEUVIE_TRACE", trace, 16 * 1024);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "JEUVIE_TRACE=" + trace + " inutilisable (" + std::strerror(EFBIG) +
+                              ") : aucune trace ecrite\n");
+}
+
 // The opener beneath the three: what it keeps (blocking again), what it
 // refuses, and whether the file counts as the program's own.
 TEST(OutputFileOpen, KeepsRegularFilesAndTerminalsOnly) {
