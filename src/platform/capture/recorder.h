@@ -21,15 +21,18 @@ namespace platform {
 // Whatever ends it (close, a full disk, SIGINT, SIGTERM, SIGHUP or SIGQUIT)
 // the file is a whole GIF holding every complete frame written, and the
 // picture shown then too, when it can be written; a recording that ends
-// before its first picture leaves no file, since a GIF without an image is
-// one that image readers refuse.
+// before its first picture leaves no file (one that was there before is
+// left empty), since a GIF without an image is one that image readers
+// refuse. Only a regular file is recorded into: a FIFO, a device or a
+// folder is refused and left as it is.
 class GifRecorder {
   public:
     GifRecorder() = default;
     GifRecorder(const GifRecorder&) = delete;
     GifRecorder& operator=(const GifRecorder&) = delete;
     ~GifRecorder();
-    bool open(const char* path);  // false, and no file, when it cannot be created
+    bool open(const char* path);  // false, and no file of its own, when it cannot be started
+    bool refused() const { return refused_; }  // the last open found no regular file or terminal
     bool is_open() const { return gif_ != nullptr; }
     int descriptor() const { return fd_; }            // the file's descriptor while open, else -1
     void present(const FrameBuffer& p, double real);  // picture p shows from real ms on
@@ -44,6 +47,7 @@ class GifRecorder {
     };
 
     static void end_on_signal(void* recorder);
+    bool create();
     void settle(double real_ms);
     void end_pending(bool keep_empty);
     bool write_pending(long hundredths);
@@ -57,11 +61,14 @@ class GifRecorder {
     void fail();
     void stop();
     void abandon();
-    void remove_if_empty();
+    void discard_if_empty();
+    void discard();
 
     GifFileType* gif_ = nullptr;
     int fd_ = -1;
-    int cleanup_ = -1;  // in the ending signals' list while open
+    int cleanup_ = -1;      // in the ending signals' list while open
+    bool made_ = false;     // the file is the recording's own: removed when it holds no image
+    bool refused_ = false;  // the last open found neither a regular file nor a terminal
     std::string path_;
     FrameBuffer* canvas_ = nullptr;   // what the GIF shows after the frames written so far
     FrameBuffer* pending_ = nullptr;  // the picture shown now, written once its time is known
@@ -70,7 +77,7 @@ class GifRecorder {
     Encoded scratch_;
     std::atomic<const Encoded*> final_{nullptr};  // what brings the file to the picture shown
     std::atomic<long long> complete_{0};          // the file's bytes up to its last whole frame
-    long long header_bytes_ = 0;                  // of those, the header's: no frame yet
+    std::atomic<long long> header_bytes_{0};      // of those, the header's: no frame yet
     double shown_delay_ms_ = 0;  // how long it has been shown: in delays (program ms)
     double shown_real_ms_ = 0;   // and outside them (real ms)
     double last_real_ = 0;

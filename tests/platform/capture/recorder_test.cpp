@@ -687,6 +687,68 @@ TEST_F(Interrupted, EndedBeforeItsFirstPictureLeavesNoFile) {
     }
 }
 
+// A file that was there before, or a link to one, is the user's: a recording
+// ended before its first picture empties it but never removes it.
+TEST_F(Interrupted, AFileThatWasThereIsEmptiedNotRemoved) {
+    const std::string target = folder.path() + "/target.gif";
+    for (bool link : {false, true}) {
+        for (bool by_signal : {false, true}) {
+            const std::string label = std::string(link ? "a link" : "a file") +
+                                      (by_signal ? ", a signal" : ", closed");
+            write_file(target, "earlier");
+            if (link) {
+                ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+            }
+            const std::string named = link ? path : target;
+            ChildRun run = run_child(folder.path(), "", [&] {
+                GifRecorder gif;
+                if (!gif.open(named.c_str())) return 10;
+                if (by_signal) raise(SIGTERM);
+                gif.close(0);
+                return 0;
+            });
+            EXPECT_EQ(run.signal, by_signal ? SIGTERM : 0) << label << ", status " << run.status;
+            struct stat node;
+            EXPECT_EQ(lstat(named.c_str(), &node), 0) << label << ": removed";
+            EXPECT_EQ(file_size(target), 0) << label;
+            std::remove(path.c_str());
+        }
+    }
+}
+
+// The disk fills while the header is written, or at the trailer after it,
+// and an ending signal comes then: the file is the recording's from its
+// making, so none is left.
+TEST_F(Interrupted, ASignalWhileTheHeaderIsWrittenLeavesNoFile) {
+    long header = 0;
+    {
+        GifRecorder gif;
+        ASSERT_TRUE(gif.open(path.c_str()));
+        header = file_size(path) - 1;  // less its trailer
+        gif.close(0);
+    }
+    ASSERT_GT(header, 2);
+    struct Case {
+        const char* name;
+        long limit;
+    };
+    const Case cases[] = {{"half-way through the header", header / 2},
+                          {"at the header's trailer", header}};
+    for (const Case& c : cases) {
+        ChildRun run = run_child(folder.path(), "", [&] {
+            limit_file_size(c.limit);
+            signal(SIGXFSZ, end_by_sigterm);
+            GifRecorder gif;
+            gif.open(path.c_str());
+            return 11;
+        });
+        EXPECT_EQ(run.signal, SIGTERM) << c.name << ", status " << run.status;
+        EXPECT_NE(access(path.c_str(), F_OK), 0)
+            << c.name << ": " << file_size(path) << " bytes left";
+        std::remove(path.c_str());
+    }
+}
+
 TEST(RecordEnvPath, ANameOfAnyLengthIsUsedWholeAndNumbered) {
     TempFolder folder{"jeuvie-recorder-long-"};
     ASSERT_FALSE(folder.path().empty());

@@ -10,8 +10,10 @@
 // be, and the trailer ends the file: at close, after a failed write (a full
 // disk), and from a handler of the ending signals (ftruncate, lseek and
 // write are safe there). Ended before its first picture, the file is
-// removed instead (unlink is safe there too). A frame holds only the
-// rectangle that changed. A
+// removed instead (unlink is safe there too), when the recording made it;
+// a file that was there before is emptied. A FIFO, a device or a folder is
+// refused untouched (output_file_open); a terminal, which cannot seek,
+// fails at the header. A frame holds only the rectangle that changed. A
 // picture shown for no time (no delay, and under a tenth of a second) is
 // left out: the next one replaces it. The last one always stays. Each time
 // the display opens it gets its own file: the second one is file-2.gif, and
@@ -20,18 +22,19 @@
 // Limitations: no transparency; the pointer is never recorded.
 #include "platform/capture/recorder.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/picture/palette.h"
+#include "platform/system.h"
 #include "platform/system/ending_signals.h"
 
 namespace platform {
@@ -140,26 +143,40 @@ GifRecorder::~GifRecorder() {
     delete pending_;
 }
 
+// The file is made and its cleanup armed with the ending signals held back,
+// and the header counts as unfinished until it is whole: a signal from then
+// on finds a file with no image, which it removes.
 bool GifRecorder::open(const char* path) {
     if (gif_) return false;
     path_ = path;
-    fd_ = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) return false;
+    refused_ = false;
+    complete_.store(0);
+    header_bytes_.store(LLONG_MAX);
+    final_.store(nullptr);
+    if (!create()) return false;
     int error = 0;
     scratch_.bytes.clear();
     gif_ = EGifOpen(&scratch_.bytes, append_bytes, &error);
-    complete_.store(0);
     if (!gif_ || !put_screen(gif_) || !write_out(scratch_.bytes)) {
         abandon();
         return false;
     }
-    header_bytes_ = complete_.load();
+    header_bytes_.store(complete_.load());
     if (!canvas_) canvas_ = new FrameBuffer;
     if (!pending_) pending_ = new FrameBuffer;
     has_pending_ = false;
     shown_delay_ms_ = shown_real_ms_ = last_real_ = 0;
     in_delay_ = false, frames_ = 0, started_ = false;
-    final_.store(nullptr);
+    return true;
+}
+
+bool GifRecorder::create() {
+    EndingSignalsHeld held;
+    OutputFile out = output_file_open(path_.c_str(), false);
+    refused_ = out.refused;
+    if (out.fd < 0) return false;
+    fd_ = out.fd;
+    made_ = out.made;
     cleanup_ = ending_cleanup_add(end_on_signal, this);
     return true;
 }
@@ -170,8 +187,8 @@ void GifRecorder::end_on_signal(void* recorder) {
     if (r->fd_ < 0) return;
     const Encoded* shown = r->final_.load();
     long long complete = r->complete_.load();
-    if (!shown && complete <= r->header_bytes_) {
-        ::unlink(r->path_.c_str());
+    if (!shown && complete <= r->header_bytes_.load()) {
+        r->discard();
         return;
     }
     end_file(r->fd_, complete, shown ? &shown->bytes : nullptr);
@@ -220,9 +237,9 @@ void GifRecorder::close(double real_ms) {
     final_.store(nullptr);  // the trailer is already there
     ending_cleanup_remove(cleanup_);
     cleanup_ = -1;
+    discard_if_empty();
     bool ok = ::close(fd_) == 0;
     fd_ = -1;
-    remove_if_empty();
     stop();
     if (!ok) std::fprintf(stderr, "Enregistrement interrompu : %s\n", path_.c_str());
 }
@@ -352,20 +369,31 @@ void GifRecorder::stop() {
 // ended there; say so once and stop recording.
 void GifRecorder::fail() {
     if (fd_ >= 0) end_file(fd_, complete_.load(), nullptr);
-    remove_if_empty();
+    discard_if_empty();
     stop();
     std::fprintf(stderr, "Enregistrement impossible : %s\n", path_.c_str());
 }
 
 // A file with the header alone is no GIF that readers take: none is left.
-void GifRecorder::remove_if_empty() {
-    if (complete_.load() <= header_bytes_) std::remove(path_.c_str());
+void GifRecorder::discard_if_empty() {
+    if (complete_.load() <= header_bytes_.load()) discard();
+}
+
+// Async-signal-safe: the file goes when the recording made it; one that was
+// there before (the user's, or a terminal) is only emptied.
+void GifRecorder::discard() {
+    if (fd_ < 0) return;
+    if (made_) {
+        ::unlink(path_.c_str());
+    } else if (ftruncate(fd_, 0) != 0) {
+        // a terminal: nothing to empty
+    }
 }
 
 // The file could not be started: nothing worth keeping; the caller says so.
 void GifRecorder::abandon() {
+    discard();
     stop();
-    std::remove(path_.c_str());
 }
 
 // --- the recording of this run, fed by the display -----------------------------
@@ -404,9 +432,11 @@ void recorder_open() {
         r.sessions = 0;
     }
     std::string name = session_path(r.path, ++r.sessions);
-    if (!r.gif.open(name.c_str())) {
+    if (r.gif.open(name.c_str())) return;
+    if (r.gif.refused())
+        setting_unusable("JEUVIE_RECORD", name.c_str(), kNotAFile, "aucun enregistrement");
+    else
         std::fprintf(stderr, "Enregistrement impossible : %s\n", name.c_str());
-    }
 }
 
 void recorder_present(const FrameBuffer& picture, double real_ms) {

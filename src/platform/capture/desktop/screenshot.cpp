@@ -3,12 +3,16 @@
 //
 // The name comes from the calendar time (JEUVIE_CLOCK when set). A name
 // already taken, two shots within one second, gets -2, -3 ... before .png
-// rather than replacing the earlier picture. Limitations: the current
-// folder only; no text chunk, no time stamp inside the file.
+// rather than replacing the earlier picture. A file is written only when it
+// is a regular file or a terminal (output_file_open); one that fails is
+// removed only when this write made it.
+// Limitations: the current folder only; no text chunk, no time stamp inside
+// the file.
 #include "platform/capture/screenshot.h"
 
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,18 +84,29 @@ bool free_name(const char* name, char* path, size_t size) {
     return !exists(path);
 }
 
+// What became of a PNG file.
+enum class Written { yes, refused, failed };
+
+// A file that failed goes when this write made it; one that was there
+// before is the user's, left as the failure left it.
+Written write_png(const char* path, int width, int height, const uint8_t* pixels) {
+    if (width < 1 || height < 1) return Written::failed;
+    OutputFile out = output_file_open(path, false);
+    if (out.fd < 0) return out.refused ? Written::refused : Written::failed;
+    FILE* file = fdopen(out.fd, "wb");
+    if (!file) close(out.fd);
+    std::vector<png_color> colours = png_palette();
+    std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
+    bool written = file && write_rows(file, pixels, width, height, colours, row);
+    if (file && std::fclose(file) != 0) written = false;
+    if (!written && out.made) std::remove(path);
+    return written ? Written::yes : Written::failed;
+}
+
 }  // namespace
 
 bool png_write_indexed(const char* path, int width, int height, const uint8_t* pixels) {
-    if (width < 1 || height < 1) return false;
-    std::vector<png_color> colours = png_palette();
-    std::vector<png_byte> row(static_cast<size_t>(width + 1) / 2);
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return false;
-    bool written = write_rows(file, pixels, width, height, colours, row);
-    if (std::fclose(file) != 0) written = false;
-    if (!written) std::remove(path);
-    return written;
+    return write_png(path, width, height, pixels) == Written::yes;
 }
 
 bool screenshot_write(const FrameBuffer& picture, const char* path) {
@@ -109,8 +124,11 @@ void screenshot_take(const FrameBuffer& picture, long seconds) {
 void screenshot_last(const FrameBuffer& picture) {
     const char* path = std::getenv("JEUVIE_SCREENSHOT");
     if (path == nullptr || *path == '\0') return;
-    if (!screenshot_write(picture, path))
-        setting_unusable("JEUVIE_SCREENSHOT", path, "fichier impossible a ecrire", "aucune capture");
+    Written written = write_png(path, kScreenWidth, kScreenHeight, &picture.pixels[0][0]);
+    if (written != Written::yes)
+        setting_unusable("JEUVIE_SCREENSHOT", path,
+                         written == Written::refused ? kNotAFile : "fichier impossible a ecrire",
+                         "aucune capture");
 }
 
 }  // namespace platform
