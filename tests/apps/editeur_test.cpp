@@ -469,7 +469,8 @@ TEST_F(EditeurTest, AFileOpenedUnderALongNameIsSavedUnderItWhole) {
     EXPECT_EQ(read_file(autre), "other\n");
 }
 
-// A long name typed in the save dialog is the name saved; the field shows its end.
+// A long name typed in the save dialog is the name saved; the field shows its
+// end, and an edit in the field changes that end only.
 TEST_F(EditeurFichiers, ALongNameTypedIsSavedWhole) {
     cliquer(centre(cell(2, 2)));
     std::string nom = dossier / (std::string(50, 'n') + ".rle");
@@ -477,6 +478,11 @@ TEST_F(EditeurFichiers, ALongNameTypedIsSavedWhole) {
     taper(nom + "xy");
     touche(8);
     touche(8);
+    EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
+    sim_key('N');  // the field's own edit: over its first character shown, then Enter
+    sim_key(kEntree);
+    cliquer({int16_t(e.dlg_sauver.nom.obtenir_x() + 20), int16_t(e.dlg_sauver.nom.obtenir_y() + 8)});
+    nom[nom.size() - 29] = 'N';
     EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
     touche(kEntree);
     EXPECT_EQ(e.mode, Mode::normal);
