@@ -40,8 +40,9 @@ void etat_maj(Editeur& e) {
     montrer_etat(e, 3, d::etat_message, d::couleur_titre, e.message, zone_de(d::etat_message));
     // A long name shows its end, so that "modifié" is always seen.
     size_t place = 80 - std::strlen(textes::conseil) - 2;
-    std::string bas = e.fichier.empty() ? textes::sans_fichier
-                                        : fin_du_nom(e.fichier, place - std::strlen(textes::modifie));
+    std::string bas = e.fichier.empty()
+                          ? textes::sans_fichier
+                          : fin_du_nom(e.fichier, place - std::strlen(textes::modifie));
     if (e.m.modifie()) bas += textes::modifie;
     bas.resize(place, ' ');
     bas += textes::conseil;

@@ -97,6 +97,6 @@ inline constexpr Point dialogue_suite{260, 178};       // the catalogue's next t
 inline constexpr Rect question{140, 170, 440, 270};    // replace, quit
 inline constexpr Point question_ligne{156, 202};
 inline constexpr Rect message{116, 164, 464, 266};     // why a file was refused
-inline constexpr Point message_ligne{130, 196};        // its first line of three of 40 characters, interligne apart
+inline constexpr Point message_ligne{130, 196};        // its first of three lines, interligne apart
 
 }  // namespace disposition

@@ -5,10 +5,9 @@
 #include <cstddef>
 #include <cstring>
 
-#include "perso/gui_v2/copie.h"
-
 #include "dessin.h"
 #include "disposition.h"
+#include "perso/gui_v2/copie.h"
 #include "textes.h"
 
 namespace d = disposition;

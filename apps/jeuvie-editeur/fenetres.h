@@ -9,7 +9,7 @@
 
 #include "perso/gui_v2.h"
 
-constexpr size_t kNomMontre = 29;     // characters of a name the name field shows: its end
+constexpr size_t kNomMontre = 29;      // characters of a name the name field shows: its end
 constexpr size_t kLigneQuestion = 34;  // characters of a question's line inside its window
 constexpr size_t kLigneFenetre = 40;   // characters of a refusal's line inside its window
 constexpr int kLignesMessage = 3;      // lines of a refusal

@@ -304,10 +304,13 @@ TEST_F(FichiersTest, RefusalsSayWhyAndGiveNoPattern) {
         {chemin(std::string(300, 'n').c_str()), "Nom trop long"},
         {dossier.path(), textes::dossier},
         {fifo, textes::tube},
-        {invalide, "Donn\x82" "e non valide, ligne 1, colonne 4 : indice 1131 hors de la grille (0 \x85" " 1130)"},
+        {invalide, "Donn\x82" "e non valide, ligne 1, colonne 4 : "
+                   "indice 1131 hors de la grille (0 \x85" " 1130)"},
         {grand, "Donn\x82" "e non valide, ligne 1 : 45 colonnes, la grille en a 39"},
-        {inconnu, "Donn\x82" "e non valide, ligne 2, colonne 3 : caract\x8A" "re inconnu \xAE" " % \xAF"},
-        {etoile, "Donn\x82" "e non valide, ligne 2, colonne 2 : caract\x8A" "re inconnu \xAE" " ? \xAF"},
+        {inconnu, "Donn\x82" "e non valide, ligne 2, colonne 3 : "
+                  "caract\x8A" "re inconnu \xAE" " % \xAF"},
+        {etoile, "Donn\x82" "e non valide, ligne 2, colonne 2 : "
+                 "caract\x8A" "re inconnu \xAE" " ? \xAF"},
     };
     for (const Cas& c : cas) {
         Ouverture o = OuvrirFichier(c.nom.c_str());
@@ -350,7 +353,8 @@ TEST_F(FichiersTest, AFailedSaveSaysWhyAndChangesNothing) {
     for (const Cas& c : cas) {
         ChildRun r = run_child(seance.path(), "", [&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
-            std::fputs(EnregistrerFichier(c.nom.c_str(), g.data(), FormatMotif::Rle).c_str(), stdout);
+            std::string pourquoi = EnregistrerFichier(c.nom.c_str(), g.data(), FormatMotif::Rle);
+            std::fputs(pourquoi.c_str(), stdout);
             return 0;
         });
         EXPECT_EQ(r.status, 0) << c.quoi << " (3: no other user)";

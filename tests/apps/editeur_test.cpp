@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -453,7 +455,8 @@ TEST_F(EditeurTest, AFileOpenedUnderALongNameIsSavedUnderItWhole) {
         ASSERT_EQ(e.mode, Mode::remplacer);
         touche('o');
         EXPECT_EQ(e.mode, Mode::normal);
-        EXPECT_EQ(read_file(nom), EcrireMotif(grille({0, 1, 564, 565, 566}).data(), FormatMotif::Rle));
+        EXPECT_EQ(read_file(nom),
+                  EcrireMotif(grille({0, 1, 564, 565, 566}).data(), FormatMotif::Rle));
         touche(15);  // Ctrl+O: the same file again
         touche(kEntree);
         EXPECT_EQ(e.mode, Mode::normal);
@@ -463,7 +466,8 @@ TEST_F(EditeurTest, AFileOpenedUnderALongNameIsSavedUnderItWhole) {
         for (size_t n : {29, 40, 64}) {
             struct stat st;
             bool coupe = n < nom.size() && nom.substr(0, n) != autre;
-            EXPECT_FALSE(coupe && stat(nom.substr(0, n).c_str(), &st) == 0 && S_ISREG(st.st_mode)) << n;
+            EXPECT_FALSE(coupe && stat(nom.substr(0, n).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                << n;
         }
     }
     EXPECT_EQ(read_file(autre), "other\n");
@@ -481,7 +485,8 @@ TEST_F(EditeurFichiers, ALongNameTypedIsSavedWhole) {
     EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
     sim_key('N');  // the field's own edit: over its first character shown, then Enter
     sim_key(kEntree);
-    cliquer({int16_t(e.dlg_sauver.nom.obtenir_x() + 20), int16_t(e.dlg_sauver.nom.obtenir_y() + 8)});
+    const text& champ = e.dlg_sauver.nom;
+    cliquer({int16_t(champ.obtenir_x() + 20), int16_t(champ.obtenir_y() + 8)});
     nom[nom.size() - 29] = 'N';
     EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
     touche(kEntree);
@@ -501,7 +506,8 @@ TEST_F(EditeurFichiers, EveryCataloguePatternOpensFromTheList) {
     for (size_t i = 0; i < noms.size(); ++i) {
         SCOPED_TRACE(noms[i]);
         touche(15);
-        for (size_t p = 0; p < i / 10; ++p) cliquer(milieu_bouton(d::dialogue_suite, textes::suite));
+        for (size_t p = 0; p < i / 10; ++p)
+            cliquer(milieu_bouton(d::dialogue_suite, textes::suite));
         cliquer(kChamp);
         cliquer(rangee(i % 10));
         EXPECT_EQ(std::string(e.dlg_ouvrir.nom.txt), noms[i]);
@@ -515,23 +521,37 @@ TEST_F(EditeurFichiers, EveryCataloguePatternOpensFromTheList) {
     }
 }
 
-// The list over the dialog: opened and closed, it leaves the screen as it was
-// everywhere; a choice changes nothing outside the list's field and the name.
+d::Rect rectangle_de(const objet& o) {
+    return {o.obtenir_x(), o.obtenir_y(), int16_t(o.obtenir_x() + o.obtenir_largeur()),
+            int16_t(o.obtenir_y() + o.obtenir_hauteur())};
+}
+
+// The two screens agree on every pixel outside the rectangles given.
+::testing::AssertionResult pareils_hors(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                        std::initializer_list<d::Rect> hors) {
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool dedans = false;
+            for (const d::Rect& r : hors) dedans |= x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+            if (!dedans && a[size_t(y) * 640 + x] != b[size_t(y) * 640 + x])
+                return ::testing::AssertionFailure() << "(" << x << ", " << y << ") differs";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// The list over the dialog: open, it changes nothing outside its field and
+// its box; opened and closed, it leaves the screen as it was everywhere; a
+// choice changes nothing outside the list's field and the name's.
 TEST_F(EditeurFichiers, TheCatalogueListLeavesNothingBehind) {
     touche(15);
     aller(kRepos);
     const Screen avant = screen();
+    const d::Rect champ = rectangle_de(e.dlg_ouvrir.liste);
+    const d::Rect boite{champ.x1, champ.y1, champ.x2, int16_t(champ.y1 + 18 + 10 * 10)};
     cliquer(kChamp);
     ASSERT_EQ(e.dlg_ouvrir.liste.obtenir_actif(), 1);
     aller(kRepos);
-    const d::Rect liste{d::dialogue_liste.x, d::dialogue_liste.y, int16_t(d::dialogue_liste.x + 130),
-                        int16_t(d::dialogue_liste.y + 18 + 10 * 10)};
-    Screen ouvert = screen();
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (x < liste.x1 || x > liste.x2 || y < liste.y1 || y > liste.y2) {
-                ASSERT_EQ(ouvert[size_t(y) * 640 + x], avant[size_t(y) * 640 + x]) << x << ", " << y;
-            }
+    EXPECT_TRUE(pareils_hors(screen(), avant, {boite}));
     cliquer(kChamp);
     ASSERT_EQ(e.dlg_ouvrir.liste.obtenir_actif(), 0);
     aller(kRepos);
@@ -539,18 +559,7 @@ TEST_F(EditeurFichiers, TheCatalogueListLeavesNothingBehind) {
     cliquer(kChamp);
     cliquer(rangee(2));  // the third name, over 19 characters
     aller(kRepos);
-    const d::Rect champ{d::dialogue_liste.x, d::dialogue_liste.y, int16_t(d::dialogue_liste.x + 130),
-                        int16_t(d::dialogue_liste.y + 15)};
-    const d::Rect nom{e.dlg_ouvrir.nom.obtenir_x(), e.dlg_ouvrir.nom.obtenir_y(),
-                      int16_t(e.dlg_ouvrir.nom.obtenir_x() + e.dlg_ouvrir.nom.obtenir_largeur()),
-                      int16_t(e.dlg_ouvrir.nom.obtenir_y() + e.dlg_ouvrir.nom.obtenir_hauteur())};
-    auto dedans = [](const d::Rect& r, int x, int y) { return x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2; };
-    Screen apres = screen();
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            if (!dedans(champ, x, y) && !dedans(nom, x, y)) {
-                ASSERT_EQ(apres[size_t(y) * 640 + x], avant[size_t(y) * 640 + x]) << x << ", " << y;
-            }
+    EXPECT_TRUE(pareils_hors(screen(), avant, {champ, rectangle_de(e.dlg_ouvrir.nom)}));
 }
 
 // The refusal's dialog says the reader's reason, and a failed save the
