@@ -38,9 +38,13 @@ void etat_maj(Editeur& e) {
     montrer_etat(e, 2, d::etat_jeu, d::couleur_libelle, std::string(textes::jeu) + t,
                  zone_de(d::etat_jeu));
     montrer_etat(e, 3, d::etat_message, d::couleur_titre, e.message, zone_de(d::etat_message));
-    std::string bas = e.fichier[0] ? e.fichier : textes::sans_fichier;
+    // A long name shows its end, so that "modifié" is always seen.
+    size_t place = 80 - std::strlen(textes::conseil) - 2;
+    std::string bas = e.fichier.empty()
+                          ? textes::sans_fichier
+                          : fin_du_nom(e.fichier, place - std::strlen(textes::modifie));
     if (e.m.modifie()) bas += textes::modifie;
-    bas.resize(80 - std::strlen(textes::conseil) - 2, ' ');
+    bas.resize(place, ' ');
     bas += textes::conseil;
     montrer_etat(e, 4, d::texte_etat, d::couleur_conseil, bas, d::barre_etat);
 }
@@ -48,6 +52,11 @@ void etat_maj(Editeur& e) {
 }  // namespace
 
 void dire(Editeur& e, const std::string& message) { e.message = message; }
+
+std::string fin_du_nom(const std::string& nom, size_t n) {
+    if (nom.size() <= n) return nom;
+    return "..." + nom.substr(nom.size() - (n - 3));
+}
 
 void rafraichir(Editeur& e) {
     grille_maj(e);

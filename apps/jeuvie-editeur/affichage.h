@@ -4,6 +4,7 @@
 // users.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,3 +14,5 @@ void rafraichir(Editeur& e);                        // the cells and the status 
 void grille_maj(Editeur& e);                        // the cells alone
 void placer_curseur(Editeur& e, int16_t c);         // the cursor's frame to cell c
 void dire(Editeur& e, const std::string& message);  // the status's last text, at the next redraw
+// nom, or "..." and its end: n characters at most (n at least 4)
+std::string fin_du_nom(const std::string& nom, size_t n);

@@ -1,8 +1,10 @@
 // dialogues: the help panel, the open and save dialogs, the question before
 // a file is replaced, the question before quitting, and the refusal of a
 // file. While one is open only its widgets answer the mouse, and the keys
-// are its own: in a file dialog printable characters type the name (29 at
-// most), Backspace takes the last one off, Enter acts, Escape closes.
+// are its own: in a file dialog printable characters type the name (of any
+// length the system takes, its end shown), Backspace takes the last one off,
+// Enter acts, Escape closes. A name is kept whole from where it was given
+// (typed, the catalogue's list, the file opened) to the file it names.
 #include "dialogues.h"
 
 #include <cstring>
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int kEntree = 13, kEchap = 27, kRetour = 8;
 constexpr int16_t kParPage = 10;
+constexpr size_t kColonnesEtat = 79;  // characters of a status line, written from x = 8
 
 objet& fenetre_de(Editeur& e, Mode m) {
     switch (m) {
@@ -79,25 +82,31 @@ FormatMotif format_choisi(Editeur& e) {
     return e.format;
 }
 
-void enregistrer(Editeur& e, const char* nom, FormatMotif format) {
-    std::string pourquoi = EnregistrerFichier(nom, e.m.grille(), format);
+// "Enregistré : nom" or "Ouvert : nom" on the status's line, the name's end if need be.
+void dire_fichier(Editeur& e, const char* quoi, const std::string& nom) {
+    dire(e, quoi + fin_du_nom(nom, kColonnesEtat - std::strlen(quoi)));
+}
+
+// nom is a copy: it may be e.fichier itself, which a save sets.
+void enregistrer(Editeur& e, std::string nom, FormatMotif format) {
+    std::string pourquoi = EnregistrerFichier(nom.c_str(), e.m.grille(), format);
     if (!pourquoi.empty()) return refuser(e, textes::refus_sauver, pourquoi);
-    copie(e.fichier, nom);
+    e.fichier = nom;
     e.format = format;
     e.m.enregistre();
-    dire(e, std::string(textes::enregistre) + nom);
+    dire_fichier(e, textes::enregistre, nom);
     rafraichir(e);
 }
 
 // The save dialog's Enter: asks first when something of that name is there.
 void valider_sauver(Editeur& e) {
-    char nom[30];
-    copie(nom, e.dlg_sauver.nom.txt);
+    std::string nom = e.dlg_sauver.saisie;
     FormatMotif f = format_choisi(e);
-    if (FichierExiste(nom) && nom[0] != '\0') {
+    if (!nom.empty() && FichierExiste(nom.c_str())) {
         e.format_demande = f;
+        e.nom_demande = nom;
         cacher(e, Mode::sauver);
-        copie(e.dlg_remplacer.ligne, nom);
+        copie(e.dlg_remplacer.ligne, fin_du_nom(nom, kLigneQuestion).c_str());
         montrer(e, Mode::remplacer);
         return;
     }
@@ -107,24 +116,20 @@ void valider_sauver(Editeur& e) {
 }
 
 void valider_ouvrir(Editeur& e) {
-    char nom[30];
-    copie(nom, e.dlg_ouvrir.nom.txt);
+    std::string nom = e.dlg_ouvrir.saisie;
     cacher(e, Mode::ouvrir);
     e.mode = Mode::normal;
-    ouvrir_fichier(e, nom);
+    ouvrir_fichier(e, nom.c_str());
 }
 
 Etape valider(Editeur& e) {
     switch (e.mode) {
         case Mode::ouvrir: valider_ouvrir(e); break;
         case Mode::sauver: valider_sauver(e); break;
-        case Mode::remplacer: {
-            char nom[30];
-            copie(nom, e.dlg_remplacer.ligne);
+        case Mode::remplacer:
             dialogue_fermer(e);
-            enregistrer(e, nom, e.format_demande);
+            enregistrer(e, e.nom_demande, e.format_demande);
             break;
-        }
         case Mode::quitter: return Etape::fin;
         default: dialogue_fermer(e); break;
     }
@@ -146,19 +151,23 @@ Etape relacher(Editeur& e, button& b) {
     return Etape::continuer;
 }
 
-// A press while the combo list is open: an entry chooses, anything else closes.
+// A press while the combo list is open: an entry chooses, anything else
+// closes. The list keeps a cut name (the toolkit's 19 characters): the name
+// is the catalogue's own, by its place.
 void liste_clic_ouverte(Editeur& e, fenetre_fichier& f) {
     int16_t pos = f.liste.clicgauche();
     if (f.liste.obtenir_actif() == 1) f.liste.actif();
     if (pos == 0 || &f != &e.dlg_ouvrir) return;
-    f.liste.obtenir_choix(f.nom.txt);
+    size_t i = size_t(e.page) * kParPage + size_t(pos - 1);
+    if (i >= e.catalogue.size()) return;
+    f.mettre_saisie(e.catalogue[i]);
     f.nom.tracer();
 }
 
 void fichier_clic(Editeur& e, fenetre_fichier& f) {
     if (f.liste.obtenir_actif() == 1) return liste_clic_ouverte(e, f);
     if (f.liste.objet::clicgauche()) return f.liste.actif();
-    if (f.nom.clicgauche()) return f.nom.tracer();
+    if (f.editer_nom()) return f.nom.tracer();
     if (f.avec_suite && commun::poussoir_saisir(e.tenu, f.suite)) return;
     if (!commun::poussoir_saisir(e.tenu, f.bt1)) commun::poussoir_saisir(e.tenu, f.bt2);
 }
@@ -175,19 +184,16 @@ void saisir(Editeur& e) {
 }
 
 void taper(fenetre_fichier& f, int code) {
-    size_t n = strnlen(f.nom.txt, kNomMax);
-    if (code == kRetour && n > 0) f.nom.txt[n - 1] = '\0';
-    else if (code > ' ' && code < 127 && n < size_t(kNomMax)) {
-        f.nom.txt[n] = char(code);
-        f.nom.txt[n + 1] = '\0';
-    } else {
-        return;
-    }
+    std::string s = f.saisie;
+    if (code == kRetour && !s.empty()) s.pop_back();
+    else if (code > ' ' && code < 127 && s.size() < size_t(kNomMax)) s += char(code);
+    else return;
+    f.mettre_saisie(s);
     f.nom.tracer();
 }
 
 void dialogue_fichier_ouvrir(Editeur& e, Mode m, fenetre_fichier& f) {
-    copie(f.nom.txt, e.fichier);
+    f.mettre_saisie(e.fichier);
     montrer(e, m);
 }
 
@@ -208,7 +214,7 @@ void sauver_dialogue(Editeur& e) {
 }
 
 void sauver(Editeur& e) {
-    if (e.fichier[0] == '\0') return sauver_dialogue(e);
+    if (e.fichier.empty()) return sauver_dialogue(e);
     e.m.mettre_marche(false);
     enregistrer(e, e.fichier, e.format);
 }
@@ -221,7 +227,7 @@ void quitter_demander(Editeur& e) {
 void refuser(Editeur& e, const char* titre, const std::string& pourquoi) {
     if (e.mode != Mode::normal) dialogue_fermer(e);
     e.dlg_message.mettre_libelle(titre);
-    copie(e.dlg_message.ligne, pourquoi.c_str());
+    e.dlg_message.mettre_texte(pourquoi);
     montrer(e, Mode::message);
 }
 
@@ -270,9 +276,9 @@ bool ouvrir_fichier(Editeur& e, const char* nom) {
     }
     e.m.remplacer(o.grille);
     e.m.enregistre();
-    copie(e.fichier, nom);
+    e.fichier = nom;
     e.format = o.format;
-    dire(e, std::string(textes::ouvert) + nom);
+    dire_fichier(e, textes::ouvert, nom);
     rafraichir(e);
     return true;
 }

@@ -90,13 +90,13 @@ inline constexpr int16_t interligne = 12;
 
 inline constexpr Rect dialogue{100, 90, 420, 300};  // open and save
 inline constexpr Point dialogue_nom_libelle{116, 124};
-inline constexpr Point dialogue_nom{116, 136};         // the name field, 29 characters
+inline constexpr Point dialogue_nom{116, 136};         // the name field, 29 characters shown
 inline constexpr Point dialogue_liste_libelle{116, 166};
 inline constexpr Point dialogue_liste{116, 178};       // the combo list
 inline constexpr Point dialogue_suite{260, 178};       // the catalogue's next ten
 inline constexpr Rect question{140, 170, 440, 270};    // replace, quit
 inline constexpr Point question_ligne{156, 202};
-inline constexpr Rect message{120, 170, 460, 260};     // why a file was refused
-inline constexpr Point message_ligne{136, 202};
+inline constexpr Rect message{116, 164, 464, 266};     // why a file was refused
+inline constexpr Point message_ligne{130, 196};        // its first of three lines, interligne apart
 
 }  // namespace disposition

@@ -132,6 +132,7 @@ void init_dialogues(Editeur& e) {
                       r.y2);
     for (fenetre_fichier* f : {&e.dlg_ouvrir, &e.dlg_sauver}) {
         f->nom.init(d::dialogue_nom.x, d::dialogue_nom.y, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "", 0, 1);
+        f->mettre_saisie("");
         f->suite.init(d::dialogue_suite.x, d::dialogue_suite.y, textes::suite, 0, 1);
         f->avec_suite = false;
     }
@@ -143,7 +144,7 @@ void init_dialogues(Editeur& e) {
     e.dlg_remplacer.ligne[0] = e.dlg_quitter.ligne[0] = '\0';
     const d::Rect& m = d::message;
     e.dlg_message.init(textes::refus_ouvrir, textes::ok, m.x1, m.y1, m.x2, m.y2);
-    e.dlg_message.ligne[0] = '\0';
+    e.dlg_message.mettre_texte("");
     e.panneau.init(textes::aide_titre, d::panneau.x, d::panneau.y, d::panneau_l, d::panneau_h, 1);
 }
 
@@ -160,7 +161,8 @@ void editeur_init(Editeur& e) {
     e.mode = Mode::normal;
     e.boutons_avant = 0;
     e.tenu = commun::Poussoir{nullptr};
-    e.fichier[0] = '\0';
+    e.fichier.clear();
+    e.nom_demande.clear();
     e.format = e.format_demande = FormatMotif::Jeuvie;
     e.catalogue.clear();
     e.page = 0;

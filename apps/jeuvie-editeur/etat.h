@@ -35,9 +35,10 @@ struct Editeur {
     int16_t boutons_avant;
     commun::Poussoir tenu;
 
-    char fichier[30];          // the file opened or saved last, "" for none
+    std::string fichier;       // the file opened or saved last, whole as given, "" for none
     FormatMotif format;        // the format a save writes by default
     FormatMotif format_demande;  // the one chosen in the save dialog, while "Remplacer ?" asks
+    std::string nom_demande;     // the name typed there, while "Remplacer ?" asks
     std::vector<std::string> catalogue;
     int16_t page;              // the catalogue's ten shown, from 10 * page
 

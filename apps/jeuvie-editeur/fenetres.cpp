@@ -1,10 +1,13 @@
 // fenetres: the lines and the widgets the editor's windows hold.
 #include "fenetres.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "dessin.h"
 #include "disposition.h"
+#include "perso/gui_v2/copie.h"
 #include "textes.h"
 
 namespace d = disposition;
@@ -32,6 +35,18 @@ void fenetre_fichier::tracer() {
     if (avec_suite) suite.tracer();
 }
 
+void fenetre_fichier::mettre_saisie(const std::string& s) {
+    saisie = s;
+    copie(nom.txt, s.c_str() + (s.size() > kNomMontre ? s.size() - kNomMontre : 0));
+}
+
+bool fenetre_fichier::editer_nom() {
+    size_t cache = saisie.size() - std::min(saisie.size(), std::strlen(nom.txt));
+    if (!nom.clicgauche()) return false;
+    saisie = saisie.substr(0, cache) + nom.txt;
+    return true;
+}
+
 void fenetre_question::tracer() {
     fenetre2::tracer();
     commun::ecrire(d::question_ligne, d::couleur_texte_fenetre, ligne);
@@ -39,5 +54,22 @@ void fenetre_question::tracer() {
 
 void fenetre_message::tracer() {
     fenetre1::tracer();
-    commun::ecrire(d::message_ligne, d::couleur_texte_fenetre, ligne);
+    for (int i = 0; i < kLignesMessage; ++i)
+        commun::ecrire({d::message_ligne.x, int16_t(d::message_ligne.y + d::interligne * i)},
+                       d::couleur_texte_fenetre, lignes[i]);
+}
+
+// Each line takes the words that fit; a word longer than a line is cut.
+void fenetre_message::mettre_texte(const std::string& s) {
+    size_t debut = 0;
+    for (auto& ligne : lignes) {
+        while (debut < s.size() && s[debut] == ' ') ++debut;
+        size_t fin = std::min(s.size(), debut + kLigneFenetre);
+        if (fin < s.size() && s[fin] != ' ') {
+            size_t blanc = s.rfind(' ', fin);
+            if (blanc != std::string::npos && blanc > debut) fin = blanc;
+        }
+        copie(ligne, s.substr(debut, fin - debut).c_str());
+        debut = fin;
+    }
 }

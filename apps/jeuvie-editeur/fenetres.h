@@ -4,7 +4,15 @@
 // the base widget's saved pictures carry it all along.
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 #include "perso/gui_v2.h"
+
+constexpr size_t kNomMontre = 29;      // characters of a name the name field shows: its end
+constexpr size_t kLigneQuestion = 34;  // characters of a question's line inside its window
+constexpr size_t kLigneFenetre = 40;   // characters of a refusal's line inside its window
+constexpr int kLignesMessage = 3;      // lines of a refusal
 
 class panneau_touches : public aide {
 public:
@@ -13,9 +21,14 @@ public:
 
 // The open and save dialogs: the window with its two buttons, the labels,
 // the name field and the combo list (and "Suite" when the list has more).
+// The name is kept whole in saisie; the field shows its last kNomMontre
+// characters, and an edit in the field changes those.
 class fenetre_fichier : public fenetre2 {
 public:
     void tracer() override;
+    void mettre_saisie(const std::string& s);  // the whole name; its end into the field, no redraw
+    bool editer_nom();                         // a click on the field runs its edit; true if it did
+    std::string saisie;
     text nom;
     combolist liste;
     button suite;
@@ -30,8 +43,10 @@ public:
     char ligne[41];
 };
 
+// A refusal: the window, then its text on up to kLignesMessage lines.
 class fenetre_message : public fenetre1 {
 public:
     void tracer() override;
-    char ligne[41];
+    void mettre_texte(const std::string& s);  // cut into lines at its blanks; no redraw
+    char lignes[kLignesMessage][kLigneFenetre + 1];
 };

@@ -1,18 +1,22 @@
 // fichiers: open, save and the catalogue's list, with the reason of each
-// refusal taken from what the system says of the name.
+// refusal taken from what the system says of the name, or from the reader.
 #include "fichiers.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "regle/catalogue.h"
+#include "regle/formats/fichier.h"
 #include "regle/grille.h"
 #include "jeuvie/motif.h"
+#include "page437.h"
 #include "textes.h"
 
 namespace {
@@ -33,9 +37,57 @@ bool est_tube(const struct stat& st) { return S_ISFIFO(st.st_mode) || S_ISSOCK(s
 // Why nom could not be opened for reading.
 std::string pas_ouvert(const char* nom) {
     struct stat st;
-    if (stat(nom, &st) != 0) return errno == ENOENT ? textes::introuvable : textes::illisible;
+    if (stat(nom, &st) != 0) {
+        if (errno == ENAMETOOLONG) return textes::nom_trop_long;
+        return errno == ENOENT ? textes::introuvable : textes::illisible;
+    }
     if (est_tube(st)) return textes::tube;
     return textes::illisible;
+}
+
+// Bad data as the reader found it: « Donnée non valide, ligne L, colonne C :
+// what », as the converter says it.
+std::string non_valide(const RapportLecture& r) {
+    return textes::non_valide + OuRefus(r) + " : " + VersPage437(r.quoi);
+}
+
+std::string dossier_de(const char* nom) {
+    const char* barre = std::strrchr(nom, '/');
+    if (!barre) return ".";
+    return barre == nom ? "/" : std::string(nom, barre);
+}
+
+// Permission refused: the file's own bits, else its folder's, else the system's words.
+std::string protege(const char* nom) {
+    if (access(nom, F_OK) == 0 && access(nom, W_OK) != 0) return textes::fichier_protege;
+    if (access(dossier_de(nom).c_str(), W_OK) != 0) return textes::dossier_protege;
+    std::string raison = VersPage437(RaisonSysteme(EACCES));
+    raison[0] = char(std::toupper(static_cast<unsigned char>(raison[0])));
+    return raison;
+}
+
+// Why the writer could not save nom, from errno's value erreur.
+std::string pas_enregistre(const char* nom, int erreur) {
+    switch (erreur) {
+        case ENOSPC:
+        case EDQUOT:
+            return textes::disque_plein;
+        case EROFS:
+            return textes::disque_protege;
+        case ENAMETOOLONG:
+            return textes::nom_trop_long;
+        case ENOENT:
+        case ENOTDIR:
+            return textes::dossier_introuvable;
+        case EACCES:
+        case EPERM:
+            return protege(nom);
+        case EISDIR:
+            return textes::dossier;
+        default:
+            return std::string(textes::sauvegarde_impossible) + " (" +
+                   VersPage437(std::strerror(erreur)) + ")";
+    }
 }
 
 std::string pas_lu(const char* nom) {
@@ -70,10 +122,11 @@ Ouverture OuvrirFichier(const char* nom) {
         o.pourquoi = pas_ouvert(nom);
         return o;
     }
-    LectureMotif lu = LireMotifTousFormats(f, o.grille, &o.format);
+    RapportLecture rapport;
+    LectureMotif lu = LireMotifTousFormats(f, o.grille, &o.format, &rapport);
     std::fclose(f);
     if (lu == LectureMotif::Illisible) o.pourquoi = pas_lu(nom);
-    if (lu == LectureMotif::Invalide) o.pourquoi = textes::non_valide;
+    if (lu == LectureMotif::Invalide) o.pourquoi = non_valide(rapport);
     o.ok = lu == LectureMotif::Valide;
     if (!o.ok) InitGrille(o.grille);
     return o;
@@ -91,7 +144,7 @@ std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMot
     if (stat(nom, &st) == 0 && est_tube(st)) return textes::tube;
     std::string texte = EcrireMotif(grille, format);
     if (SauvegarderTexte(nom, texte.data(), texte.size(), EcrireFichier)) return "";
-    return textes::sauvegarde_impossible;
+    return pas_enregistre(nom, errno);
 }
 
 std::vector<std::string> NomsDuCatalogue() {
@@ -102,7 +155,7 @@ std::vector<std::string> NomsDuCatalogue() {
     if (!d) return noms;
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
-        if (n[0] == '.' || !NomDeCatalogue(n.c_str()) || n.size() > size_t(kNomMax)) continue;
+        if (n[0] == '.' || !NomDeCatalogue(n.c_str())) continue;
         noms.push_back(n);
     }
     closedir(d);

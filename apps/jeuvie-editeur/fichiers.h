@@ -3,10 +3,12 @@
 // placed in the grid the same way) and saved as a game's save offer saves
 // (whole, through a temporary file renamed over the old one), in any of the
 // formats jeuvie-motif writes, byte for byte. A refusal says why, in French
-// and code page 437 for the screen, and changes nothing.
-// Limitation: a name is at most kNomMax characters, as the game's.
+// and code page 437 for the screen, and changes nothing: bad data with the
+// reader's place and fault, a failed save with the system's reason.
+// Limitation: a name is at most kNomMax characters, the system's longest path.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 #include "regle/dimensions.h"
 #include "regle/formats/formats.h"
 
-constexpr int kNomMax = 29;         // characters of a file name
+constexpr int kNomMax = PATH_MAX - 1;  // characters of a file name
 constexpr int16_t kFormats = 4;     // the formats a save can write
 
 const char* NomFormat(FormatMotif f);   // its entry in the save dialog's list

@@ -14,7 +14,16 @@ inline constexpr const char* introuvable = "Fichier introuvable";
 inline constexpr const char* illisible = "Fichier illisible";
 inline constexpr const char* dossier = "C'est un dossier";
 inline constexpr const char* tube = "Un tube n'est jamais lu ni \x82" "crit";
-inline constexpr const char* non_valide = "Donn\x82" "e non valide (motif trop grand ?)";
+inline constexpr const char* nom_trop_long = "Nom trop long";
+// Bad data, followed by the reader's place (", ligne L, colonne C") and fault.
+inline constexpr const char* non_valide = "Donn\x82" "e non valide";
+// Why a save failed, from the system's answer; the last one is followed by
+// the system's own words when it is none of the others.
+inline constexpr const char* disque_plein = "Disque plein";
+inline constexpr const char* disque_protege = "Disque en lecture seule";
+inline constexpr const char* dossier_introuvable = "Dossier introuvable";
+inline constexpr const char* dossier_protege = "Dossier prot\x82" "g\x82" " en \x82" "criture";
+inline constexpr const char* fichier_protege = "Fichier prot\x82" "g\x82" " en \x82" "criture";
 inline constexpr const char* sauvegarde_impossible = "Sauvegarde impossible";
 
 // The panel.

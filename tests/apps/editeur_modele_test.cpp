@@ -18,6 +18,7 @@
 #include "modele.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/program.h"
 #include "textes.h"
 
 namespace {
@@ -288,17 +289,28 @@ TEST_F(FichiersTest, RefusalsSayWhyAndGiveNoPattern) {
     write_file(invalide, "12 1131 ");
     std::string grand = chemin("grand.cells");
     write_file(grand, std::string(45, 'O') + "\n");
+    std::string inconnu = chemin("inconnu.rle");
+    write_file(inconnu, "x = 3, y = 1\n3o%!\n");
+    std::string etoile = chemin("etoile.cells");
+    write_file(etoile, "!motif\n.\xE2\x98\x85.\n");  // a star, which code page 437 lacks
     struct Cas {
         std::string nom;
         const char* pourquoi;
     };
+    // Bad data is told as the reader found it, place and fault, in code page 437.
     const Cas cas[] = {
         {"", textes::sans_nom},
         {chemin("absent"), textes::introuvable},
+        {chemin(std::string(300, 'n').c_str()), "Nom trop long"},
         {dossier.path(), textes::dossier},
         {fifo, textes::tube},
-        {invalide, textes::non_valide},
-        {grand, textes::non_valide},
+        {invalide, "Donn\x82" "e non valide, ligne 1, colonne 4 : "
+                   "indice 1131 hors de la grille (0 \x85" " 1130)"},
+        {grand, "Donn\x82" "e non valide, ligne 1 : 45 colonnes, la grille en a 39"},
+        {inconnu, "Donn\x82" "e non valide, ligne 2, colonne 3 : "
+                  "caract\x8A" "re inconnu \xAE" " % \xAF"},
+        {etoile, "Donn\x82" "e non valide, ligne 2, colonne 2 : "
+                 "caract\x8A" "re inconnu \xAE" " ? \xAF"},
     };
     for (const Cas& c : cas) {
         Ouverture o = OuvrirFichier(c.nom.c_str());
@@ -314,8 +326,42 @@ TEST_F(FichiersTest, SavingOverAFolderOrAFifoIsRefused) {
     Grille g = grille({3});
     EXPECT_EQ(EnregistrerFichier(dossier.path().c_str(), g.data(), FormatMotif::Rle), textes::dossier);
     EXPECT_EQ(EnregistrerFichier(fifo.c_str(), g.data(), FormatMotif::Rle), textes::tube);
-    EXPECT_EQ(EnregistrerFichier(chemin("non/la").c_str(), g.data(), FormatMotif::Rle),
-              textes::sauvegarde_impossible);
+}
+
+// A save the system refuses says why, from the system's answer. Each runs in
+// a child as nobody, since permission bits do not stop root.
+TEST_F(FichiersTest, AFailedSaveSaysWhyAndChangesNothing) {
+    ASSERT_EQ(chmod(dossier.path().c_str(), 0777), 0);
+    ASSERT_EQ(mkdir(chemin("protege").c_str(), 0555), 0);
+    write_file(chemin("fige"), "ancien");
+    ASSERT_EQ(chmod(chemin("fige").c_str(), 0444), 0);
+    TempFolder seance("editeur-enfant-");
+    ASSERT_EQ(chmod(seance.path().c_str(), 0777), 0);
+    struct Cas {
+        const char* quoi;
+        std::string nom;
+        const char* pourquoi;
+    };
+    const Cas cas[] = {
+        {"a missing folder", chemin("non/la"), "Dossier introuvable"},
+        {"a name too long", chemin(std::string(300, 'n').c_str()), "Nom trop long"},
+        {"a full device", "/dev/full", "Disque plein"},
+        {"a read-only folder", chemin("protege/m"), "Dossier prot\x82" "g\x82" " en \x82" "criture"},
+        {"a read-only file", chemin("fige"), "Fichier prot\x82" "g\x82" " en \x82" "criture"},
+    };
+    Grille g = grille({3});
+    for (const Cas& c : cas) {
+        ChildRun r = run_child(seance.path(), "", [&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+            std::string pourquoi = EnregistrerFichier(c.nom.c_str(), g.data(), FormatMotif::Rle);
+            std::fputs(pourquoi.c_str(), stdout);
+            return 0;
+        });
+        EXPECT_EQ(r.status, 0) << c.quoi << " (3: no other user)";
+        EXPECT_EQ(r.output, c.pourquoi) << c.quoi;
+    }
+    EXPECT_EQ(read_file(chemin("fige")), "ancien");
+    EXPECT_EQ(FichierExiste(chemin("protege/m").c_str()), false);
 }
 
 TEST_F(FichiersTest, TheCatalogueIsListedAndItsNamesOpen) {

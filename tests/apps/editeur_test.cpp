@@ -8,18 +8,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "disposition.h"
 #include "editeur.h"
+#include "fichiers.h"
 #include "regle/grille.h"
 #include "jeuvie/jeu.h"
 #include "perso/mouse_v2.h"
 #include "platform/events/keyboard.h"
 #include "platform/testing.h"
 #include "support/files.h"
+#include "support/glyphs.h"
 #include "support/grid.h"
 #include "support/program.h"
 #include "support/widget_fixture.h"
@@ -412,6 +417,178 @@ TEST_F(EditeurFichiers, TheCatalogueListFillsTheName) {
     touche(kEntree);
     EXPECT_EQ(e.mode, Mode::normal);
     EXPECT_GT(e.m.population(), 0);
+}
+
+// --- long names, the whole catalogue, the refusals' words -------------------------------
+
+const char kVaisseau[] = "x = 3, y = 1\n3o!\n";  // cells 564, 565 and 566 once centred
+
+// A file opened under a long name is saved under that name whole: by Ctrl+S,
+// by F2's name and again once opened by Ctrl+O's, never under a shorter one
+// that may be another file's.
+TEST_F(EditeurTest, AFileOpenedUnderALongNameIsSavedUnderItWhole) {
+    TempFolder ici("ed-");  // "/tmp/ed-XXXXXX/": 29 characters end in "vaisseau-rapid"
+    std::string profond = ici.path();
+    for (char c = 'a'; c < 'a' + 15; ++c) {  // some 3000 characters of folders
+        profond += "/" + std::string(200, c);
+        ASSERT_EQ(mkdir(profond.c_str(), 0700), 0);
+    }
+    const std::string autre = ici / "vaisseau-rapid";
+    write_file(autre, "other\n");
+    const std::string noms[] = {ici / "vaisseau-rapide.rle", ici / (std::string(60, 'v') + ".rle"),
+                                profond + "/vaisseau-rapide.rle"};
+    ASSERT_EQ(noms[0].substr(0, 29), autre);
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(nom.size());
+        write_file(nom, kVaisseau);
+        ASSERT_TRUE(editeur_ouvrir(e, nom.c_str()));
+        EXPECT_EQ(std::string(e.fichier), nom);
+        cliquer(centre(cell(0, 0)));
+        touche(19);  // Ctrl+S
+        EXPECT_EQ(e.mode, Mode::normal);
+        EXPECT_EQ(read_file(nom), EcrireMotif(grille({0, 564, 565, 566}).data(), FormatMotif::Rle));
+        EXPECT_FALSE(e.m.modifie());
+        cliquer(centre(cell(0, 1)));
+        etendue(60);  // F2: the name as given, Enter asks before replacing it
+        ASSERT_EQ(e.mode, Mode::sauver);
+        touche(kEntree);
+        ASSERT_EQ(e.mode, Mode::remplacer);
+        touche('o');
+        EXPECT_EQ(e.mode, Mode::normal);
+        EXPECT_EQ(read_file(nom),
+                  EcrireMotif(grille({0, 1, 564, 565, 566}).data(), FormatMotif::Rle));
+        touche(15);  // Ctrl+O: the same file again
+        touche(kEntree);
+        EXPECT_EQ(e.mode, Mode::normal);
+        if (e.mode != Mode::normal) touche(kEchap);
+        EXPECT_EQ(std::string(e.fichier), nom);
+        EXPECT_EQ(e.m.population(), 5);
+        for (size_t n : {29, 40, 64}) {
+            struct stat st;
+            bool coupe = n < nom.size() && nom.substr(0, n) != autre;
+            EXPECT_FALSE(coupe && stat(nom.substr(0, n).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                << n;
+        }
+    }
+    EXPECT_EQ(read_file(autre), "other\n");
+}
+
+// A long name typed in the save dialog is the name saved; the field shows its
+// end, and an edit in the field changes that end only.
+TEST_F(EditeurFichiers, ALongNameTypedIsSavedWhole) {
+    cliquer(centre(cell(2, 2)));
+    std::string nom = dossier / (std::string(50, 'n') + ".rle");
+    etendue(60);
+    taper(nom + "xy");
+    touche(8);
+    touche(8);
+    EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
+    sim_key('N');  // the field's own edit: over its first character shown, then Enter
+    sim_key(kEntree);
+    const text& champ = e.dlg_sauver.nom;
+    cliquer({int16_t(champ.obtenir_x() + 20), int16_t(champ.obtenir_y() + 8)});
+    nom[nom.size() - 29] = 'N';
+    EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
+    EXPECT_EQ(read_file(nom), EcrireMotif(grille({cell(2, 2)}).data(), FormatMotif::Jeuvie));
+    EXPECT_EQ(std::string(e.fichier), nom);
+}
+
+const d::Point kChamp{int16_t(d::dialogue_liste.x + 40), int16_t(d::dialogue_liste.y + 8)};
+d::Point rangee(size_t i) { return {kChamp.x, int16_t(d::dialogue_liste.y + 18 + 10 * i + 4)}; }
+
+// Every pattern of the catalogue opens from the open dialog's list, whatever
+// the length of its name.
+TEST_F(EditeurFichiers, EveryCataloguePatternOpensFromTheList) {
+    const std::vector<std::string> noms = NomsDuCatalogue();
+    ASSERT_GT(noms.size(), 10u) << "two pages at least";
+    for (size_t i = 0; i < noms.size(); ++i) {
+        SCOPED_TRACE(noms[i]);
+        touche(15);
+        for (size_t p = 0; p < i / 10; ++p)
+            cliquer(milieu_bouton(d::dialogue_suite, textes::suite));
+        cliquer(kChamp);
+        cliquer(rangee(i % 10));
+        EXPECT_EQ(std::string(e.dlg_ouvrir.nom.txt), noms[i]);
+        touche(kEntree);
+        EXPECT_EQ(e.mode, Mode::normal);
+        if (e.mode != Mode::normal) touche(kEchap);
+        EXPECT_EQ(std::string(e.fichier), noms[i]);
+        Ouverture o = OuvrirFichier(noms[i].c_str());
+        ASSERT_TRUE(o.ok);
+        EXPECT_EQ(de(e.m.grille()), de(o.grille));
+    }
+}
+
+d::Rect rectangle_de(const objet& o) {
+    return {o.obtenir_x(), o.obtenir_y(), int16_t(o.obtenir_x() + o.obtenir_largeur()),
+            int16_t(o.obtenir_y() + o.obtenir_hauteur())};
+}
+
+// The two screens agree on every pixel outside the rectangles given.
+::testing::AssertionResult pareils_hors(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                                        std::initializer_list<d::Rect> hors) {
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            bool dedans = false;
+            for (const d::Rect& r : hors) dedans |= x >= r.x1 && x <= r.x2 && y >= r.y1 && y <= r.y2;
+            if (!dedans && a[size_t(y) * 640 + x] != b[size_t(y) * 640 + x])
+                return ::testing::AssertionFailure() << "(" << x << ", " << y << ") differs";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// The list over the dialog: open, it changes nothing outside its field and
+// its box; opened and closed, it leaves the screen as it was everywhere; a
+// choice changes nothing outside the list's field and the name's.
+TEST_F(EditeurFichiers, TheCatalogueListLeavesNothingBehind) {
+    touche(15);
+    aller(kRepos);
+    const Screen avant = screen();
+    const d::Rect champ = rectangle_de(e.dlg_ouvrir.liste);
+    const d::Rect boite{champ.x1, champ.y1, champ.x2, int16_t(champ.y1 + 18 + 10 * 10)};
+    cliquer(kChamp);
+    ASSERT_EQ(e.dlg_ouvrir.liste.obtenir_actif(), 1);
+    aller(kRepos);
+    EXPECT_TRUE(pareils_hors(screen(), avant, {boite}));
+    cliquer(kChamp);
+    ASSERT_EQ(e.dlg_ouvrir.liste.obtenir_actif(), 0);
+    aller(kRepos);
+    EXPECT_TRUE(screen_equals(avant));
+    cliquer(kChamp);
+    cliquer(rangee(2));  // the third name, over 19 characters
+    aller(kRepos);
+    EXPECT_TRUE(pareils_hors(screen(), avant, {champ, rectangle_de(e.dlg_ouvrir.nom)}));
+}
+
+// The refusal's dialog says the reader's reason, and a failed save the
+// system's, each line of it inside the window.
+TEST_F(EditeurFichiers, ARefusalSaysTheReadersOrTheSystemsReason) {
+    auto ecrit = [](int ligne, const std::string& s) {
+        Glyphs g(s);
+        int x0 = d::message_ligne.x, y0 = d::message_ligne.y + d::interligne * ligne;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8 * int(s.size()); ++x)
+                if ((px(x0 + x, y0 + y) == 0) != g.lit(x, y)) return false;
+        return true;
+    };
+    std::string nom = dossier / "m";
+    write_file(nom, "12 1131 ");
+    touche(15);
+    taper(nom);
+    touche(kEntree);
+    ASSERT_EQ(e.mode, Mode::message);
+    EXPECT_TRUE(ecrit(0, "Donn\x82" "e non valide, ligne 1, colonne 4 :"));
+    EXPECT_TRUE(ecrit(1, "indice 1131 hors de la grille (0 \x85" " 1130)"));
+    touche(kEntree);
+    touche(19);
+    taper(dossier / "non/la");
+    touche(kEntree);
+    ASSERT_EQ(e.mode, Mode::message);
+    EXPECT_TRUE(ecrit(0, "Dossier introuvable"));
+    touche(kEntree);
+    EXPECT_EQ(e.mode, Mode::normal);
 }
 
 TEST_F(EditeurTest, EscapeAsksBeforeQuittingAndSaysWhatIsUnsaved) {

@@ -299,6 +299,36 @@ const Readings kReadings[] = {
 INSTANTIATE_TEST_SUITE_P(Readings, ComboPointerMoves, ::testing::ValuesIn(kReadings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- long texts ----------------------------------------------------------------------------
+
+// Texts wider than the list are drawn cut at its edges: the choice stops
+// before the arrow button (14 characters), an entry inside the box's outline
+// (16); so the screen outside the field and the box stays the background,
+// and once closed the list leaves nothing of its box behind.
+TEST_F(Combo, LongTextsAreDrawnInsideTheListAndLeaveNothingBehind) {
+    const char tb[2][20] = {"WWWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMM"};
+    a.init(tb, 2, X, Y, "MMMMMMMMMMMMMMMMMMM", 0, 1);
+    a.tracer();
+    EXPECT_TRUE(screen_matches(field(X, Y, std::string(14, 'M'), false, background())));
+    a.actif();
+    Glyphs w(std::string(16, 'W')), m(std::string(16, 'M'));
+    Model presse = field(X, Y, std::string(14, 'M'), true, background());
+    Model ouvert = [&](int x, int y) {
+        int top = Y + 18, bottom = top + 20;
+        if (x < X || x > X + 130 || y < top || y > bottom) return presse(x, y);
+        if (x == X || x == X + 130 || y == top || y == bottom) return 0;
+        const Glyphs& g = y < Y + 30 ? w : m;
+        return g.lit(x - (X + 2), y - (Y + 20) - (y < Y + 30 ? 0 : 10)) ? 0 : 15;
+    };
+    EXPECT_TRUE(screen_matches(ouvert));
+    sim_mouse(X + 60, Y + 18 + 4, 1);
+    EXPECT_EQ(a.clicgauche(), 1);
+    EXPECT_TRUE(screen_matches(field(X, Y, std::string(14, 'W'), false, background())));
+    char chosen[20];
+    a.obtenir_choix(chosen);
+    EXPECT_STREQ(chosen, tb[0]) << "what is kept is the whole entry";
+}
+
 // --- one open list at a time -----------------------------------------------------------
 
 TEST_F(Combo, ASecondListDoesNotOpenWhileOneIsOpen) {

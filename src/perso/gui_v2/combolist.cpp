@@ -8,10 +8,14 @@
 // without putting anything back unless it saved the area itself (a list made
 // already open saved nothing). When the area cannot be had the box stays
 // closed. Texts over 19 characters are cut, and at most ten entries are kept.
-// Limitations: texts are not clipped to the field; the choice need not be an
-// entry.
+// What is drawn stays inside the list: the choice is drawn cut before the
+// arrow button, each entry inside the box's outline (14 and 16 characters of
+// the 8-pixel font at the width of 130), so that the area saved under the box
+// is all the box ever covers.
+// Limitation: the choice need not be an entry.
 #include "perso/gui_v2/combolist.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +45,24 @@ void copy_cut(char (&dest)[kChars + 1], const char* source) {
     size_t n = strnlen(source, kChars);
     std::memmove(dest, source, n);
     dest[n] = '\0';
+}
+
+constexpr int kGlyph = 8;  // pixels of a character of the font, across
+
+// s at (x, y), as many of its characters as end before the column limit.
+void draw_before(int x, int y, const char* s, int limit) {
+    int room = std::max(0, (limit - x) / kGlyph);
+    char cut[kChars + 1];
+    size_t n = strnlen(s, std::min(static_cast<size_t>(room), kChars));
+    std::memcpy(cut, s, n);
+    cut[n] = '\0';
+    outtextxy(x, y, cut);
+}
+
+// The choice in the field, in the colour set, ending before the arrow button.
+void draw_choice(const combolist& c, const char* choix) {
+    int x1 = c.obtenir_x();
+    draw_before(x1 + 2, c.obtenir_y() + 4, choix, x1 + c.obtenir_largeur() - 14);
 }
 
 }  // namespace
@@ -122,7 +144,7 @@ void combolist::tracer() {
     setfillstyle(SOLID_FILL, BLACK);
     floodfill(x2 - 8, y1 + 7, BLACK);
     setcolor(BLACK);
-    outtextxy(x1 + 2, y1 + 4, choix);
+    draw_choice(*this, choix);
 }
 
 // Saves the area under the box into the pair and draws the box; stays closed
@@ -136,10 +158,10 @@ void combolist::ouvrir() {
     if (owner == this) std::free(arrow);  // flag cleared behind our back: the old area is ours
     owner = nullptr;
     arrow = nullptr;
-    uint16_t bytes = imagesize(x1, y1 + 18, x1 + 130, bottom);
+    uint16_t bytes = imagesize(x1, y1 + 18, x2, bottom);
     void* area = bytes == 0 ? nullptr : std::malloc(bytes);
     if (area == nullptr) return;
-    getimage(x1, y1 + 18, x1 + 130, bottom, area);
+    getimage(x1, y1 + 18, x2, bottom, area);
     size = bytes;
     arrow = area;
     owner = this;
@@ -149,7 +171,7 @@ void combolist::ouvrir() {
     bar(x1, y2 + 3, x2, y2 + 3 + 10 * nbelem);
     setcolor(BLACK);
     rectangle(x1, y2 + 3, x2, y2 + 3 + 10 * nbelem);
-    for (int16_t i = 0; i < nbelem; ++i) outtextxy(x1 + 2, y2 + 5 + 10 * i, liste[i]);
+    for (int16_t i = 0; i < nbelem; ++i) draw_before(x1 + 2, y2 + 5 + 10 * i, liste[i], x2);
     mettre_actif(1);
 }
 
@@ -204,12 +226,12 @@ int16_t combolist::clicgauche() {
     int16_t seen = position_at(*this, position_y);
     CacheMouse();
     setcolor(WHITE);
-    outtextxy(obtenir_x() + 2, obtenir_y() + 4, choix);
+    draw_choice(*this, choix);
     int16_t y = MouseY();
     int16_t chosen = within_rows(*this, y) ? position_at(*this, y) : seen;
     copy_cut(choix, liste[chosen - 1]);
     setcolor(BLACK);
-    outtextxy(obtenir_x() + 2, obtenir_y() + 4, choix);
+    draw_choice(*this, choix);
     actif();
     AfficheMouse();
     int16_t y_after = MouseY();

@@ -1,5 +1,6 @@
 // combolist: a white field showing the choice, with an arrow button; actif
 // drops a box of up to ten entries over a saved screen area and closes it.
+// Texts are drawn cut at the list's edges, never outside it.
 // Positions count from 1, with 0 for none. The area under the open box is
 // the toolkit's one pair for the whole program (combolist_zone.h): one list
 // at a time may be open.
@@ -25,7 +26,7 @@ public:
     int16_t clicdroit();            // right click on a row: its position
     int16_t clic();                 // any button on a row: its position
     virtual void actif();           // opens the box when closed, closes it when open
-    void tracer() override;         // field, arrow button, choice
+    void tracer() override;         // field, arrow button, choice (cut before the button)
     int16_t ajout(const char* ch);  // appends an entry, 0 when full
     int16_t retrait(char* ch);      // removes the last entry into ch, 0 with one or none
 
