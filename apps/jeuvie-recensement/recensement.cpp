@@ -178,6 +178,9 @@ int LancerRecensement(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
         statut = 1;
     }
     AfficherBilan(sortie, r.bilan, d.toutes, d.limite, r.interrompu, r.secondes);
-    if (std::ferror(sortie)) return 1;
+    if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
+        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", kJeuvieRecensement.nom);
+        return 1;
+    }
     return statut;
 }

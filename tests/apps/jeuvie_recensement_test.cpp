@@ -365,6 +365,49 @@ TEST_F(Recensement, HelpVersionAndRefusedCommandLines) {
     }
 }
 
+// A refused value is said with what the option takes, then the usage.
+TEST_F(Recensement, ARefusedValueSaysWhatTheOptionTakes) {
+    const std::string j = "(un entier de 1 à 256 attendu)", limite = "(un entier de 1 à 100000 attendu)";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"-j", "0"}, "valeur refusée pour -j : 0 " + j},
+        {{"-j", "257"}, "valeur refusée pour -j : 257 " + j},
+        {{"-j", "x"}, "valeur refusée pour -j : x " + j},
+        {{"-j-3"}, "valeur refusée pour -j : -3 " + j},
+        {{"-j", "99999999999999999999"}, "valeur refusée pour -j : 99999999999999999999 " + j},
+        {{"-j"}, "valeur manquante pour -j " + j},
+        {{"--limite", "0"}, "valeur refusée pour --limite : 0 " + limite},
+        {{"--limite=100001"}, "valeur refusée pour --limite : 100001 " + limite},
+        {{"--limite", "1e3"}, "valeur refusée pour --limite : 1e3 " + limite},
+        {{"--limite"}, "valeur manquante pour --limite " + limite},
+        {{"--limite="}, "valeur manquante pour --limite " + limite},
+        {{"--csv"}, "valeur manquante pour --csv (un nom de fichier attendu)"},
+        {{"--csv="}, "valeur manquante pour --csv (un nom de fichier attendu)"},
+    };
+    for (const auto& [args, dit] : cas) {
+        ChildRun r = recenser(args);
+        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(r.status, 2) << quoi;
+        EXPECT_EQ(r.output, "") << quoi;
+        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
+            << quoi << "\n" << r.errors;
+    }
+}
+
+// A summary that could not be written is said, and fails.
+TEST_F(Recensement, ALostSummaryIsSaid) {
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    ChildRun r = run_child(dossier_.path(), "", [&] {
+        int plein = open("/dev/full", O_WRONLY);
+        if (plein < 0 || dup2(plein, 1) < 0) return 125;
+        const char* argv[] = {binaire.c_str(), "--limite", "5", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_NE(r.status, 125) << "no /dev/full";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
+}
+
 TEST_F(Recensement, AnUnwritableCsvIsSaid) {
     ChildRun r = recenser({"--csv", "absent/g.csv", "--limite", "5"});
     EXPECT_EQ(r.status, 1);
