@@ -70,7 +70,8 @@ std::nullopt_t refuser_valeur(const char* option, const char* v, const std::stri
         std::fprintf(stderr, "%s : valeur refusée pour %s : %s (%s)\n\n", nom, option, v,
                      attendu.c_str());
     else
-        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", nom, option, attendu.c_str());
+        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", nom, option,
+                     attendu.c_str());
     AfficherUsage(stderr, kJeuvieRecensement);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // they end, and all joined whatever happens.
 #include "fils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -55,7 +56,8 @@ struct Joints {
 
 void dire(std::FILE* erreurs, size_t faits, int n, const std::system_error& e) {
     const char* suite = faits ? "avec eux" : "sur le fil principal";
-    std::fprintf(erreurs, "%s : fils de calcul créés : %zu sur %d (%s) ; le recensement continue %s\n",
+    std::fprintf(erreurs,
+                 "%s : fils de calcul créés : %zu sur %d (%s) ; le recensement continue %s\n",
                  kJeuvieRecensement.nom, faits, n, e.code().message().c_str(), suite);
     std::fflush(erreurs);
 }
@@ -76,7 +78,7 @@ int TravaillerEnFils(int n, const std::function<void(int)>& travail,
         }
     };
     Joints joints;
-    joints.fils.reserve(size_t(n));
+    joints.fils.reserve(size_t(std::max(n, 0)));
     for (int k = 0; k < n; ++k) {
         restants.un_de_plus();
         try {
