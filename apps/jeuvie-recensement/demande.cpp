@@ -2,6 +2,7 @@
 #include "demande.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -33,6 +34,8 @@ const Programme kJeuvieRecensement = {
 
 namespace {
 
+constexpr long kFilsMax = 256;  // the most threads -j takes
+
 // A whole decimal number in lo..hi, or nothing.
 std::optional<long> entier(const char* texte, long lo, long hi) {
     if (!texte || !*texte) return std::nullopt;
@@ -59,12 +62,28 @@ const char* valeur(int argc, const char* const* argv, int& i, const char* nom) {
     return i + 1 < argc ? argv[++i] : "";
 }
 
-// The usage, after the option and the value refused.
-std::nullopt_t refuser(const char* option, const char* v) {
-    std::string quoi = option;
-    if (v && *v && std::strstr(option, v) == nullptr) quoi += std::string(" ") + v;
-    RefuserArguments(kJeuvieRecensement, quoi.c_str());
+// The usage, after the option and what it takes: the value given was refused,
+// or none was given.
+std::nullopt_t refuser_valeur(const char* option, const char* v, const std::string& attendu) {
+    const char* nom = kJeuvieRecensement.nom;
+    if (*v)
+        std::fprintf(stderr, "%s : valeur refusée pour %s : %s (%s)\n\n", nom, option, v,
+                     attendu.c_str());
+    else
+        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", nom, option,
+                     attendu.c_str());
+    AfficherUsage(stderr, kJeuvieRecensement);
     return std::nullopt;
+}
+
+// The value of a numeric option in lo..hi, or the refusal said.
+std::optional<long> entier_de(const char* option, const char* v, long lo, long hi) {
+    auto n = entier(v, lo, hi);
+    if (!n) {
+        std::string attendu = "un entier de " + std::to_string(lo) + " à " + std::to_string(hi);
+        refuser_valeur(option, v, attendu + " attendu");
+    }
+    return n;
 }
 
 }  // namespace
@@ -78,18 +97,19 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
         if (std::strcmp(a, "--toutes") == 0) {
             d.toutes = true;
         } else if ((v = valeur(argc, argv, i, "--csv"))) {
-            if (!*v) return refuser(a, v);
+            if (!*v) return refuser_valeur("--csv", v, "un nom de fichier attendu");
             d.csv = v;
         } else if ((v = valeur(argc, argv, i, "--limite"))) {
-            auto n = entier(v, 1, kLimiteDestinMax);
-            if (!n) return refuser(a, v);
+            auto n = entier_de("--limite", v, 1, kLimiteDestinMax);
+            if (!n) return std::nullopt;
             d.limite = int32_t(*n);
         } else if ((v = valeur(argc, argv, i, "-j"))) {
-            auto n = entier(v, 1, 256);
-            if (!n) return refuser(a, v);
+            auto n = entier_de("-j", v, 1, kFilsMax);
+            if (!n) return std::nullopt;
             d.fils = int(*n);
         } else {
-            return refuser(a, nullptr);
+            RefuserArguments(kJeuvieRecensement, a);
+            return std::nullopt;
         }
     }
     return d;

@@ -5,13 +5,12 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "csv.h"
+#include "fils.h"
 #include "progression.h"
 
 namespace {
@@ -40,63 +39,35 @@ class Interruption {
     struct sigaction avant_ {};
 };
 
-// The threads' end, waited for while the bar is drawn.
-class Fin {
-  public:
-    explicit Fin(int fils) : restants_(fils) {}
-    void un_de_plus() {
-        std::lock_guard<std::mutex> l(m_);
-        if (--restants_ == 0) cv_.notify_all();
-    }
-    template <class F>
-    void attendre(F montrer) {
-        std::unique_lock<std::mutex> l(m_);
-        while (restants_ > 0) {
-            cv_.wait_for(l, std::chrono::milliseconds(200));
-            montrer();
-        }
-    }
-
-  private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    int restants_;
-};
-
 constexpr uint64_t kTampon = 1 << 20;  // bytes of CSV lines a thread gathers before writing them
 constexpr int kLot = 256;              // seeds a thread takes at once
 
 // Each thread takes kLot seeds at a time and seeds and plays each one; the
 // starts and their fates are kept by seed, so that the summary and the CSV
 // follow the seeds' order whatever the threads did.
-void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
+void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreurs) {
     std::vector<Depart> departs(kGraines);
     std::vector<Destin> destins(departs.size());
     std::vector<char> fait(departs.size(), 0);
     std::atomic<size_t> prochain{0};
     std::atomic<uint64_t> faits{0};
     Progression barre(stderr, departs.size());
-    Fin fin(d.fils);
-    std::vector<std::thread> fils;
-    for (int k = 0; k < d.fils; ++k)
-        fils.emplace_back([&] {
-            for (;;) {
-                size_t debut = prochain.fetch_add(kLot);
-                if (debut >= departs.size() || arret()) break;
-                size_t bout = std::min(departs.size(), debut + kLot);
-                for (size_t i = debut; i < bout && !arret(); ++i) {
-                    departs[i] = DepartDeLaGraine(int32_t(i));
-                    GrilleBits l;
-                    BitsDe(departs[i], l);
-                    destins[i] = CalculerDestinBits(l, d.limite);
-                    fait[i] = 1;
-                    faits.fetch_add(1, std::memory_order_relaxed);
-                }
+    auto travail = [&](int) {
+        for (;;) {
+            size_t debut = prochain.fetch_add(kLot);
+            if (debut >= departs.size() || arret()) break;
+            size_t bout = std::min(departs.size(), debut + kLot);
+            for (size_t i = debut; i < bout && !arret(); ++i) {
+                departs[i] = DepartDeLaGraine(int32_t(i));
+                GrilleBits l;
+                BitsDe(departs[i], l);
+                destins[i] = CalculerDestinBits(l, d.limite);
+                fait[i] = 1;
+                faits.fetch_add(1, std::memory_order_relaxed);
             }
-            fin.un_de_plus();
-        });
-    fin.attendre([&] { barre.montrer(faits.load()); });
-    for (std::thread& t : fils) t.join();
+        }
+    };
+    TravaillerEnFils(d.fils, travail, [&] { barre.montrer(faits.load()); }, erreurs);
     barre.effacer();
     std::string lignes;
     for (size_t i = 0; i < departs.size(); ++i) {
@@ -107,7 +78,7 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r) {
     if (csv) csv->ecrire(lignes);
 }
 
-void toutes(const Demande& d, FichierCsv* csv, Recensement& r) {
+void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreurs) {
     uint64_t total = 0;
     for (int t = kTailleMin; t <= kTailleMax; ++t) total += DepartsAttendus(t);
     Partage partage;
@@ -115,50 +86,45 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r) {
     std::mutex ecriture;
     std::vector<Bilan> bilans(d.fils);
     Progression barre(stderr, total);
-    Fin fin(d.fils);
-    std::vector<std::thread> fils;
-    for (int k = 0; k < d.fils; ++k)
-        fils.emplace_back([&, k] {
-            Bilan& b = bilans[k];
-            std::string lignes;
-            uint64_t compte = 0;
-            auto vider = [&] {
-                std::lock_guard<std::mutex> l(ecriture);
-                csv->ecrire(lignes);
-                lignes.clear();
-            };
-            Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
-                if (arret()) return false;
-                GrilleBits l;
-                BitsDe(dep, l);
-                Destin destin = CalculerDestinBits(l, d.limite);
-                b.ajouter(dep, destin);
-                if (csv) {
-                    AjouterLigneCsv(lignes, dep, destin);
-                    if (lignes.size() >= kTampon) vider();
-                }
-                if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
-                return true;
-            });
-            if (csv) vider();
-            fin.un_de_plus();
+    auto travail = [&](int k) {
+        Bilan& b = bilans[k];
+        std::string lignes;
+        uint64_t compte = 0;
+        auto vider = [&] {
+            std::lock_guard<std::mutex> l(ecriture);
+            csv->ecrire(lignes);
+            lignes.clear();
+        };
+        Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
+            if (arret()) return false;
+            GrilleBits l;
+            BitsDe(dep, l);
+            Destin destin = CalculerDestinBits(l, d.limite);
+            b.ajouter(dep, destin);
+            if (csv) {
+                AjouterLigneCsv(lignes, dep, destin);
+                if (lignes.size() >= kTampon) vider();
+            }
+            if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+            return true;
         });
-    fin.attendre([&] { barre.montrer(faits.load()); });
-    for (std::thread& t : fils) t.join();
+        if (csv) vider();
+    };
+    TravaillerEnFils(d.fils, travail, [&] { barre.montrer(faits.load()); }, erreurs);
     barre.effacer();
     for (const Bilan& b : bilans) r.bilan.fusionner(b);
 }
 
 }  // namespace
 
-Recensement Recenser(const Demande& d, FichierCsv* csv) {
+Recensement Recenser(const Demande& d, FichierCsv* csv, std::FILE* erreurs) {
     Recensement r;
     Interruption interruption;
     auto debut = std::chrono::steady_clock::now();
     if (d.toutes)
-        toutes(d, csv, r);
+        toutes(d, csv, r, erreurs);
     else
-        par_graines(d, csv, r);
+        par_graines(d, csv, r, erreurs);
     r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     r.interrompu = arret();
     return r;
@@ -171,13 +137,16 @@ int LancerRecensement(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
                      d.csv.c_str(), std::strerror(errno));
         return 1;
     }
-    Recensement r = Recenser(d, d.csv.empty() ? nullptr : &csv);
+    Recensement r = Recenser(d, d.csv.empty() ? nullptr : &csv, erreurs);
     int statut = r.interrompu ? kStatutInterrompu : 0;
     if (!d.csv.empty() && !csv.terminer()) {
         std::fprintf(erreurs, "%s : écriture impossible de %s\n", kJeuvieRecensement.nom, d.csv.c_str());
         statut = 1;
     }
     AfficherBilan(sortie, r.bilan, d.toutes, d.limite, r.interrompu, r.secondes);
-    if (std::ferror(sortie)) return 1;
+    if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
+        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", kJeuvieRecensement.nom);
+        return 1;
+    }
     return statut;
 }

@@ -2,7 +2,8 @@
 // one's fate, the counts put together, the CSV written, the progress shown.
 // Ctrl+C (SIGINT) sets a flag that every thread looks at between two starts:
 // the census then ends with the summary of what was done, and the CSV holds
-// those starts, whole lines only.
+// those starts, whole lines only. Threads that cannot be made are done
+// without (fils.h): the same census, on fewer threads.
 #pragma once
 
 #include <cstdio>
@@ -18,5 +19,6 @@ struct Recensement {
     double secondes = 0;
 };
 
-Recensement Recenser(const Demande& d, class FichierCsv* csv);  // csv may be nullptr
+// csv may be nullptr; erreurs hears of the threads that could not be made.
+Recensement Recenser(const Demande& d, class FichierCsv* csv, std::FILE* erreurs = stderr);
 int LancerRecensement(const Demande& d, std::FILE* sortie, std::FILE* erreurs);  // the exit status

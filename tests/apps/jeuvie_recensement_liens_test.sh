@@ -2,8 +2,11 @@
 # jeuvie_recensement_liens_test.sh PROGRAM: the census is built on the rule
 # library alone: no picture or compression library among the shared ones it
 # loads (ldd), and none of the platform's code nor the game's among its
-# symbols (nm). Skips (77) without ldd or nm, or when the program's symbols
-# cannot be read (a stripped program would show none and pass for nothing).
+# symbols (nm). It makes no child process: none of the functions that make
+# one or run a program is among those it takes from the shared libraries
+# (its threads are made inside the C++ library). Skips (77) without ldd or
+# nm, or when the program's symbols cannot be read (a stripped program would
+# show none and pass for nothing).
 set -u
 program=${1:?usage: jeuvie_recensement_liens_test.sh PROGRAM}
 for tool in ldd nm; do
@@ -24,5 +27,11 @@ for symbol in ' platform::' ' randomize()' ' random(int)' ' calendar_time()' ' i
     n=$(grep -cF -- "$symbol" <<<"$symbols")
     [ "$n" = 0 ] || fail "it holds '${symbol# }' ($n symbols)"
 done
+# A child would hold the parent's ending cleanups (the CSV's temporary file).
+imported=$(nm -D --undefined-only "$program" 2>/dev/null | awk '{ sub(/@.*/, "", $2); print $2 }')
+for function in fork vfork _Fork clone clone3 syscall daemon system popen posix_spawn posix_spawnp \
+                execl execle execlp execv execve execvp execvpe fexecve; do
+    grep -qx -- "$function" <<<"$imported" && fail "it calls $function: it could make a child process"
+done
 [ "$failures" = 0 ] || { printf '%s\n' "--- ldd said:" "$libraries"; exit 1; }
-echo "the census links the rule library alone: no picture library, no platform, no game"
+echo "the census links the rule library alone: no picture library, no platform, no game, no child process"

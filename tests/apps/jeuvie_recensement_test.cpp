@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +16,19 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
+#include "demande.h"
 #include "departs.h"
+#include "fils.h"
+#include "recensement.h"
 #include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
@@ -224,6 +231,13 @@ std::vector<std::string> champs(const std::string& ligne) {
 const char kEntete[] =
     "graine,cellules,destin,generation,periode,population_max,generation_max,images,offre,vaisseau";
 
+// The summary without its line of time: "N départs en X s".
+std::string sans_duree(const std::string& resume) {
+    size_t debut = resume.find(" départs en ");
+    if (debut == std::string::npos) return resume;
+    return resume.substr(0, debut) + resume.substr(resume.find('\n', debut));
+}
+
 // The CSV line of a few seeds against the game played at that clock: its
 // start, its pictures after the start, and whether the save offer came.
 TEST_F(Recensement, TheSeedsCsvAgreesWithTheGamesPictures) {
@@ -365,6 +379,49 @@ TEST_F(Recensement, HelpVersionAndRefusedCommandLines) {
     }
 }
 
+// A refused value is said with what the option takes, then the usage.
+TEST_F(Recensement, ARefusedValueSaysWhatTheOptionTakes) {
+    const std::string j = "(un entier de 1 à 256 attendu)", limite = "(un entier de 1 à 100000 attendu)";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"-j", "0"}, "valeur refusée pour -j : 0 " + j},
+        {{"-j", "257"}, "valeur refusée pour -j : 257 " + j},
+        {{"-j", "x"}, "valeur refusée pour -j : x " + j},
+        {{"-j-3"}, "valeur refusée pour -j : -3 " + j},
+        {{"-j", "99999999999999999999"}, "valeur refusée pour -j : 99999999999999999999 " + j},
+        {{"-j"}, "valeur manquante pour -j " + j},
+        {{"--limite", "0"}, "valeur refusée pour --limite : 0 " + limite},
+        {{"--limite=100001"}, "valeur refusée pour --limite : 100001 " + limite},
+        {{"--limite", "1e3"}, "valeur refusée pour --limite : 1e3 " + limite},
+        {{"--limite"}, "valeur manquante pour --limite " + limite},
+        {{"--limite="}, "valeur manquante pour --limite " + limite},
+        {{"--csv"}, "valeur manquante pour --csv (un nom de fichier attendu)"},
+        {{"--csv="}, "valeur manquante pour --csv (un nom de fichier attendu)"},
+    };
+    for (const auto& [args, dit] : cas) {
+        ChildRun r = recenser(args);
+        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(r.status, 2) << quoi;
+        EXPECT_EQ(r.output, "") << quoi;
+        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
+            << quoi << "\n" << r.errors;
+    }
+}
+
+// A summary that could not be written is said, and fails.
+TEST_F(Recensement, ALostSummaryIsSaid) {
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    ChildRun r = run_child(dossier_.path(), "", [&] {
+        int plein = open("/dev/full", O_WRONLY);
+        if (plein < 0 || dup2(plein, 1) < 0) return 125;
+        const char* argv[] = {binaire.c_str(), "--limite", "5", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_NE(r.status, 125) << "no /dev/full";
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
+}
+
 TEST_F(Recensement, AnUnwritableCsvIsSaid) {
     ChildRun r = recenser({"--csv", "absent/g.csv", "--limite", "5"});
     EXPECT_EQ(r.status, 1);
@@ -470,6 +527,185 @@ TEST_F(Recensement, AnEndingSignalLeavesNoTemporaryFile) {
     }
 }
 
+// --- when threads cannot be made --------------------------------------------------
+
+// A census whose threads cannot be made: in a child whose limits leave it no
+// thread (RLIMIT_NPROC at 1, which root is not held to; a default thread
+// stack larger than memory, which root is). It goes on on its calling
+// thread alone, says so once, and gives -j 1's CSV; no temporary file stays.
+TEST_F(Recensement, NoThreadToBeMadeLeavesTheCallingThreadAlone) {
+    ChildRun un = recenser({"--csv", "un.csv", "-j", "1", "--limite", "100"});
+    ASSERT_EQ(un.status, 0) << un.errors;
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    ChildRun r = run_child(dossier_.path(), "", [&] {
+        struct rlimit pile;
+        getrlimit(RLIMIT_STACK, &pile);
+        pile.rlim_cur = rlim_t{1} << 42;
+        if (pile.rlim_max != RLIM_INFINITY && pile.rlim_max < pile.rlim_cur) pile.rlim_cur = pile.rlim_max;
+        setrlimit(RLIMIT_STACK, &pile);
+        struct rlimit processus = {1, 1};
+        setrlimit(RLIMIT_NPROC, &processus);
+        const char* argv[] = {binaire.c_str(), "--csv", "limite.csv", "-j", "4", "--limite", "100", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    if (r.status == 0 && r.errors.empty()) GTEST_SKIP() << "threads could still be made here";
+    ASSERT_EQ(r.status, 0) << r.signal << " " << r.errors;
+    const std::string dit = "jeuvie-recensement : fils de calcul créés : 0 sur 4 (";
+    EXPECT_EQ(r.errors.rfind(dit, 0), 0u) << r.errors;
+    EXPECT_EQ(std::count(r.errors.begin(), r.errors.end(), '\n'), 1) << r.errors;
+    EXPECT_TRUE(read_file(dossier_ / "limite.csv") == read_file(dossier_ / "un.csv")) << "the CSVs differ";
+    EXPECT_EQ(sans_duree(r.output), sans_duree(un.output));
+    EXPECT_EQ(temporaires(dossier_.path()), 0);
+}
+
+// The thread maker of the tests below: the creation numbered echec (from 1)
+// throws what a process limit makes std::thread throw (systeme), or another
+// exception.
+struct Creations {
+    int faites = 0;
+    int echec = 0;
+    bool systeme = true;  // std::system_error, else std::runtime_error
+};
+Creations g_creations;
+
+std::thread faiseur_qui_echoue(std::function<void()> corps) {
+    if (++g_creations.faites == g_creations.echec) {
+        if (!g_creations.systeme) throw std::runtime_error("autre chose");
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    return std::thread(std::move(corps));
+}
+
+// The file's whole text.
+std::string lire(std::FILE* f) {
+    std::fflush(f);
+    std::rewind(f);
+    std::string t;
+    for (int c; (c = std::fgetc(f)) != EOF;) t += char(c);
+    return t;
+}
+
+class Fils : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_creations = {};
+        RemplacerFaiseurDeFil(faiseur_qui_echoue);
+    }
+    void TearDown() override {
+        RemplacerFaiseurDeFil(nullptr);
+        std::fclose(erreurs_);
+    }
+    std::FILE* erreurs_ = std::tmpfile();
+};
+
+struct CasDeFils {
+    int demandes;
+    int echec;  // the creation that fails, 0 for none
+    int faits;  // the threads that then work
+    const char* dit;
+};
+
+const CasDeFils kCasDeFils[] = {
+    {4, 0, 4, ""},
+    {4, 1, 0,
+     "jeuvie-recensement : fils de calcul créés : 0 sur 4 (Resource temporarily unavailable) ; "
+     "le recensement continue sur le fil principal\n"},
+    {4, 2, 1,
+     "jeuvie-recensement : fils de calcul créés : 1 sur 4 (Resource temporarily unavailable) ; "
+     "le recensement continue avec eux\n"},
+    {4, 4, 3,
+     "jeuvie-recensement : fils de calcul créés : 3 sur 4 (Resource temporarily unavailable) ; "
+     "le recensement continue avec eux\n"},
+    {1, 1, 0,
+     "jeuvie-recensement : fils de calcul créés : 0 sur 1 (Resource temporarily unavailable) ; "
+     "le recensement continue sur le fil principal\n"},
+};
+
+// Each share 0..faits - 1 of the work is done once, share 0 at least, on
+// the threads made or on the calling thread; a failure is said once.
+TEST_F(Fils, TheThreadsMadeDoTheWork) {
+    for (const CasDeFils& c : kCasDeFils) {
+        SCOPED_TRACE(testing::Message() << c.demandes << " threads, creation " << c.echec << " fails");
+        g_creations = {0, c.echec, true};
+        std::mutex m;
+        std::multiset<int> parts;
+        std::set<std::thread::id> ou;
+        std::rewind(erreurs_);
+        ASSERT_EQ(ftruncate(fileno(erreurs_), 0), 0);
+        int faits = TravaillerEnFils(
+            c.demandes,
+            [&](int k) {
+                std::lock_guard<std::mutex> l(m);
+                parts.insert(k);
+                ou.insert(std::this_thread::get_id());
+            },
+            [] {}, erreurs_);
+        EXPECT_EQ(faits, c.faits);
+        std::multiset<int> attendues;
+        for (int k = 0; k < std::max(1, c.faits); ++k) attendues.insert(k);
+        EXPECT_EQ(parts, attendues);
+        EXPECT_EQ(ou.count(std::this_thread::get_id()), c.faits == 0 ? 1u : 0u);
+        EXPECT_EQ(lire(erreurs_), c.dit);
+    }
+}
+
+// What the work throws is thrown again once every thread has ended, and
+// what the making of a thread throws (other than a limit) once those made have.
+TEST_F(Fils, AnExceptionWaitsForEveryThread) {
+    std::atomic<int> finies{0};
+    auto travail = [&](int k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 * k));
+        ++finies;
+        if (k == 0) throw std::runtime_error("part 0");
+    };
+    EXPECT_THROW(TravaillerEnFils(3, travail, [] {}, erreurs_), std::runtime_error);
+    EXPECT_EQ(finies.load(), 3);
+    finies = 0;
+    g_creations = {0, 3, false};
+    EXPECT_THROW(TravaillerEnFils(3, travail, [] {}, erreurs_), std::runtime_error);
+    EXPECT_EQ(finies.load(), 2);
+    EXPECT_EQ(lire(erreurs_), "");
+}
+
+// The census itself on the threads that could be made: the CSV and the
+// summary of -j 1, the failure said once; and when the making of a thread
+// throws anything else, the exception leaves the old CSV and no temporary file.
+TEST_F(Fils, TheCensusOnTheThreadsMadeIsTheOneOfOneThread) {
+    TempFolder dossier{"jeuvie_recensement_fils_"};
+    auto recenser = [&](int fils, const std::string& nom, std::string& dit) {
+        Demande d;
+        d.fils = fils;
+        d.limite = 100;
+        d.csv = dossier / nom;
+        std::FILE* sortie = std::tmpfile();
+        std::FILE* erreurs = std::tmpfile();
+        int statut = LancerRecensement(d, sortie, erreurs);
+        std::string resume = lire(sortie);
+        dit = lire(erreurs);
+        std::fclose(sortie);
+        std::fclose(erreurs);
+        EXPECT_EQ(statut, 0) << nom;
+        return resume;
+    };
+    std::string dit;
+    std::string un = recenser(1, "un.csv", dit);
+    ASSERT_EQ(dit, "");
+    for (const CasDeFils& c : kCasDeFils) {
+        SCOPED_TRACE(testing::Message() << c.demandes << " threads, creation " << c.echec << " fails");
+        g_creations = {0, c.echec, true};
+        std::string resume = recenser(c.demandes, "fils.csv", dit);
+        EXPECT_EQ(dit, c.dit);
+        EXPECT_EQ(sans_duree(resume), sans_duree(un));
+        EXPECT_TRUE(read_file(dossier / "fils.csv") == read_file(dossier / "un.csv")) << "the CSVs differ";
+    }
+    write_file(dossier / "fils.csv", "ancien\n");
+    g_creations = {0, 2, false};
+    EXPECT_THROW(recenser(4, "fils.csv", dit), std::runtime_error);
+    EXPECT_EQ(read_file(dossier / "fils.csv"), "ancien\n");
+    EXPECT_EQ(temporaires(dossier.path()), 0);
+}
+
 // --- the seeds' starts through the rule library -------------------------------------
 
 // A seed's start is the live cells of the rule library's grid for that seed,
@@ -484,13 +720,6 @@ TEST(DepartDeLaGraine, TheCellsOfTheSeedsGridInAscendingOrder) {
         ASSERT_EQ(d.graine, graine);
         ASSERT_EQ(std::vector<int>(d.cellules, d.cellules + d.taille), attendu) << "seed " << graine;
     }
-}
-
-// The summary without its line of time: "N départs en X s".
-std::string sans_duree(const std::string& resume) {
-    size_t debut = resume.find(" départs en ");
-    if (debut == std::string::npos) return resume;
-    return resume.substr(0, debut) + resume.substr(resume.find('\n', debut));
 }
 
 // Whatever the threads, the same starts in the same order, the same fates,

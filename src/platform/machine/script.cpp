@@ -44,7 +44,7 @@ bool number(const std::string& word, int& value) {
     return true;
 }
 
-bool parse_mouse(const std::vector<std::string>& words, long at, std::vector<ScriptStep>& steps) {
+bool parse_mouse(const std::vector<std::string>& words, int64_t at, std::vector<ScriptStep>& steps) {
     bool click = words[0] == "click";
     int x, y, b = click ? 1 : 0;
     if (words.size() < 3 || words.size() > 4 || !number(words[1], x) || !number(words[2], y))
@@ -57,7 +57,7 @@ bool parse_mouse(const std::vector<std::string>& words, long at, std::vector<Scr
     return true;
 }
 
-bool parse_keys(const std::vector<std::string>& words, long at, std::vector<ScriptStep>& steps) {
+bool parse_keys(const std::vector<std::string>& words, int64_t at, std::vector<ScriptStep>& steps) {
     if (words.size() < 2) return false;
     for (size_t i = 1; i < words.size(); ++i) {
         int code;
@@ -67,12 +67,13 @@ bool parse_keys(const std::vector<std::string>& words, long at, std::vector<Scri
     return true;
 }
 
-bool parse_line(const std::string& line, long& at, std::vector<ScriptStep>& steps) {
+bool parse_line(const std::string& line, int64_t& at, std::vector<ScriptStep>& steps) {
     std::vector<std::string> words = words_of(line);
     const std::string& word = words[0];
     if (word == "wait") {
         int ms;
         if (words.size() != 2 || !number(words[1], ms) || ms < 0) return false;
+        if (ms > kScriptLongestMs - at) return false;
         at += ms;
         return true;
     }
@@ -139,7 +140,7 @@ void apply(const ScriptStep& s) {
 }  // namespace
 
 bool script_parse(const std::string& text, std::vector<ScriptStep>& steps, int& bad_line) {
-    long at = 0;
+    int64_t at = 0;
     int line_number = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);

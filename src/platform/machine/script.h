@@ -11,7 +11,9 @@
 // Buttons go in as the device's do, so a press and its release are each seen
 // by at least one query however quick. The time counts from the first
 // service of the display (initgraph, or the window console's first use).
-// Limitations: read once, at that first service; nothing repeats.
+// Limitations: read once, at that first service; nothing repeats; the waits
+// add up to a year at most (kScriptLongestMs), the line of a wait past it is
+// refused as a wrong one.
 #pragma once
 
 #include <chrono>
@@ -27,8 +29,11 @@ struct ScriptStep {
     int x = 0, y = 0;      // move
     uint16_t word = 0;     // buttons
     int code = 0;          // key
-    long at_ms = 0;        // after the script's start
+    int64_t at_ms = 0;     // after the script's start
 };
+
+// The longest a script lasts, a year: the clock's nanoseconds hold it many times over.
+inline constexpr int64_t kScriptLongestMs = int64_t{365} * 24 * 3600 * 1000;
 
 // The steps of a script's text; false and the 1-based line when one is wrong.
 bool script_parse(const std::string& text, std::vector<ScriptStep>& steps, int& bad_line);

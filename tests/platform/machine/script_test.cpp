@@ -39,9 +39,18 @@ bool same(const ScriptStep& s, const Step& want) {
     return false;
 }
 
+// n lines "wait ms", then the rest.
+std::string waits(int n, long ms, const std::string& rest = "") {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "wait " + std::to_string(ms) + "\n";
+    return text + rest;
+}
+
+constexpr long kYearMs = 365L * 24 * 3600 * 1000;  // the longest a script may last
+
 struct ParseCase {
     const char* name;
-    const char* text;
+    std::string text;
     std::vector<Step> steps;
 };
 
@@ -60,6 +69,7 @@ const ParseCase kParses[] = {
     {"waits add up", "wait 100\nkey 13\nwait 50\nwait 25\nkey 27", {{K, 13, 0, 100}, {K, 27, 0, 175}}},
     {"several key codes", "key 0 75", {{K, 0, 0, 0}, {K, 75, 0, 0}}},
     {"type: the rest of the line, blanks kept", "type a b\r\n", {{K, 'a', 0, 0}, {K, ' ', 0, 0}, {K, 'b', 0, 0}}},
+    {"waits of a year in all", waits(14, 2147483647, "wait 1471228942\nkey 13"), {{K, 13, 0, kYearMs}}},
 };
 
 class ScriptParse : public ::testing::TestWithParam<ParseCase> {};
@@ -84,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptParse, ::testing::ValuesIn(kParses),
                          });
 
 struct BadCase {
-    const char* text;
+    std::string text;
     int line;
 };
 
@@ -103,7 +113,13 @@ INSTANTIATE_TEST_SUITE_P(Lines, ScriptRefuses,
                                            BadCase{"mouse 10", 1}, BadCase{"mouse 1 2 3 4", 1},
                                            BadCase{"mouse 1 2 x", 1}, BadCase{"click 1 2 8", 1},
                                            BadCase{"key", 1}, BadCase{"key 300", 1},
-                                           BadCase{"key 65 x", 1}, BadCase{"\ntype", 2}),
+                                           BadCase{"key 65 x", 1}, BadCase{"\ntype", 2},
+                                           // Waits past a year, which the clock's nanoseconds
+                                           // would no longer hold once 4 300 are added up.
+                                           BadCase{waits(15, 2147483647), 15},
+                                           BadCase{waits(4300, 2147483647, "key 13\n"), 15},
+                                           BadCase{waits(14, 2147483647, "wait 1471228942\nkey 13\nwait 1"),
+                                                   17}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A program's loop as the toolkit's programs write it: poll, then sleep.
