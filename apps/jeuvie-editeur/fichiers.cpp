@@ -16,10 +16,18 @@
 #include "regle/formats/fichier.h"
 #include "regle/grille.h"
 #include "jeuvie/motif.h"
-#include "page437.h"
+#include "platform/console.h"
 #include "textes.h"
 
 namespace {
+
+// The readers and the system word their reasons in UTF-8; the screen's font
+// is code page 437.
+std::string EnPage437(const std::string& utf8) {
+    std::string page(utf8.size() + 1, '\0');
+    page.resize(platform::cp437_from_utf8(utf8.c_str(), page.data(), page.size()));
+    return page;
+}
 
 struct Entree {
     FormatMotif format;
@@ -48,7 +56,7 @@ std::string pas_ouvert(const char* nom) {
 // Bad data as the reader found it: « Donnée non valide, ligne L, colonne C :
 // what », as the converter says it.
 std::string non_valide(const RapportLecture& r) {
-    return textes::non_valide + OuRefus(r) + " : " + VersPage437(r.quoi);
+    return textes::non_valide + OuRefus(r) + " : " + EnPage437(r.quoi);
 }
 
 std::string dossier_de(const char* nom) {
@@ -61,7 +69,7 @@ std::string dossier_de(const char* nom) {
 std::string protege(const char* nom) {
     if (access(nom, F_OK) == 0 && access(nom, W_OK) != 0) return textes::fichier_protege;
     if (access(dossier_de(nom).c_str(), W_OK) != 0) return textes::dossier_protege;
-    std::string raison = VersPage437(RaisonSysteme(EACCES));
+    std::string raison = EnPage437(RaisonSysteme(EACCES));
     raison[0] = char(std::toupper(static_cast<unsigned char>(raison[0])));
     return raison;
 }
@@ -86,7 +94,7 @@ std::string pas_enregistre(const char* nom, int erreur) {
             return textes::dossier;
         default:
             return std::string(textes::sauvegarde_impossible) + " (" +
-                   VersPage437(std::strerror(erreur)) + ")";
+                   EnPage437(std::strerror(erreur)) + ")";
     }
 }
 

@@ -10,6 +10,7 @@
 // or from standard input.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 void clrscr();                        // clears the text screen, or a terminal (nothing into a pipe)
@@ -33,5 +34,8 @@ void console_error(const char* line);                // on standard error, and o
                                                      // screen too, where a launched program's user looks
 void console_error_shown(const char* line);  // UTF-8 line already said on standard error: on the
                                              // window's text screen alone, a line of its own
+std::size_t cp437_from_utf8(const char* utf8,  // UTF-8 text in the screen's code page 437 into out,
+                            char* out,         // cut to size - 1 bytes and ended; '?' for what the
+                            std::size_t size);  // page lacks or is no UTF-8; the bytes written
 
 }  // namespace platform

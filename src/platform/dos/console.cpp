@@ -48,20 +48,21 @@ void write_utf8(const char* text) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-// A UTF-8 line in the text screen's code page 437, '?' for what the page lacks.
-std::string cp437_line(const char* line) {
-    std::string out;
-    while (*line) {
+}  // namespace
+
+std::size_t cp437_from_utf8(const char* line, char* out, std::size_t size) {
+    if (size == 0) return 0;
+    std::size_t n = 0;
+    while (*line && n + 1 < size) {
         char32_t code = 0;
         int length = utf8_decode(line, code);
         int byte = length > 0 ? cp437_from_unicode(code) : -1;
-        out += byte > 0 ? static_cast<char>(byte) : '?';
+        out[n++] = byte > 0 ? static_cast<char>(byte) : '?';
         line += length > 0 ? length : 1;
     }
-    return out;
+    out[n] = '\0';
+    return n;
 }
-
-}  // namespace
 
 void console_write(const char* text) {
     if (text == nullptr) return;
@@ -87,7 +88,9 @@ void console_error_shown(const char* line) {
     if (!console_in_window() || !text_console_ready()) return;
     TextScreen& screen = text_screen();
     if (screen.cursor_column() != 0) screen.write("\n");
-    screen.write((cp437_line(line) + "\n").c_str());
+    std::string text(std::strlen(line) + 1, '\0');  // never longer than its UTF-8
+    text.resize(cp437_from_utf8(line, text.data(), text.size()));
+    screen.write((text + "\n").c_str());
     text_changed();
 }
 
