@@ -306,13 +306,17 @@
   }
 
   // A file's name as the program's folder takes it: letters (accents
-  // dropped), digits, '.', '-' and '_' kept, every run of other characters
-  // one '_', starting with a letter or a digit, its extension kept, 29
-  // characters at most.
+  // dropped, the Latin letters no accent makes spelt out: œ oe, ß ss),
+  // digits, '.', '-' and '_' kept, every run of other characters one '_',
+  // starting with a letter or a digit, its extension kept, 29 characters at
+  // most. The game's prompt types these names, so nothing beyond ASCII stays.
   var NAME_MAX = 29;
+  var SPELT = {'œ': 'oe', 'Œ': 'OE', 'æ': 'ae', 'Æ': 'AE', 'ß': 'ss', 'ø': 'o', 'Ø': 'O',
+               'ł': 'l', 'Ł': 'L', 'đ': 'd', 'Đ': 'D'};
   function plainName(name) {
     var plain = function (s) {
-      return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9._-]+/g, '_');
+      return s.replace(/[œŒæÆßøØłŁđĐ]/g, function (c) { return SPELT[c]; })
+        .normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9._-]+/g, '_');
     };
     var dot = name.lastIndexOf('.');
     var ext = dot > 0 ? '.' + plain(name.slice(dot + 1)).replace(/^[._-]+/, '') : '';
@@ -323,18 +327,64 @@
     return (stem || 'motif') + ext;
   }
 
+  // The plain name with "-n" before its extension (n from 2), its stem cut
+  // to leave room: motif.rle, motif-2.rle, motif-3.rle...
+  function numbered(name, n) {
+    if (n === 1) return name;
+    var dot = name.lastIndexOf('.');
+    var ext = dot > 0 ? name.slice(dot) : '';
+    var suffix = '-' + n;
+    var stem = name.slice(0, name.length - ext.length).slice(0, NAME_MAX - ext.length - suffix.length);
+    return stem.replace(/[._-]+$/, '') + suffix + ext;
+  }
+
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (var i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  // Where an opened file goes: never over a kept file of another content
+  // (distinct names may share a plain name: é.rle and e.rle, ★.rle and
+  // 日本.rle), but under the first numbered name free, or the kept file
+  // that already holds these bytes. Null once NUMBERED_MAX are taken.
+  var NUMBERED_MAX = 999;
+  function placeFor(plain, bytes) {
+    var names = io().listFiles();
+    for (var n = 1; n <= NUMBERED_MAX; n++) {
+      var name = numbered(plain, n);
+      if (names.indexOf(name) < 0) return {name: name};
+      if (sameBytes(io().readFile(name), bytes)) return {name: name, same: true};
+    }
+    return null;
+  }
+
+  // The file into the folder, and the status line says under which name, and
+  // why when it is not the file's own.
+  function keep(file, bytes) {
+    var plain = plainName(file.name), place = placeFor(plain, bytes), name = place && place.name;
+    var opened = 'Fichier « ' + file.name + ' » ';
+    if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
+    if (place.same) {
+      say(opened + 'déjà dans le dossier du programme sous le nom « ' + name + ' » : rien n\'est remplacé.');
+    } else {
+      if (!io().writeFile(name, bytes)) return say('Fichier « ' + name + ' » refusé.');
+      say(opened + 'copié dans le dossier du programme' +
+          (name === file.name ? '.'
+           : ' sous le nom « ' + name + ' »' +
+             (name === plain ? '.' : ' : « ' + plain + ' » y est déjà et reste tel quel.')));
+    }
+    tell('opened', name);
+  }
+
   var ouvrir = document.getElementById('ouvrir');
   if (ouvrir) {
     ouvrir.addEventListener('change', function () {
       var file = ouvrir.files[0];
       if (!file || !io()) return;
-      var name = plainName(file.name);
       file.arrayBuffer().then(function (buffer) {
         ouvrir.value = '';
-        if (!io().writeFile(name, new Uint8Array(buffer))) return say('Fichier « ' + name + ' » refusé.');
-        say('Fichier « ' + file.name + ' » copié dans le dossier du programme' +
-            (name === file.name ? '.' : ' sous le nom « ' + name + ' ».'));
-        tell('opened', name);
+        keep(file, new Uint8Array(buffer));
       });
     });
   }
