@@ -2,7 +2,7 @@
 // keys and mouse into the program's events, shows the console's text while no
 // graphics are shown, brings pattern files in and lets the saved ones be
 // downloaded, says when the program is paused or has ended, and starts it
-// again on demand. The program's side is pre.js (JeuvieIO); the touch screen
+// again on demand; says when it cannot start, and loads it again on demand. The program's side is pre.js (JeuvieIO); the touch screen
 // (tactile.js) and the hint and the screen's words (indice.js) build on what
 // this file offers in window.JeuviePage.
 (function () {
@@ -366,7 +366,8 @@
     var opened = 'Fichier « ' + file.name + ' » ';
     if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
     if (place.same) {
-      say(opened + 'déjà dans le dossier du programme sous le nom « ' + name + ' » : rien n\'est remplacé.');
+      say(opened + 'déjà dans le dossier du programme sous le nom « ' + name + ' » : ' +
+          'rien n\'est remplacé.');
     } else {
       if (!io().writeFile(name, bytes)) return say('Fichier « ' + name + ' » refusé.');
       say(opened + 'copié dans le dossier du programme' +
@@ -392,6 +393,51 @@
   // --- the program ---------------------------------------------------------------------
   var recommencer = button('recommencer', 'Recommencer', function () { restart(); });
   recommencer.hidden = true;
+
+  // --- a program that cannot start ------------------------------------------------------
+  // Its script or its wasm missing, cut short or of another version (a server
+  // caught halfway through an upload, a file spoilt on its way): the runtime
+  // aborts or the script fails before the program starts, and the page says
+  // so instead of loading for ever. « Recharger » fetches the page and its
+  // program again past the browser's HTTP cache, then loads the page again:
+  // once the server has good files, it plays.
+  var recharger = button('recharger', 'Recharger', reload);
+  recharger.hidden = true;
+
+  function cannotStart(why) {
+    if (run.started || run.failed) return;
+    run.failed = true;
+    say('Le programme n\'a pas pu démarrer (' + why + '). « Recharger » le charge à nouveau.', true);
+    recharger.hidden = false;
+    tell('state');
+  }
+
+  function programSource() {
+    var script = document.querySelector('script[src^="jeuvie"]');
+    return script ? script.getAttribute('src') : null;
+  }
+
+  function reload() {
+    var files = [location.href.split('#')[0]], source = programSource();
+    if (source) files.push(source, source.replace(/\.js$/, '.wasm'));
+    Promise.all(files.map(function (file) {
+      return fetch(file, {cache: 'reload'}).then(function (r) { return r.arrayBuffer(); }, function () {});
+    })).then(function () { location.reload(); }, function () { location.reload(); });
+  }
+
+  // The program's script not loaded (the error of its element, seen on the
+  // way down), or failing as it runs (cut short: a syntax error); before the
+  // start, an unhandled rejection is the runtime's (its wasm not fetched).
+  window.addEventListener('error', function (event) {
+    var target = event.target, source = programSource();
+    if (!source) return;
+    if (target instanceof HTMLScriptElement) {
+      if (target.getAttribute('src') === source) cannotStart(source + ' non chargé');
+    } else if (event.filename && event.filename.split(/[?#]/)[0] === new URL(source, location.href).href) {
+      cannotStart(event.message);
+    }
+  }, true);
+  window.addEventListener('unhandledrejection', function (event) { cannotStart(String(event.reason)); });
 
   function pageSide() {
     return {
@@ -427,7 +473,10 @@
       onFiles: listFiles,
       onDownload: download,
       onError: function (message) { say(message); },
-      onStart: function () { say('Le programme tourne.'); },
+      onStart: function () {
+        run.started = true;
+        say('Le programme tourne.');
+      },
       onEnd: function (status) {
         run.ended = true;
         // The monitor keeps the program's last picture, unless the dialogue
@@ -442,11 +491,13 @@
   }
 
   function newRun() {
-    run = {ended: false, warned: false, dialogue: false, paused: false, shown: '', line: '', errorLine: '', keys: 0};
+    run = {started: false, failed: false, ended: false, warned: false, dialogue: false, paused: false,
+           shown: '', line: '', errorLine: '', keys: 0};
     window.Module = {
       jeuvie: pageSide(),
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
+      onAbort: function (what) { cannotStart(String(what)); },
       onRuntimeInitialized: null,
     };
     extensions.forEach(function (f) { f(Module.jeuvie); });
