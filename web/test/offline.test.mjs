@@ -1,7 +1,8 @@
 // The site kept by the browser: after one visit, every page loads and plays
 // with the network cut; the manifest and its icons make it installable; a
 // changed site replaces the kept one at the next visit; the index shows each
-// program with its picture.
+// program with its picture; files that are not the build's are never kept,
+// and a page whose program cannot start says so and loads again.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
@@ -364,6 +365,9 @@ for (const {what, name, answer, said} of UNSTARTED) {
       rules.delete(name);
       await Promise.all([page.waitForEvent('load'), page.click('#recharger')]);
       await menu(page);
+      // The site kept (this page may be served by its worker only from the next visit on).
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      assert.equal(await kept(page, name), sha256(readFileSync(join(folder, name))), 'the good file kept');
     } finally {
       await close();
     }
@@ -379,11 +383,13 @@ const spoilCache = (page) => page.evaluate(async () => {
   bytes.fill(0xff, 8);
   await cache.put('jeuvie.wasm', new Response(bytes, {headers: kept.headers}));
 });
-const keptWasm = (page) => page.evaluate(async () => {
+// The SHA-256 of a file the site's cache keeps.
+const kept = (page, name) => page.evaluate(async (name) => {
   const cache = await caches.open((await caches.keys())[0]);
-  const digest = await crypto.subtle.digest('SHA-256', await (await cache.match('jeuvie.wasm')).arrayBuffer());
+  const digest = await crypto.subtle.digest('SHA-256', await (await cache.match(name)).arrayBuffer());
   return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
-});
+}, name);
+const keptWasm = (page) => kept(page, 'jeuvie.wasm');
 
 test('a kept file spoilt in the browser\'s store is taken from the network and kept again; spoilt there too, « Recharger » plays once the server is right', async () => {
   const {folder, copy, rules, close} = await siteCopy();
