@@ -61,6 +61,7 @@
 
   function hint() {
     var run = page.run();
+    if (run.failed) return 'Le programme n\'a pas pu démarrer : « Recharger » le charge à nouveau.';
     if (run.ended) return 'Le programme est terminé : « Recommencer » le relance.';
     if (run.paused) return 'En pause : Pause pour reprendre.';
     if (OWN_HINTS[program]) return OWN_HINTS[program](run);

@@ -2,7 +2,7 @@
 // keys and mouse into the program's events, shows the console's text while no
 // graphics are shown, brings pattern files in and lets the saved ones be
 // downloaded, says when the program is paused or has ended, and starts it
-// again on demand. The program's side is pre.js (JeuvieIO); the touch screen
+// again on demand; says when it cannot start, and loads it again on demand. The program's side is pre.js (JeuvieIO); the touch screen
 // (tactile.js) and the hint and the screen's words (indice.js) build on what
 // this file offers in window.JeuviePage.
 (function () {
@@ -306,13 +306,17 @@
   }
 
   // A file's name as the program's folder takes it: letters (accents
-  // dropped), digits, '.', '-' and '_' kept, every run of other characters
-  // one '_', starting with a letter or a digit, its extension kept, 29
-  // characters at most.
+  // dropped, the Latin letters no accent makes spelt out: œ oe, ß ss),
+  // digits, '.', '-' and '_' kept, every run of other characters one '_',
+  // starting with a letter or a digit, its extension kept, 29 characters at
+  // most. The game's prompt types these names, so nothing beyond ASCII stays.
   var NAME_MAX = 29;
+  var SPELT = {'œ': 'oe', 'Œ': 'OE', 'æ': 'ae', 'Æ': 'AE', 'ß': 'ss', 'ø': 'o', 'Ø': 'O',
+               'ł': 'l', 'Ł': 'L', 'đ': 'd', 'Đ': 'D'};
   function plainName(name) {
     var plain = function (s) {
-      return s.normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9._-]+/g, '_');
+      return s.replace(/[œŒæÆßøØłŁđĐ]/g, function (c) { return SPELT[c]; })
+        .normalize('NFD').replace(/[\u0300-\u036f]/g, '').replace(/[^A-Za-z0-9._-]+/g, '_');
     };
     var dot = name.lastIndexOf('.');
     var ext = dot > 0 ? '.' + plain(name.slice(dot + 1)).replace(/^[._-]+/, '') : '';
@@ -323,18 +327,65 @@
     return (stem || 'motif') + ext;
   }
 
+  // The plain name with "-n" before its extension (n from 2), its stem cut
+  // to leave room: motif.rle, motif-2.rle, motif-3.rle...
+  function numbered(name, n) {
+    if (n === 1) return name;
+    var dot = name.lastIndexOf('.');
+    var ext = dot > 0 ? name.slice(dot) : '';
+    var suffix = '-' + n;
+    var stem = name.slice(0, name.length - ext.length).slice(0, NAME_MAX - ext.length - suffix.length);
+    return stem.replace(/[._-]+$/, '') + suffix + ext;
+  }
+
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (var i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  // Where an opened file goes: never over a kept file of another content
+  // (distinct names may share a plain name: é.rle and e.rle, ★.rle and
+  // 日本.rle), but under the first numbered name free, or the kept file
+  // that already holds these bytes. Null once NUMBERED_MAX are taken.
+  var NUMBERED_MAX = 999;
+  function placeFor(plain, bytes) {
+    var names = io().listFiles();
+    for (var n = 1; n <= NUMBERED_MAX; n++) {
+      var name = numbered(plain, n);
+      if (names.indexOf(name) < 0) return {name: name};
+      if (sameBytes(io().readFile(name), bytes)) return {name: name, same: true};
+    }
+    return null;
+  }
+
+  // The file into the folder, and the status line says under which name, and
+  // why when it is not the file's own.
+  function keep(file, bytes) {
+    var plain = plainName(file.name), place = placeFor(plain, bytes), name = place && place.name;
+    var opened = 'Fichier « ' + file.name + ' » ';
+    if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
+    if (place.same) {
+      say(opened + 'déjà dans le dossier du programme sous le nom « ' + name + ' » : ' +
+          'rien n\'est remplacé.');
+    } else {
+      if (!io().writeFile(name, bytes)) return say('Fichier « ' + name + ' » refusé.');
+      say(opened + 'copié dans le dossier du programme' +
+          (name === file.name ? '.'
+           : ' sous le nom « ' + name + ' »' +
+             (name === plain ? '.' : ' : « ' + plain + ' » y est déjà et reste tel quel.')));
+    }
+    tell('opened', name);
+  }
+
   var ouvrir = document.getElementById('ouvrir');
   if (ouvrir) {
     ouvrir.addEventListener('change', function () {
       var file = ouvrir.files[0];
       if (!file || !io()) return;
-      var name = plainName(file.name);
       file.arrayBuffer().then(function (buffer) {
         ouvrir.value = '';
-        if (!io().writeFile(name, new Uint8Array(buffer))) return say('Fichier « ' + name + ' » refusé.');
-        say('Fichier « ' + file.name + ' » copié dans le dossier du programme' +
-            (name === file.name ? '.' : ' sous le nom « ' + name + ' ».'));
-        tell('opened', name);
+        keep(file, new Uint8Array(buffer));
       });
     });
   }
@@ -342,6 +393,51 @@
   // --- the program ---------------------------------------------------------------------
   var recommencer = button('recommencer', 'Recommencer', function () { restart(); });
   recommencer.hidden = true;
+
+  // --- a program that cannot start ------------------------------------------------------
+  // Its script or its wasm missing, cut short or of another version (a server
+  // caught halfway through an upload, a file spoilt on its way): the runtime
+  // aborts or the script fails before the program starts, and the page says
+  // so instead of loading for ever. « Recharger » fetches the page and its
+  // program again past the browser's HTTP cache, then loads the page again:
+  // once the server has good files, it plays.
+  var recharger = button('recharger', 'Recharger', reload);
+  recharger.hidden = true;
+
+  function cannotStart(why) {
+    if (run.started || run.failed) return;
+    run.failed = true;
+    say('Le programme n\'a pas pu démarrer (' + why + '). « Recharger » le charge à nouveau.', true);
+    recharger.hidden = false;
+    tell('state');
+  }
+
+  function programSource() {
+    var script = document.querySelector('script[src^="jeuvie"]');
+    return script ? script.getAttribute('src') : null;
+  }
+
+  function reload() {
+    var files = [location.href.split('#')[0]], source = programSource();
+    if (source) files.push(source, source.replace(/\.js$/, '.wasm'));
+    Promise.all(files.map(function (file) {
+      return fetch(file, {cache: 'reload'}).then(function (r) { return r.arrayBuffer(); }, function () {});
+    })).then(function () { location.reload(); }, function () { location.reload(); });
+  }
+
+  // The program's script not loaded (the error of its element, seen on the
+  // way down), or failing as it runs (cut short: a syntax error); before the
+  // start, an unhandled rejection is the runtime's (its wasm not fetched).
+  window.addEventListener('error', function (event) {
+    var target = event.target, source = programSource();
+    if (!source) return;
+    if (target instanceof HTMLScriptElement) {
+      if (target.getAttribute('src') === source) cannotStart(source + ' non chargé');
+    } else if (event.filename && event.filename.split(/[?#]/)[0] === new URL(source, location.href).href) {
+      cannotStart(event.message);
+    }
+  }, true);
+  window.addEventListener('unhandledrejection', function (event) { cannotStart(String(event.reason)); });
 
   function pageSide() {
     return {
@@ -377,7 +473,10 @@
       onFiles: listFiles,
       onDownload: download,
       onError: function (message) { say(message); },
-      onStart: function () { say('Le programme tourne.'); },
+      onStart: function () {
+        run.started = true;
+        say('Le programme tourne.');
+      },
       onEnd: function (status) {
         run.ended = true;
         // The monitor keeps the program's last picture, unless the dialogue
@@ -392,11 +491,13 @@
   }
 
   function newRun() {
-    run = {ended: false, warned: false, dialogue: false, paused: false, shown: '', line: '', errorLine: '', keys: 0};
+    run = {started: false, failed: false, ended: false, warned: false, dialogue: false, paused: false,
+           shown: '', line: '', errorLine: '', keys: 0};
     window.Module = {
       jeuvie: pageSide(),
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
+      onAbort: function (what) { cannotStart(String(what)); },
       onRuntimeInitialized: null,
     };
     extensions.forEach(function (f) { f(Module.jeuvie); });

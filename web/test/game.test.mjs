@@ -294,6 +294,57 @@ test('a pattern file opened from the disk goes into the program\'s folder under 
   assert.equal((await traceLines(page, 'trace3.txt'))[0], '526 564 565 566 604 ');
 });
 
+// Files opened one after the other into an empty folder, each with its own
+// content unless said: the name each is kept under, and the kept name it
+// found in its way (taken: nothing is replaced, both are kept).
+const LONG = 'a'.repeat(29);
+const KEPT = [
+  {name: 'é.rle', kept: 'e.rle'},
+  {name: 'e.rle', kept: 'e-2.rle', taken: 'e.rle'},
+  {name: '★.rle', kept: 'motif.rle'},
+  {name: '日本.rle', kept: 'motif-2.rle', taken: 'motif.rle'},
+  {name: 'motif.rle', kept: 'motif-3.rle', taken: 'motif.rle'},
+  {name: 'motif (2).rle', kept: 'motif_2.rle'},
+  {name: 'motif-2.rle', kept: 'motif-2-2.rle', taken: 'motif-2.rle'},
+  {name: LONG, kept: LONG},
+  {name: LONG + 'b', kept: 'a'.repeat(27) + '-2', taken: LONG},
+  {name: 'cœur.rle', kept: 'coeur.rle'},
+  {name: 'coeur.rle', kept: 'coeur-2.rle', taken: 'coeur.rle'},
+  // The same bytes again under a name already holding them: nothing new to keep.
+  {name: 'motif.rle', kept: 'motif-3.rle', same: 'motif.rle'},
+];
+
+test('a file opened under a name already taken never replaces the kept one: both are kept, the status says under which name', async () => {
+  const page = await site.newPage({viewport: {width: 1400, height: 1100}});  // a folder of its own
+  await page.goto(site.url('jeu.html'));
+  await waitForMenu(page);
+  const contents = new Map();
+  for (const [i, {name, kept, taken, same}] of KEPT.entries()) {
+    const content = same ? contents.get(kept) : `x = ${i + 1}, y = 1\n${i + 1}o!\n`;
+    await page.evaluate(() => { document.getElementById('etat').textContent = ''; });
+    await page.setInputFiles('#ouvrir', {name, mimeType: 'text/plain', buffer: Buffer.from(content)});
+    await page.waitForFunction(() => document.getElementById('etat').textContent !== '');
+    const said = await page.textContent('#etat');
+    if (same) {
+      assert.equal(said, `Fichier « ${name} » déjà dans le dossier du programme sous le nom « ${kept} » : rien n'est remplacé.`);
+    } else if (taken) {
+      assert.equal(said, `Fichier « ${name} » copié dans le dossier du programme sous le nom « ${kept} » : ` +
+                         `« ${taken} » y est déjà et reste tel quel.`);
+    } else {
+      assert.equal(said, `Fichier « ${name} » copié dans le dossier du programme` +
+                         (kept === name ? '.' : ` sous le nom « ${kept} ».`));
+    }
+    contents.set(kept, content);
+  }
+  for (const [kept, content] of contents) assert.equal(await programFile(page, kept), content, kept);
+  await page.waitForFunction((n) => document.querySelectorAll('#liste li').length === n, contents.size);
+  assert.deepEqual(await page.$$eval('#liste li', (items) => items.map((i) => i.textContent)),
+                   [...contents.keys()].sort());
+  await page.click('#jouer');  // the last kept name, not the one it was opened under
+  await waitForText(page, '#etat', 'Le motif « motif-3.rle » se joue.');
+  assert.deepEqual(site.errors, []);
+});
+
 // A pattern saved with the end typed ahead: the program takes the name and
 // the 9 that follows without waiting for the user in between, and ends.
 const AHEAD = [
@@ -454,6 +505,7 @@ const NAMES = [
   ['日本.txt', 'motif.txt'],
   ['a.b c.lif', 'a.b_c.lif'],
   ['motif.T X T', 'motif.T_X_T'],
+  ['cœur, Æther, Straße.rle', 'coeur_AEther_Strasse.rle'],
 ];
 
 test('an opened file\'s name becomes a plain name of at most 29 characters', async () => {

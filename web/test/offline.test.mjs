@@ -1,10 +1,12 @@
 // The site kept by the browser: after one visit, every page loads and plays
 // with the network cut; the manifest and its icons make it installable; a
 // changed site replaces the kept one at the next visit; the index shows each
-// program with its picture.
+// program with its picture; files that are not the build's are never kept,
+// and a page whose program cannot start says so and loads again.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
+import {createHash} from 'node:crypto';
 import {cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, unlinkSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -279,5 +281,209 @@ test('a changed site replaces the kept one at the next visit; a page in use runs
   } finally {
     await copy.close();
     rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+// --- files that are not the build's: a server halfway through an upload, an
+// answer spoilt on its way, the browser's store spoilt. The site's copy is
+// served through tamper(): rules.set(path, answer) answers that path so
+// until rules.delete(path) (answer.once: the next request only).
+function tamper(server) {
+  const [serveFile] = server.listeners('request');
+  const rules = new Map();
+  server.removeAllListeners('request');
+  server.on('request', (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname.slice(1);
+    const rule = rules.get(path);
+    if (!rule) return serveFile(request, response);
+    if (rule.once) rules.delete(path);
+    rule.answer(request, response);
+  });
+  return rules;
+}
+
+const TYPES = {js: 'text/javascript', wasm: 'application/wasm'};
+// Bytes served in place of the file, which a host may let the browser keep an hour.
+const served = (name, bytes) => ({
+  answer: (request, response) => {
+    response.writeHead(200, {'Content-Type': TYPES[name.split('.').pop()], 'Cache-Control': 'max-age=3600'});
+    response.end(bytes);
+  },
+});
+const cutShort = (folder, name) => served(name, readFileSync(join(folder, name)).subarray(0, 40000));
+// The wasm's header, and 0xff, an unknown section, for the rest.
+const spoilt = (folder, name) => {
+  const bytes = Buffer.from(readFileSync(join(folder, name)));
+  bytes.fill(0xff, 8);
+  return served(name, bytes);
+};
+const missing = {answer: (request, response) => response.writeHead(404).end()};
+const cut = {answer: (request) => request.socket.destroy()};
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+// Once the page offers « Recharger »; fails with what its status line says.
+async function failed(page, timeout = 20000) {
+  try {
+    await page.waitForFunction(() => document.getElementById('recharger')?.hidden === false, null, {timeout});
+  } catch {
+    assert.fail(`no « Recharger »; the status line says: ${await page.textContent('#etat')}`);
+  }
+}
+
+async function siteCopy() {
+  const folder = mkdtempSync(join(tmpdir(), 'jeuvie-site-'));
+  cpSync(SITE, folder, {recursive: true});
+  const copy = await openSite(folder);
+  return {folder, copy, rules: tamper(copy.server),
+          close: async () => { await copy.close(); rmSync(folder, {recursive: true, force: true}); }};
+}
+
+// A fresh browser's first visit, its program's files not the build's: the
+// page says so with « Recharger », which plays once the server is right.
+const UNSTARTED = [
+  {what: 'the wasm cut short (an upload halfway)', name: 'jeuvie.wasm', answer: cutShort, said: /CompileError/},
+  {what: 'the wasm spoilt', name: 'jeuvie.wasm', answer: spoilt, said: /CompileError/},
+  {what: 'the wasm missing', name: 'jeuvie.wasm', answer: () => missing},
+  {what: 'the wasm\'s connection cut', name: 'jeuvie.wasm', answer: () => cut},
+  {what: 'the script missing', name: 'jeuvie.js', answer: () => missing, said: /jeuvie\.js/},
+  {what: 'the script cut short', name: 'jeuvie.js', answer: cutShort, said: /SyntaxError/},
+];
+
+for (const {what, name, answer, said} of UNSTARTED) {
+  test(`a program that cannot start says so, and « Recharger » plays once the server is right: ${what}`, async () => {
+    const {folder, copy, rules, close} = await siteCopy();
+    try {
+      rules.set(name, answer(folder, name));
+      const page = await copy.newPage();
+      await page.goto(copy.url('jeu.html'));
+      await failed(page);
+      const status = await page.textContent('#etat');
+      assert.match(status, /^Le programme n'a pas pu démarrer \(.+\)\. « Recharger » le charge à nouveau\.$/);
+      if (said) assert.match(status, said);
+      assert.equal(await page.textContent('#recharger'), 'Recharger');
+      assert.match(await page.textContent('#indice'), /Recharger/);
+      rules.delete(name);
+      await Promise.all([page.waitForEvent('load'), page.click('#recharger')]);
+      await menu(page);
+      // The site kept (this page may be served by its worker only from the next visit on).
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      assert.equal(await kept(page, name), sha256(readFileSync(join(folder, name))), 'the good file kept');
+    } finally {
+      await close();
+    }
+  });
+}
+
+// The cache's jeuvie.wasm in place of the kept one: with the wasm's header
+// and 0xff after it, the size kept.
+const spoilCache = (page) => page.evaluate(async () => {
+  const cache = await caches.open((await caches.keys())[0]);
+  const kept = await cache.match('jeuvie.wasm');
+  const bytes = new Uint8Array(await kept.arrayBuffer());
+  bytes.fill(0xff, 8);
+  await cache.put('jeuvie.wasm', new Response(bytes, {headers: kept.headers}));
+});
+// The SHA-256 of a file the site's cache keeps.
+const kept = (page, name) => page.evaluate(async (name) => {
+  const cache = await caches.open((await caches.keys())[0]);
+  const digest = await crypto.subtle.digest('SHA-256', await (await cache.match(name)).arrayBuffer());
+  return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+}, name);
+const keptWasm = (page) => kept(page, 'jeuvie.wasm');
+
+test('a kept file spoilt in the browser\'s store is taken from the network and kept again; spoilt there too, « Recharger » plays once the server is right', async () => {
+  const {folder, copy, rules, close} = await siteCopy();
+  try {
+    const good = sha256(readFileSync(join(folder, 'jeuvie.wasm')));
+    const page = await copy.newPage();
+    await page.goto(copy.url('jeu.html'));
+    await keptBy(page);
+    await menu(page);
+
+    // Spoilt in the store, and once on the network: the next answer is good.
+    await spoilCache(page);
+    rules.set('jeuvie.wasm', {...spoilt(folder, 'jeuvie.wasm'), once: true});
+    await page.goto(copy.url('jeu.html'));
+    await menu(page);
+    assert.equal(await keptWasm(page), good, 'the good wasm kept again');
+    await copy.context.setOffline(true);
+    await page.goto(copy.url('jeu.html'));
+    await menu(page);
+    await copy.context.setOffline(false);
+
+    // Spoilt in the store, and on the server until it is put right.
+    await spoilCache(page);
+    rules.set('jeuvie.wasm', spoilt(folder, 'jeuvie.wasm'));
+    await page.goto(copy.url('jeu.html'));
+    await failed(page);
+    assert.match(await page.textContent('#etat'), /^Le programme n'a pas pu démarrer \(.*CompileError/);
+    rules.delete('jeuvie.wasm');
+    await Promise.all([page.waitForEvent('load'), page.click('#recharger')]);
+    await menu(page);
+    assert.equal(await keptWasm(page), good, 'the good wasm kept again');
+  } finally {
+    await close();
+  }
+});
+
+// The site's worker looks for a new version now, as update() does; or, when
+// the browser is already installing one, that one: the state it ends in.
+const newVersion = (page) => page.evaluate(() => new Promise((done) => {
+  navigator.serviceWorker.getRegistration().then((registration) => {
+    const follow = (worker) => worker.addEventListener('statechange', () => {
+      if (worker.state === 'activated' || worker.state === 'redundant') done(worker.state);
+    });
+    if (registration.installing) return follow(registration.installing);
+    registration.addEventListener('updatefound', () => follow(registration.installing));
+    registration.update();
+  });
+}));
+
+// Once the look for a new version that the browser makes a second after a
+// visit is over.
+async function quiet(page) {
+  await page.waitForTimeout(1500);
+  await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !r.installing),
+                             null, {timeout: 30000});
+}
+
+// A wasm that compiles as the one before and is not its bytes: a custom
+// section "v2" after it.
+const nextWasm = (bytes) => Buffer.concat([bytes, Buffer.from([0, 3, 2, 0x76, 0x32])]);
+
+test('a kept site visited during an upload (its new list, the old or a cut wasm) plays the version kept; the new one is kept once its files are the build\'s', async () => {
+  const {folder, copy, rules, close} = await siteCopy();
+  try {
+    const page = await copy.newPage();
+    await page.goto(copy.url('jeu.html'));
+    await keptBy(page);
+    const first = version(folder);
+
+    // The new version as built: its wasm, its page, its worker; the server
+    // still has the old wasm, then half of the new one.
+    const old = readFileSync(join(folder, 'jeuvie.wasm'));
+    writeFileSync(join(folder, 'jeuvie.wasm'), nextWasm(old));
+    const second = change(folder, 'jeu.html', 'second');
+    for (const answer of [served('jeuvie.wasm', old), cutShort(folder, 'jeuvie.wasm')]) {
+      rules.set('jeuvie.wasm', answer);
+      assert.equal(await newVersion(page), 'redundant');
+      assert.deepEqual(await cacheNames(page), [`jeuvie-${first}`]);
+    }
+    await page.goto(copy.url('jeu.html'));
+    await menu(page);
+    assert.equal(await shows(page, 'second'), false, 'the version kept');
+
+    // The upload done, once the browser's own look for a new version after
+    // that visit (still on the cut wasm) is over.
+    await quiet(page);
+    rules.delete('jeuvie.wasm');
+    assert.equal(await newVersion(page), 'activated');
+    await waitForCaches(page, [`jeuvie-${second}`]);
+    await page.goto(copy.url('jeu.html'));
+    await menu(page);
+    assert.ok(await shows(page, 'second'));
+    assert.equal(await keptWasm(page), sha256(nextWasm(old)));
+  } finally {
+    await close();
   }
 });
