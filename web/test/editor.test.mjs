@@ -182,12 +182,17 @@ for (const {what, hash, why} of BAD) {
       await waitForText(page, '#etat-lien', `Lien refusé (${why})`);
       assert.deepEqual(await folder(page), kept, 'nothing written');
     } else {
-      // The editor's message, black on its dialog at (136, 202); OK puts it away.
-      const text = 'Donn\x82e non valide (motif trop grand ?)';
-      const lit = (x, y) => textPixel(glyphs, text, 136, 202, x, y);
-      const wrong = differences(await screen(page), (x, y) => (lit(x, y) ? 0 : undefined),
-                                136, 202, 136 + 8 * text.length - 1, 209);
-      assert.deepEqual(wrong.slice(0, 10), [], `${wrong.length} pixels differ`);
+      // The reader's reason, black on the editor's dialog in two lines from
+      // (130, 196), 12 pixels apart; OK puts it away.
+      const lines = ['Donn\x82e non valide, ligne 2, colonne 1 :', 'caract\x8are inconnu \xae < \xaf'];
+      const shown = await screen(page);
+      lines.forEach((text, i) => {
+        const y0 = 196 + 12 * i;
+        const lit = (x, y) => textPixel(glyphs, text, 130, y0, x, y);
+        const wrong = differences(shown, (x, y) => (lit(x, y) ? 0 : undefined),
+                                  130, y0, 130 + 8 * text.length - 1, y0 + 7);
+        assert.deepEqual(wrong.slice(0, 10), [], `line ${i + 1}: ${wrong.length} pixels differ`);
+      });
       await page.keyboard.press('Enter');
       await page.waitForTimeout(300);
     }
