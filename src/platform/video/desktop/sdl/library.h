@@ -37,4 +37,7 @@ inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";  // SDL2's ru
 // lacks a function, why then saying "<library> : <the loader's reason>".
 const SdlLibrary* sdl_library(std::string* why = nullptr);
 
+// SDL's last error, or instead where it is empty (or NULL, against SDL's word).
+std::string sdl_error(const SdlLibrary& sdl, const std::string& instead);
+
 }  // namespace platform::video

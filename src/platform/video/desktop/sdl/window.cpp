@@ -167,7 +167,7 @@ private:
         }
         video_started_ = true;
         if (create(title)) return true;
-        why_ = display_named() + " : " + sdl_->GetError();
+        why_ = display_named() + " : " + sdl_error(*sdl_, "raison inconnue");
         return false;
     }
 
