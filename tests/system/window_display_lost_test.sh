@@ -58,7 +58,7 @@ case_lose() {
 
 # NAME DIR: the end after the loss, its words and its recording.
 case_check() {
-    local name=$1 dir=$2 lines trailer
+    local name=$1 dir=$2 lines trailer before=$failures
     xvfb_program_status
     if [ -z "$status" ]; then
         fail "$name: still running 5 s after the display went ($(ps -o pcpu= -p "$xvfb_program")% of a core)"
@@ -72,7 +72,8 @@ case_check() {
     [ "$trailer" = 3b ] || fail "$name: the GIF has no trailer (last byte '$trailer')"
     identify "$dir/session.gif" >"$dir/identify" 2>&1 ||
         fail "$name: the GIF does not read back: $(head -c 300 "$dir/identify")"
-    echo "$name: ended with status 1, said why, its GIF whole ($(wc -l <"$dir/identify") frames)"
+    [ "$failures" -gt "$before" ] ||
+        echo "$name: ended with status 1, said why, its GIF whole ($(wc -l <"$dir/identify") frames)"
 }
 
 lost_case() {

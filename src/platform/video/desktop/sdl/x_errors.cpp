@@ -48,7 +48,7 @@ const char* why_lost(int error) {
 void say_lost(void* display, int error) {
     auto name = reinterpret_cast<DisplayString>(xlib_function("XDisplayString"));
     const char* server = name ? name(display) : nullptr;
-    std::fprintf(stderr, "Connexion a l'affichage perdue : %s (%s)\n",
+    std::fprintf(stderr, "Connexion a l'affichage perdue : DISPLAY=%s (%s)\n",
                  server && *server ? server : "?", why_lost(error));
 }
 
