@@ -13,6 +13,7 @@
 #include "panneau.h"
 #include "regle/grille.h"
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "textes.h"
 #include "trait.h"
 
@@ -70,6 +71,15 @@ Etape touche(Editeur& e) {
     if (e.mode != Mode::normal) return dialogue_touche(e, code, etendue);
     if (etendue) touche_etendue(e, code);
     else touche_normale(e, code);
+    return Etape::continuer;
+}
+
+// The window's close asks as Escape does, whatever is open; a second close
+// while it asks ends.
+Etape fermeture(Editeur& e) {
+    if (e.mode == Mode::quitter) return Etape::fin;
+    if (e.mode != Mode::normal) dialogue_fermer(e);
+    quitter_demander(e);
     return Etape::continuer;
 }
 
@@ -194,6 +204,7 @@ Etape editeur_pas(Editeur& e) {
     if (e.mode == Mode::normal) avancer_marche(e);
     // The turn's wait: kbhit sleeps until an event comes, a frame at most.
     if (kbhit() && touche(e) == Etape::fin) return Etape::fin;
+    if (platform::take_window_close()) return fermeture(e);
     return Etape::continuer;
 }
 

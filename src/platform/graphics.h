@@ -79,4 +79,12 @@ namespace platform {
 void set_window_title(const char* title);  // the window's name (default "Jeu de la vie"), before it opens
 bool graphics_shown();  // initgraph's screen is on the monitor: initgraph and no closegraph since
 
+// Closing the window ends the program with status 0 unless the program asks
+// to be told instead: the close then waits for it, and wakes kbhit, getch or
+// delay as a key would. A window destroyed by another program, or a display
+// lost, still ends it.
+void tell_window_close(bool tell);  // true: a close of the window is told, false (the default): it ends the program
+bool window_close_waiting();        // a close told that take_window_close has not taken
+bool take_window_close();           // takes the close told: true once for each close
+
 }  // namespace platform

@@ -24,6 +24,7 @@
 #include "platform/picture/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "support/glyphs.h"
 #include "support/widget_fixture.h"
@@ -346,5 +347,37 @@ const CaretCase kCarets[] = {
 
 INSTANTIATE_TEST_SUITE_P(Edits, TextCaret, ::testing::ValuesIn(kCarets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A close of the window, in a program that asked to be told of closes, ends
+// the edit as Enter does, with what was typed, and stays for the program to
+// take. In a child, under the alarm: an edit that waits on for Enter never
+// ends.
+[[noreturn]] void edit_until_close(text& t) {
+    std::signal(SIGALRM, stop_waiting);
+    itimerval after{{0, 0}, {0, 300000}};
+    if (sigsetjmp(waiting_for_key, 1) != 0) {
+        std::fputs("the edit waited on for Enter\n", stderr);
+        _exit(2);
+    }
+    setitimer(ITIMER_REAL, &after, nullptr);
+    platform::tell_window_close(true);
+    platform::input_window_closed();
+    kbhit();  // a pump: the machine takes the close
+    sim_mouse(int16_t(X + 3), int16_t(Y + 3), 1);
+    queue({{'a'}, {'b'}});
+    int16_t edited = t.clicgauche();
+    if (edited != 1 || std::strcmp(t.txt, "ab") != 0 || !platform::take_window_close()) {
+        std::fprintf(stderr, "edited %d, \"%s\", the close no longer waiting\n", edited, t.txt);
+        _exit(1);
+    }
+    std::fputs("as expected\n", stderr);
+    _exit(0);
+}
+
+TEST_F(TextField, AToldCloseEndsTheEditAsEnterDoes) {
+    t.init(X, Y, "XXXX", "", 0, 1);
+    t.tracer();
+    EXPECT_EXIT(edit_until_close(t), ::testing::ExitedWithCode(0), "as expected");
+}
 
 }  // namespace

@@ -3,6 +3,9 @@
 // under the mask, the arrows move the caret, Delete blanks a character. The
 // pointer stays hidden for the whole edit and the mouse is not read.
 //
+// A close of the window that the program asked to be told of ends the edit
+// as Enter does, and is left for the program to take.
+//
 // Limitations: no insertion, no Backspace, no way out but Enter; the field
 // must have been drawn before an edit, since text is erased by redrawing it in
 // the white of the box. A mask or contents over 64 characters are cut to 64.
@@ -91,6 +94,7 @@ public:
 private:
     static int next_key() {
         while (kbhit() == 0) {
+            if (platform::window_close_waiting()) return kEnter;
         }
         return getch();
     }

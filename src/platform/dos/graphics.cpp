@@ -136,6 +136,12 @@ void set_window_title(const char* title) {
     if (title != nullptr) display_set_title(title);
 }
 
+void tell_window_close(bool tell) { display_tell_close(tell); }
+
+bool window_close_waiting() { return display_close_waiting(); }
+
+bool take_window_close() { return display_take_close(); }
+
 }  // namespace platform
 
 int getmaxx() { return platform::kScreenWidth - 1; }

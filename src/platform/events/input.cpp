@@ -14,6 +14,8 @@ namespace {
 struct Events {
     std::deque<PlatformKey> platform_keys;
     bool window_closed = false;
+    bool window_gone = false;
+    bool display_lost = false;
     bool picture_lost = false;
     bool scripted = false;  // once the seam has given input, for the rest of the run
 };
@@ -52,6 +54,10 @@ void input_platform_key(PlatformKey key) {
 
 void input_window_closed() { events.window_closed = true; }
 
+void input_window_gone() { events.window_gone = true; }
+
+void input_display_lost() { events.display_lost = true; }
+
 void input_picture_lost() { events.picture_lost = true; }
 
 void input_scripted() { events.scripted = true; }
@@ -66,6 +72,10 @@ bool input_take_platform_key(PlatformKey& key) {
 }
 
 bool input_take_window_closed() { return take(events.window_closed); }
+
+bool input_take_window_gone() { return take(events.window_gone); }
+
+bool input_take_display_lost() { return take(events.display_lost); }
 
 bool input_take_picture_lost() { return take(events.picture_lost); }
 

@@ -19,6 +19,8 @@ void input_key(int code);                    // a plain key code (13 Enter, 8 Ba
 void input_extended_key(int scan);           // an extended key: 0 and then scan
 void input_platform_key(PlatformKey key);    // F11, F12 or Pause, not for the program
 void input_window_closed();                  // the user closed the window
+void input_window_gone();                    // the window was destroyed by another program: nothing more comes
+void input_display_lost();                   // the connection to the display is gone: nothing more comes
 void input_picture_lost();                   // the device lost what it showed: present it all again
 void input_scripted();                       // the simulation seam drives the program from now on
 bool input_is_scripted();                    // input comes from the seam, whatever the monitor
@@ -26,6 +28,8 @@ bool input_is_scripted();                    // input comes from the seam, whate
 // What came since the machine last looked, taken once each.
 bool input_take_platform_key(PlatformKey& key);  // the oldest platform key, if any
 bool input_take_window_closed();
+bool input_take_window_gone();
+bool input_take_display_lost();
 bool input_take_picture_lost();
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
@@ -45,6 +46,9 @@ struct Display {
     uint32_t text_version = 0;         // of the text screen last presented
     bool ending = false;               // the exit sequence runs
     bool close_asked = false;
+    bool close_told = false;           // the program asked to be told of a close, not ended
+    bool close_waiting = false;        // a close told, not taken yet
+    bool gone = false;                 // the display lost or the window destroyed: no input can come
     Clock::time_point last_present{};
     char title[64] = "Jeu de la vie";
 };
@@ -98,10 +102,25 @@ void platform_key(video::Backend& backend, PlatformKey key) {
 
 // std::exit, not _exit: the exit sequence puts the terminal back as it was.
 // Once it runs a closed window is only noted: a second exit from inside an
-// exit handler would be undefined.
+// exit handler would be undefined. A program that asked to be told keeps
+// the close until it takes it; the close wakes its wait as an input does.
 void window_closed() {
-    if (!d.ending) std::exit(0);
-    d.close_asked = true;
+    if (d.ending) {
+        d.close_asked = true;
+    } else if (d.close_told) {
+        d.close_waiting = true;
+        note_input();
+    } else {
+        std::exit(0);
+    }
+}
+
+// The display lost (status 1) or the window destroyed (0, as a close):
+// nothing can come any more, so the program ends at once, and an exit
+// sequence already running stops waiting for a key.
+void input_ended(int status) {
+    d.gone = true;
+    if (!d.ending) std::exit(status);
 }
 
 // Drawing marks the frame dirty; the text screen and the pointer are
@@ -117,6 +136,8 @@ void pump(int wait_ms) {
     PlatformKey key;
     while (input_take_platform_key(key)) platform_key(*d.backend, key);
     if (input_take_picture_lost()) d.dirty = true;
+    if (input_take_display_lost()) input_ended(1);
+    if (input_take_window_gone()) input_ended(0);
     if (input_take_window_closed()) window_closed();
     if (changed()) d.dirty = true;
 }
@@ -185,11 +206,23 @@ void display_show_text(bool text) {
 
 bool display_has_keyboard() { return display_is_open() && d.can.keyboard; }
 
-bool display_holds_final() { return display_is_open() && d.can.holds_final; }
+// Asked of the backend as it is now: one that lost its display keeps nothing.
+bool display_holds_final() {
+    return display_is_open() && !d.gone && d.backend->abilities().holds_final;
+}
 
 void display_end_begins() { d.ending = true; }
 
 bool display_close_asked() { return d.close_asked; }
+
+void display_tell_close(bool tell) {
+    d.close_told = tell;
+    if (!tell) d.close_waiting = false;
+}
+
+bool display_close_waiting() { return d.close_waiting; }
+
+bool display_take_close() { return std::exchange(d.close_waiting, false); }
 
 const FrameBuffer& display_picture() { return d.text ? text_picture(false) : framebuffer(); }
 
@@ -222,7 +255,7 @@ bool display_wait(Clock::time_point until) {
     for (;;) {
         pump(ms_until(next_deadline(until)));
         if (d.dirty && Clock::now() - d.last_present >= kFrameInterval) present();
-        if (input_count() != inputs || d.close_asked) return true;
+        if (input_count() != inputs || d.close_asked || d.gone) return true;
         if (Clock::now() >= until) return false;
     }
 }

@@ -14,11 +14,12 @@ bool final_screen_holds(int status) {
 }
 
 // Keys typed before the end were meant for the program, not for the hold.
+// A monitor that can no longer bring a key (its display lost) ends it.
 void final_screen_hold(int status) {
     if (!final_screen_holds(status)) return;
     key_clear();
     display_present_now();
-    while (!key_waiting() && !display_close_asked())
+    while (!key_waiting() && !display_close_asked() && display_holds_final())
         display_wait(std::chrono::steady_clock::time_point::max());
 }
 

@@ -7,7 +7,9 @@
 // ended. After an exit whose status is not 0 the window stays, as it was,
 // until a key is pressed or the window is closed; the status is kept. An end
 // with status 0 closes at once, and so does every display that shows no
-// window (none, the terminal) or that outlives the program (the web page).
+// window (none, the terminal) or that outlives the program (the web page),
+// and one that can bring no key any more (its display lost, its window
+// destroyed by another program), before or during the hold.
 #pragma once
 
 namespace platform {

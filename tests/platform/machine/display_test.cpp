@@ -10,17 +10,21 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "platform/console.h"
 #include "platform/events/input.h"
+#include "platform/graphics.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/final_screen.h"
 #include "platform/machine/pause.h"
 #include "platform/machine/text_mode.h"
+#include "support/files.h"
 #include "support/picture.h"
+#include "support/program.h"
 #include "support/text_picture.h"
 #include "support/watched_backend.h"
 
@@ -208,5 +212,120 @@ TEST_F(WindowWaits, TheFinalScreenSleepsUntilAKey) {
     EXPECT_GE(watch.waits[key - 2], 1);
     EXPECT_LE(watch.waits[key - 2], platform::kBlinkMs);
 }
+
+// --- the window's end -------------------------------------------------------------------
+
+// A program that asked to be told of closes: the close wakes kbhit's wait
+// at once, as a key does, and waits until the program takes it, once.
+TEST_F(Waits, AToldCloseWakesKbhitAndIsTakenOnce) {
+    platform::tell_window_close(true);
+    platform::display_present_now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // idle: kbhit would wait
+    watch.waits.clear();
+    watch.during[1] = [] { platform::input_window_closed(); };
+    EXPECT_EQ(kbhit(), 0);
+    EXPECT_EQ(watch.waits.size(), 1u) << "the close did not end kbhit's wait";
+    EXPECT_TRUE(platform::window_close_waiting());
+    EXPECT_TRUE(platform::window_close_waiting()) << "looking took it";
+    EXPECT_TRUE(platform::take_window_close());
+    EXPECT_FALSE(platform::window_close_waiting());
+    EXPECT_FALSE(platform::take_window_close());
+    platform::tell_window_close(false);
+}
+
+// What a pump brings, in a child on a watched window with the window
+// console: a display lost ends the program with status 1, a window
+// destroyed by another program with 0 whether or not the program asked to
+// be told of closes (nothing can be asked in it), and a close told goes on
+// (the child then answers 7).
+struct WindowEndCase {
+    const char* name;
+    void (*brings)();
+    bool told;   // the program asked to be told of closes
+    int status;  // the child's
+};
+
+void PrintTo(const WindowEndCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowEnd : public ::testing::TestWithParam<WindowEndCase> {};
+
+TEST_P(WindowEnd, ComesAtThePumpThatBringsIt) {
+    const WindowEndCase& c = GetParam();
+    TempFolder folder("jeuvie-window-end-");
+    ASSERT_FALSE(folder.path().empty());
+    ChildRun run = run_child(folder.path(), "", [&c]() -> int {
+        static Watch watch;  // outlives the display, which keeps the backend until the child ends
+        platform::console_set_window(true);
+        if (!platform::display_open_with(watched_backend(watch))) return 9;
+        platform::tell_window_close(c.told);
+        watch.during[int(watch.waits.size()) + 1] = c.brings;
+        platform::display_service(0);
+        return platform::window_close_waiting() ? 7 : 8;
+    });
+    EXPECT_EQ(run.status, c.status) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, WindowEnd,
+    ::testing::Values(
+        WindowEndCase{"display_lost", platform::input_display_lost, false, 1},
+        WindowEndCase{"display_lost_told", platform::input_display_lost, true, 1},
+        WindowEndCase{"window_destroyed", platform::input_window_gone, false, 0},
+        WindowEndCase{"window_destroyed_told", platform::input_window_gone, true, 0},
+        WindowEndCase{"closed_told", platform::input_window_closed, true, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A failing end's hold when no key can come any more (the display lost, the
+// window destroyed): it ends at the pump that says so, and does not begin
+// once that was said. In a child, as the exit sequence it stands for.
+struct NoKeyCase {
+    const char* name;
+    void (*lose)();
+};
+
+void PrintTo(const NoKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldWithoutKeys : public ::testing::TestWithParam<NoKeyCase> {
+  protected:
+    // body run in a child at the exit sequence's start, on the watched window
+    static int in_child(const std::function<int(Watch&)>& body) {
+        TempFolder folder("jeuvie-hold-");
+        ChildRun run = run_child(folder.path(), "", [&body]() -> int {
+            static Watch watch;
+            platform::console_set_window(true);
+            if (!platform::display_open_with(watched_backend(watch))) return 9;
+            platform::display_end_begins();
+            return body(watch);
+        });
+        return run.status;
+    }
+};
+
+TEST_P(HoldWithoutKeys, EndsAtThePumpThatSaysSo) {
+    void (*lose)() = GetParam().lose;
+    int pumps_after = in_child([lose](Watch& watch) {
+        int lost = int(watch.waits.size()) + 2;  // the hold's present, then its first wait
+        watch.during[lost] = lose;
+        watch.during[lost + 1] = [] { platform::input_key(' '); };  // a hold still waiting ends here
+        platform::final_screen_hold(1);
+        return int(watch.waits.size()) - lost;
+    });
+    EXPECT_EQ(pumps_after, 0) << "the hold pumped on after no key could come";
+}
+
+TEST_P(HoldWithoutKeys, DoesNotBeginOnceSaid) {
+    void (*lose)() = GetParam().lose;
+    int holds = in_child([lose](Watch& watch) {
+        watch.during[int(watch.waits.size()) + 1] = lose;
+        platform::display_service(0);
+        return platform::final_screen_holds(1) ? 1 : 0;
+    });
+    EXPECT_EQ(holds, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, HoldWithoutKeys,
+                         ::testing::Values(NoKeyCase{"display_lost", platform::input_display_lost},
+                                           NoKeyCase{"window_destroyed", platform::input_window_gone}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -84,6 +84,43 @@ TEST(SdlLibrary, AWindowAskedForSaysWhySdlCannotBeLoaded) {
     }
 }
 
+// A libSDL2 that breaks its contract (tests/support/sdl_defaillant.cpp):
+// asked for, the window says once why it did not open, with a reason even
+// when SDL gives none; not asked for, the choice goes on without it, silently.
+struct BrokenCase {
+    const char* name;
+    const char* mode;    // JEUVIE_SDL_DEFAILLANT
+    const char* video;   // JEUVIE_VIDEO
+    const char* output;  // initgraph's result, whether the window holds, SDL mapped
+    const char* errors;  // standard error, whole
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenSdl : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSdl, SaysOnceWhyWithAReason) {
+    if (!built_with_window()) GTEST_SKIP() << "built without SDL2";
+    const BrokenCase& c = GetParam();
+    setenv("JEUVIE_SDL_DEFAILLANT", c.mode, 1);
+    ChildRun run = graphics_in_child(":4321", c.video, JEUVIE_SDL_DEFAILLANT);
+    unsetenv("JEUVIE_SDL_DEFAILLANT");
+    EXPECT_EQ(run.signal, 0) << "the child crashed";
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.errors, c.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SdlLibrary, BrokenSdl,
+    ::testing::Values(
+        BrokenCase{"no_reason_chosen", "sans_raison", "", "0 0 1", ""},
+        BrokenCase{"no_reason_asked", "sans_raison", "sdl", "-2 0 1",
+                   "Fenetre impossible : DISPLAY=:4321 : x11 : raison inconnue\n"},
+        BrokenCase{"dummy_only_chosen", "factice", "", "0 0 1", ""},
+        BrokenCase{"dummy_only_asked", "factice", "sdl", "-2 0 1",
+                   "Fenetre impossible : DISPLAY=:4321 : aucun pilote video\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SdlLibrary, TheAutomaticChoiceGoesOnWithoutItSilently) {
     if (!built_with_window()) GTEST_SKIP() << "built without SDL2";
     ChildRun run = graphics_in_child(":4321", "", "libjeuvie-absent.so.0");

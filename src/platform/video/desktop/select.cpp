@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/system.h"
 #include "platform/video/backend.h"
@@ -52,11 +53,13 @@ bool has_display() {
 bool window_possible() { return kHaveSdl && has_display() && sdl_can_show(); }
 
 // The window, open, or nullptr; asked for by name, it says on standard
-// error why it did not open.
+// error why it did not open, once a run: the window console's monitor and
+// initgraph's may each try it.
 std::unique_ptr<Backend> open_sdl(bool asked, const char* title) {
+    static bool told = false;
     std::unique_ptr<Backend> sdl = make_sdl();
     if (sdl && sdl->open(title)) return sdl;
-    if (asked)
+    if (asked && !std::exchange(told, true))
         std::fprintf(stderr, "Fenetre impossible : %s\n",
                      sdl ? sdl->why_not_open().c_str() : "programme construit sans SDL2");
     return nullptr;

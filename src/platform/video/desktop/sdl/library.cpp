@@ -66,6 +66,11 @@ const SdlLibrary* sdl_library(std::string* why) {
     return nullptr;
 }
 
+std::string sdl_error(const SdlLibrary& sdl, const std::string& instead) {
+    const char* error = sdl.GetError();
+    return error && *error ? error : instead;
+}
+
 void sdl_library_name_for_tests(const char* name) {
     Loaded& state = loaded();
     if (!state.tried) state.name = name;

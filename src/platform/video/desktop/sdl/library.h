@@ -23,7 +23,7 @@ namespace platform::video {
     F(SetWindowIcon) F(GetWindowFlags) F(SetWindowFullscreen) F(GetWindowSurface)            \
     F(UpdateWindowSurface) F(UpdateWindowSurfaceRects) F(CreateRGBSurfaceWithFormat)         \
     F(FreeSurface) F(LockSurface) F(UnlockSurface) F(MapRGB) F(ShowCursor)                   \
-    F(StartTextInput) F(WaitEventTimeout) F(PollEvent) F(HasEvents)
+    F(StartTextInput) F(WaitEventTimeout) F(PollEvent) F(HasEvents) F(EventState)
 
 struct SdlLibrary {
 #define JEUVIE_SDL_POINTER(name) decltype(&::SDL_##name) name;
@@ -36,5 +36,8 @@ inline constexpr const char* kSdlLibraryName = "libSDL2-2.0.so.0";  // SDL2's ru
 // SDL's table, loaded on first call; nullptr when the library is missing or
 // lacks a function, why then saying "<library> : <the loader's reason>".
 const SdlLibrary* sdl_library(std::string* why = nullptr);
+
+// SDL's last error, or instead where it is empty (or NULL, against SDL's word).
+std::string sdl_error(const SdlLibrary& sdl, const std::string& instead);
 
 }  // namespace platform::video

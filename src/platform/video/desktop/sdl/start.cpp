@@ -34,7 +34,8 @@ bool start_driver(const SdlLibrary& sdl, const char* driver, std::string& why) {
         sdl.SetError("%s shows no window", current ? current : "?");
     }
     if (!why.empty()) why += "; ";
-    why += sdl.GetError();
+    const char* named = driver ? driver : variable("SDL_VIDEODRIVER");
+    why += sdl_error(sdl, std::string(named ? named : "?") + " : raison inconnue");
     return false;
 }
 
@@ -67,6 +68,7 @@ bool start_video(const SdlLibrary& sdl, std::string& why) {
         if (driver && !shows_nothing(driver) && start_driver(sdl, driver, why)) return true;
     }
     sdl.ResetHint(SDL_HINT_VIDEODRIVER);
+    if (why.empty()) why = "aucun pilote video";  // SDL has none that shows a window
     return false;
 }
 

@@ -7,7 +7,10 @@
 //
 // SDL itself is loaded only when a window is thought of (sdl/library.h).
 // The title says when the program is paused; closing the window is
-// delivered as such: the program ends with status 0.
+// delivered as such: the program ends with status 0. A window destroyed by
+// another client is delivered as gone, and a lost X connection as lost
+// (x_errors.h): SDL is then called no more, as each call would meet the dead
+// connection, and the window can neither hold a screen nor bring a key.
 // Limitations: one window. A video driver with no surface of its own
 // (Wayland without XWayland) gets one backed by SDL's renderer instead.
 #include <algorithm>
@@ -30,6 +33,7 @@
 #include "platform/video/desktop/sdl/library.h"
 #include "platform/video/desktop/sdl/start.h"
 #include "platform/video/desktop/sdl/x_connection.h"
+#include "platform/video/desktop/sdl/x_errors.h"
 #include "platform/video/desktop/surface_scaler.h"
 #include "platform/video/icon.h"
 
@@ -85,23 +89,28 @@ public:
         system_pointer_ = -1;  // told at the first picture
         mouse_inside_ = true;
         sdl_->StartTextInput();
-        x_.open(window_);
+        lost_ = gone_ = false;
+        if (x_.open(window_)) sdl_->EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // to see it destroyed
         return true;
     }
 
     std::string why_not_open() const override { return why_; }
 
-    Abilities abilities() const override { return kWindowAbilities; }
+    Abilities abilities() const override {
+        Abilities can = kWindowAbilities;
+        if (lost_ || gone_) can.keyboard = can.holds_final = false;  // nothing more can come
+        return can;
+    }
 
     void toggle_full_screen() override {
-        if (!window_) return;
+        if (!window_ || connection_lost()) return;
         bool full = sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         sdl_->SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         x_.touched();
     }
 
     void present(const Frame& frame) override {
-        if (!window_) return;
+        if (!window_ || gone_ || connection_lost()) return;
         show_title(frame.title, frame.paused);
         std::memcpy(&picture_, &frame.screen, sizeof picture_);
         PointerChoice pointer = choose_pointer(frame.pointer, mouse_inside_);
@@ -110,23 +119,25 @@ public:
         if (redraw_all_ || !surface_) draw_all();
         else send_changes();
         x_.touched();
+        connection_lost();  // told now, if sending found it lost
     }
 
     void picture_overwritten() override { redraw_all_ = true; }
 
     void pump(int wait_ms) override {
-        if (!window_) return;
+        if (!window_ || connection_lost()) return;
         SDL_Event event;
         if (x_.is_open()) {
             if (!sdl_->HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && !x_.wait(wait_ms) &&
                 !keep_alive_due())
                 return;  // nothing came, not even for a look without a wait
+            if (connection_lost()) return;  // the wait found it lost
         } else if (wait_ms > 0) {
             if (!sdl_->WaitEventTimeout(&event, wait_ms)) return;  // nothing came: already pumped
             handle(event);
         }
         last_pump_ = std::chrono::steady_clock::now();
-        while (window_ && sdl_->PollEvent(&event)) handle(event);
+        while (window_ && !connection_lost() && sdl_->PollEvent(&event)) handle(event);
         x_.touched();
     }
 
@@ -134,6 +145,7 @@ public:
     // again from inside SDL (an exit() during its own) does nothing twice.
     void close() override {
         x_.close();
+        if (lost_) return forget();
         if (SDL_Window* window = std::exchange(window_, nullptr))
             sdl_->DestroyWindow(window);  // its surface with it
         surface_ = nullptr;
@@ -145,6 +157,24 @@ public:
     }
 
 private:
+    // Xlib found its connection lost (x_errors.h): said to the machine once,
+    // and from then on no call of SDL's is made.
+    bool connection_lost() {
+        if (lost_) return true;
+        if (!x_connection_lost()) return false;
+        lost_ = true;
+        input_display_lost();
+        return true;
+    }
+
+    // What SDL made is left as it is: freeing it would talk to the server.
+    void forget() {
+        window_ = nullptr;
+        surface_ = nullptr;
+        buttons_ = 0;
+        video_started_ = false;
+    }
+
     // SDL's pump also does its own chores on a clock (it keeps the screen
     // saver off, as a window of a game asks): pumped once a second even
     // when nothing comes.
@@ -167,7 +197,7 @@ private:
         }
         video_started_ = true;
         if (create(title)) return true;
-        why_ = display_named() + " : " + sdl_->GetError();
+        why_ = display_named() + " : " + sdl_error(*sdl_, "raison inconnue");
         return false;
     }
 
@@ -293,6 +323,7 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        if (x_.destroyed(event) && !std::exchange(gone_, true)) input_window_gone();
         switch (event.type) {
             case SDL_QUIT: input_window_closed(); break;
             case SDL_WINDOWEVENT: window_event(event.window); break;
@@ -309,6 +340,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // the window's, valid until the window's size changes
     bool video_started_ = false;
+    bool lost_ = false;  // the X connection was lost: SDL is not called again
+    bool gone_ = false;  // another client destroyed the window
     bool redraw_all_ = true;  // the next present draws every pixel
     std::string why_;    // why the last open failed
     std::string title_;  // the window's name as shown, without " - Pause"

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+#include "platform/video/desktop/sdl/x_errors.h"
+
 namespace platform::video {
 namespace {
 
@@ -46,8 +48,18 @@ bool XConnection::open(SDL_Window* window) {
     socket_ = connection(info.info.x11.display);
     if (socket_ < 0) return false;
     display_ = info.info.x11.display;
+    window_ = info.info.x11.window;
     touched_ = true;
+    keep_going_on_x_loss(display_);
     return true;
+}
+
+bool XConnection::destroyed(const SDL_Event& event) const {
+    if (!display_ || event.type != SDL_SYSWMEVENT || !event.syswm.msg) return false;
+    const SDL_SysWMmsg& message = *event.syswm.msg;
+    if (message.subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& x = message.msg.x11.event;
+    return x.type == DestroyNotify && x.xdestroywindow.window == window_;
 }
 
 // Xlib's flush and its count of events both read the socket (two reads,
