@@ -4,7 +4,8 @@
 // off the board is refused with the status's words and changes nothing. The
 // curve is checked pixel by pixel against the populations the test counts
 // itself with the game's step, as long as the fate CalculerDestin gives; its
-// mark follows the generation shown.
+// mark follows the generation shown. The built editor takes the keys from a
+// script with no window, Shift and an arrow as the extended code it plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,14 @@
 #include "disposition.h"
 #include "editeur.h"
 #include "regle/destin.h"
+#include "regle/formats/formats.h"
 #include "regle/grille.h"
 #include "platform/events/keyboard.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "support/files.h"
 #include "support/grid.h"
+#include "support/program.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
 
@@ -326,6 +330,31 @@ TEST_F(EditeurMotif, TheCurveIsDrawnAgainWithTheWholeScreen) {
     bar(0, 0, 639, 479);
     editeur_tracer(e);
     EXPECT_TRUE(montre(courbe_de(p, 0)));
+}
+
+// --- the built program, played by a script with no window --------------------------------
+
+// The cursor's x draws an L at the centre; r, Shift+Right (0 205) and F
+// transform it; Ctrl+S asks a name and saves in the game's format; Escape
+// and Enter quit.
+TEST(EditeurMotifProgramme, AScriptsKeysTurnMoveAndFlipThePatternSaved) {
+    TempFolder dossier("edt-motif-");
+    write_file(dossier / "script",
+               "wait 300\n"
+               "key 120 0 80 120 0 80 120 0 77 120\n"  // x, Down, x, Down, x, Right, x
+               "key 114 0 205 70\n"                    // r, Shift+Right, F
+               "key 19\ntype motif.txt\nkey 13\n"
+               "wait 300\nkey 27 13\n");
+    Environment env = current_environment();
+    for (const char* nom : {"JEUVIE_CONSOLE", "DISPLAY", "WAYLAND_DISPLAY"}) env.erase(nom);
+    env["JEUVIE_VIDEO"] = "none";
+    env["JEUVIE_SCRIPT"] = dossier / "script";
+    ChildRun r = run_program(dossier.path(), "", env, JEUVIE_EDITEUR_BINARY);
+    EXPECT_EQ(r.status, 0) << r.errors;
+    // The L at (14, 19) (15, 19) (16, 19) (16, 20), turned about (15, 19),
+    // moved right, its rows swapped.
+    Grille attendu = grille({cell(15, 19), cell(16, 19), cell(16, 20), cell(16, 21)});
+    EXPECT_EQ(read_file(dossier / "motif.txt"), EcrireMotif(attendu.data(), FormatMotif::Jeuvie));
 }
 
 }  // namespace
