@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "etat.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
 

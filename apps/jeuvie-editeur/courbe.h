@@ -15,16 +15,8 @@
 
 #include <cstdint>
 
-#include "disposition.h"
+#include "etat.h"
 #include "regle/destin.h"
-
-struct Editeur;
-
-struct CourbeMontree {
-    bool tracee;                                   // false: all of it drawn at the next update
-    int16_t hauteur[disposition::courbe_largeur];  // the bars shown, in rows
-    bool marquee[disposition::courbe_largeur];     // the columns shown with the mark
-};
 
 void courbe_maj(Editeur& e);      // the columns that differ from the model's, drawn again
 void courbe_oublier(Editeur& e);  // the screen was drawn anew: the next update draws it all

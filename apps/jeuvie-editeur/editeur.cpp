@@ -7,6 +7,7 @@
 
 #include "affichage.h"
 #include "commandes.h"
+#include "courbe.h"
 #include "dessin.h"
 #include "dialogues.h"
 #include "disposition.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "courbe.h"
+#include "courbe_montree.h"
 #include "fenetres.h"
 #include "regle/dimensions.h"
 #include "modele.h"
