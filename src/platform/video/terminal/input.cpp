@@ -1,9 +1,9 @@
 // terminal_input: the escape-sequence parser of the terminal backend.
 //
 // Limitations: modifiers of cursor and function keys are ignored (Ctrl+Left
-// is Left), but Shift alone on an arrow; Alt+key arrives as Escape and then the key (but for Alt+P, Alt+]
-// and Alt+_, which start strings, unless nothing follows in time); characters
-// beyond ASCII are dropped; a sequence or a string longer than 4096 bytes is
+// is Left), but for Shift alone on an arrow; Alt+key arrives as Escape and
+// then the key (but for Alt+P, Alt+] and Alt+_, which start strings, unless
+// nothing follows in time); characters beyond ASCII are dropped; a sequence or a string longer than 4096 bytes is
 // dropped whole by TermInputStream.
 #include "platform/video/terminal/input.h"
 
