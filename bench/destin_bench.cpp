@@ -1,10 +1,12 @@
 // destin_bench: the cost of a start's fate. Goal: a start analysed to 1000
 // generations in at most 0.3 ms (the spaceship, which travels then settles,
-// and a crowded grid that stays unresolved run their whole course).
+// and a crowded grid that stays unresolved run their whole course), with or
+// without the populations of its generations.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "regle/destin.h"
 
@@ -56,5 +58,20 @@ void BM_Destin_GrilleChargee1000(benchmark::State& state) {
     mesurer(state, g);
 }
 BENCHMARK(BM_Destin_GrilleChargee1000);
+
+// The same with every generation's population kept, as the editor's curve
+// asks it: the same goal.
+void BM_Destin_GrilleChargee1000_Populations(benchmark::State& state) {
+    Grille g = grille_chargee();
+    std::vector<int16_t> populations;
+    for (auto _ : state) {
+        Destin d = CalculerDestin(g.data(), populations, kLimiteDestin);
+        benchmark::DoNotOptimize(d);
+        benchmark::DoNotOptimize(populations.data());
+    }
+    state.counters["generations"] = double(populations.size());
+    state.SetLabel("goal: at most 0.3 ms a start to 1000 generations");
+}
+BENCHMARK(BM_Destin_GrilleChargee1000_Populations);
 
 }  // namespace

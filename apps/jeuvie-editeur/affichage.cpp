@@ -1,11 +1,13 @@
 // affichage: the redraw of the cells, of the cursor and of the status (the
 // generation, the fate, the game, the message and the bottom bar), each
-// text cleared and written again only when it differs from the one shown.
+// text cleared and written again only when it differs from the one shown;
+// then the population's curve (courbe).
 #include "affichage.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "courbe.h"
 #include "dessin.h"
 #include "disposition.h"
 #include "texte_destin.h"
@@ -61,6 +63,7 @@ std::string fin_du_nom(const std::string& nom, size_t n) {
 void rafraichir(Editeur& e) {
     grille_maj(e);
     etat_maj(e);
+    courbe_maj(e);
 }
 
 void grille_maj(Editeur& e) {

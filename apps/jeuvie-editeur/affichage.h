@@ -10,7 +10,7 @@
 
 #include "etat.h"
 
-void rafraichir(Editeur& e);                        // the cells and the status that changed
+void rafraichir(Editeur& e);                        // the cells, the status and the curve that changed
 void grille_maj(Editeur& e);                        // the cells alone
 void placer_curseur(Editeur& e, int16_t c);         // the cursor's frame to cell c
 void dire(Editeur& e, const std::string& message);  // the status's last text, at the next redraw

@@ -80,6 +80,19 @@ inline constexpr int16_t trait_etat_y = 460;
 inline constexpr Rect barre_etat{0, 464, 639, 479};
 inline constexpr Point texte_etat{8, 468};
 
+// The population's curve, between the status lines and the bottom line: one
+// column a pixel, each bar rising from courbe_base (16 rows at most), the
+// base line under them, and under it the mark of the generation shown.
+inline constexpr int16_t courbe_x = 8;           // the first column
+inline constexpr int16_t courbe_largeur = 624;   // columns: x = 8 to 631
+inline constexpr int16_t courbe_haut = 438;      // a full bar's top row
+inline constexpr int16_t courbe_base = 453;      // every bar's bottom row
+inline constexpr int16_t courbe_trait_y = 454;   // the base line, dark grey
+inline constexpr int16_t marque_haut = 456;      // the mark's rows, yellow
+inline constexpr int16_t marque_bas = 458;
+inline constexpr int couleur_courbe = 10;        // light green bars
+inline constexpr int couleur_marque = 14;        // yellow: the generation shown's bars and mark
+
 // The help panel and the dialogs, drawn over the grid.
 inline constexpr Point panneau{60, 70};
 inline constexpr int16_t panneau_l = 360;  // its saved area must stay under 64 KiB

@@ -7,6 +7,7 @@
 
 #include "affichage.h"
 #include "commandes.h"
+#include "courbe.h"
 #include "dessin.h"
 #include "dialogues.h"
 #include "disposition.h"
@@ -15,6 +16,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "textes.h"
+#include "touches_motif.h"
 #include "trait.h"
 
 namespace d = disposition;
@@ -69,6 +71,7 @@ Etape touche(Editeur& e) {
     bool etendue = code == 0;
     if (etendue) code = getch();
     if (e.mode != Mode::normal) return dialogue_touche(e, code, etendue);
+    if (touche_motif(e, code, etendue)) return Etape::continuer;  // r, f, F, Shift+arrows
     if (etendue) touche_etendue(e, code);
     else touche_normale(e, code);
     return Etape::continuer;
@@ -182,6 +185,7 @@ void editeur_init(Editeur& e) {
     e.derniere = -1;
     e.message.clear();
     for (std::string& s : e.etat_montre) s = '\x01';  // nothing shown yet: every line is drawn
+    courbe_oublier(e);
 }
 
 void editeur_tracer(Editeur& e) {
@@ -194,6 +198,7 @@ void editeur_tracer(Editeur& e) {
     tracer_panneau(e);
     commun::tracer_trait(0, d::trait_etat_y, 639, d::trait_etat_y, d::couleur_trait);
     for (std::string& s : e.etat_montre) s = '\x01';
+    courbe_oublier(e);
     rafraichir(e);
 }
 

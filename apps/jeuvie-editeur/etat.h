@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "courbe_montree.h"
 #include "fenetres.h"
 #include "regle/dimensions.h"
 #include "modele.h"
@@ -49,5 +50,6 @@ struct Editeur {
     int16_t bouton_trait;              // the button that holds the stroke: 1 left, 2 right
     std::string message;               // the status's last line
     std::string etat_montre[5];        // the status lines as drawn
+    CourbeMontree courbe;              // the population's curve as drawn
 };
 

@@ -48,7 +48,7 @@ void Modele::changer_fin() {
     if (depart_change) nouveau_depart();
 }
 
-void Modele::nouveau_depart() { destin_ = CalculerDestin(e_.depart); }
+void Modele::nouveau_depart() { destin_ = CalculerDestin(e_.depart, populations_); }
 
 void Modele::basculer(int16_t c) {
     changer_debut();
@@ -92,6 +92,16 @@ void Modele::remplacer(const int16_t* table) {
     changer_debut();
     CopieVie(e_.grille, table);
     changer_fin();
+}
+
+bool Modele::transformer(Transformation t) {
+    int16_t apres[kCellules];
+    if (!Transformer(e_.grille, t, apres)) return false;
+    if (std::memcmp(apres, e_.grille, sizeof apres) == 0) return true;
+    changer_debut();
+    CopieVie(e_.grille, apres);
+    changer_fin();
+    return true;
 }
 
 void Modele::pas() {

@@ -4,6 +4,9 @@
 // and its speed, and the fate of the start, computed again whenever the
 // start changes. Every generation is the game's own step (EtendreVie).
 //
+// The populations of the start's generations, from 0 to the last one its
+// fate ran, come with the fate.
+//
 // An edit of the grid at a later generation makes that grid the new start,
 // at generation 0: the fate shown is always the fate of what was drawn.
 // A random start is the game's for a clock value given (regle/graine.h): it
@@ -11,10 +14,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "historique.h"
 #include "regle/destin.h"
 #include "regle/formats/formats.h"
+#include "transformations.h"
 
 enum class Vitesse : int16_t { jeu, demi, dixieme, maximale };  // 2.2 s, 0.5 s, 0.1 s, several a frame
 constexpr int16_t kVitesses = 4;
@@ -29,6 +34,8 @@ class Modele {
     int32_t generation() const { return e_.generation; }
     int16_t population() const;
     const Destin& destin() const { return destin_; }
+    // the start's generation g at [g], g from 0 to DerniereGeneration(destin())
+    const std::vector<int16_t>& populations() const { return populations_; }
     int16_t cellule(int16_t c) const { return e_.grille[c]; }
 
     // Edits, each one undoable change (a stroke is one change in all).
@@ -41,6 +48,9 @@ class Modele {
     void vider();                                // every cell empty
     void hasard(int32_t horloge);                // the start a game gets when the clock reads horloge
     void remplacer(const int16_t* table);        // a pattern read from a file
+    // The grid shown turned, flipped or moved whole: false, nothing changed,
+    // when a live cell would leave the board; no change when no cell moves.
+    bool transformer(Transformation t);
 
     // Generations.
     void pas();        // one generation, the game's step
@@ -69,6 +79,7 @@ class Modele {
     Etat e_;
     Historique histo_;
     Destin destin_;
+    std::vector<int16_t> populations_;
     int16_t sauve_[kCellules];
     bool trait_ = false, trait_note_ = false;
     int16_t etat_trait_ = 0;

@@ -59,6 +59,7 @@ inline constexpr const char* enregistre = "Enregistr\x82" " : ";
 inline constexpr const char* ouvert = "Ouvert : ";
 inline constexpr const char* rien_a_annuler = "Rien \x85" " annuler";
 inline constexpr const char* rien_a_refaire = "Rien \x85" " refaire";
+inline constexpr const char* hors_grille = "Le motif sortirait de la grille";
 
 // The help panel.
 inline constexpr const char* aide_titre = "Touches";
@@ -79,6 +80,8 @@ inline constexpr const char* aide_lignes[] = {
     "  le d\x82" "part que le jeu y tire",
     "Dans un dialogue : Entr\x82" "e valide,",
     "  Retour arri\x8A" "re efface, \x90" "chap ferme",
+    "r : quart de tour   Maj+fl\x8A" "ches : d\x82" "placer",
+    "f, F : miroir gauche-droite, haut-bas",
 };
 
 // The dialogs.

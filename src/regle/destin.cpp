@@ -144,6 +144,7 @@ class Course {
     }
 
     Destin courir(const GrilleBits depart);
+    void noter_populations(int16_t* p) { populations_ = p; }  // room for limite + 1, or nullptr
 
   private:
     // The earlier generation equal to generation g, after which g is filed; -1 when none.
@@ -155,6 +156,7 @@ class Course {
     Travail& t_;
     int32_t limite_;
     size_t masque_;
+    int16_t* populations_ = nullptr;
     Destin d_;
 };
 
@@ -218,6 +220,7 @@ Destin Course::courir(const GrilleBits depart) {
     for (int r = 0; r < kLignes; ++r) g[0].l[r] = depart[r] & kMasqueLigne;
     for (int32_t t = 0;; ++t) {
         Mesure m = mesurer(g[t]);
+        if (populations_) populations_[t] = m.population;
         if (m.population == 0) {
             d_.fin = Fin::meurt;
             d_.generation = t;
@@ -271,22 +274,44 @@ void partie(Destin& d, const GrilleBits depart, int32_t limite) {
     d.offre = d.images == kGenerationsMax;
 }
 
-}  // namespace
-
-Destin CalculerDestinBits(const GrilleBits depart, int32_t limite) {
+// The fate, and with it the populations when a vector is given for them:
+// the run writes each generation's straight into the room made for the limit.
+Destin destin(const GrilleBits depart, int32_t limite, std::vector<int16_t>* populations) {
     limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
     GrilleBits propre;
     for (int r = 0; r < kLignes; ++r) propre[r] = depart[r] & kMasqueLigne;
     Course c(travail(), limite);
+    if (populations) {
+        populations->resize(size_t(limite) + 1);
+        c.noter_populations(populations->data());
+    }
     Destin d = c.courir(propre);
+    if (populations) populations->resize(size_t(DerniereGeneration(d)) + 1);
     partie(d, propre, limite);
     return d;
+}
+
+}  // namespace
+
+Destin CalculerDestinBits(const GrilleBits depart, int32_t limite) {
+    return destin(depart, limite, nullptr);
 }
 
 Destin CalculerDestin(const int16_t* depart, int32_t limite) {
     GrilleBits l;
     PaquerBits(depart, l);
-    return CalculerDestinBits(l, limite);
+    return destin(l, limite, nullptr);
+}
+
+Destin CalculerDestinBits(const GrilleBits depart, std::vector<int16_t>& populations,
+                          int32_t limite) {
+    return destin(depart, limite, &populations);
+}
+
+Destin CalculerDestin(const int16_t* depart, std::vector<int16_t>& populations, int32_t limite) {
+    GrilleBits l;
+    PaquerBits(depart, l);
+    return destin(l, limite, &populations);
 }
 
 const char* NomFin(Fin fin) {

@@ -6,11 +6,13 @@
 // and confirmed on the whole rows, so no period is ever false), or is still
 // unresolved at the limit. Beside the fate: what a game of it would show, its
 // largest population, and the first spaceship seen (the whole live set moved).
+// On demand, the population of every generation run, for a curve of them.
 // Pure computation, no platform; one working area a thread, so it may run on
 // several threads at once. Limitation: the limit is at most kLimiteDestinMax.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "regle/dimensions.h"
 #include "regle/bits.h"
@@ -40,5 +42,14 @@ constexpr int16_t kPeriodeVaisseauMax = 24;       // spaceships are looked for u
 
 Destin CalculerDestin(const int16_t* depart, int32_t limite = kLimiteDestin);  // depart: a grid of kCellules
 Destin CalculerDestinBits(const GrilleBits depart, int32_t limite = kLimiteDestin);  // the same on rows of bits
+
+// The same, with the population of generations 0 to DerniereGeneration(d) in
+// populations[0..]: meurt, up to N (empty); periodique, up to S + P (S again);
+// non_resolu, up to the limit. populations is resized to hold them, nothing else.
+Destin CalculerDestin(const int16_t* depart, std::vector<int16_t>& populations,
+                      int32_t limite = kLimiteDestin);
+Destin CalculerDestinBits(const GrilleBits depart, std::vector<int16_t>& populations,
+                          int32_t limite = kLimiteDestin);
+inline int32_t DerniereGeneration(const Destin& d) { return d.generation + d.periode; }  // the last one run
 
 const char* NomFin(Fin fin);  // "meurt", "periodique" or "non_resolu"

@@ -1,8 +1,9 @@
 // Tests of the fate of a start: a table of starts whose fates are known,
 // the diagonal spaceship of period 8 checked cell by cell, the rows of bits
 // against the game's own step (EtendreVie, whole grids compared, the game's
-// loop for the pictures) on many random starts, and the built game's own
-// pictures (JEUVIE_TRACE) for the pictures and the save offer.
+// loop for the pictures) on many random starts, the populations of the run
+// counted on the game's step, and the built game's own pictures
+// (JEUVIE_TRACE) for the pictures and the save offer.
 #include "regle/destin.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,54 @@ TEST(CalculerDestin, RunsAgainAndAgainOnOneThread) {
         Destin v = CalculerDestin(vaisseau.data(), i % 2 ? 10 : kLimiteDestin);
         if (i % 2 == 0) attendre_pareils(v, premier, "again " + std::to_string(i));
     }
+}
+
+// --- the populations run --------------------------------------------------------------
+
+// The population of every generation from 0 to the last one the fate looked
+// at, counted on the game's own step; the fate itself as without them.
+void attendre_populations(const Grille& depart, int32_t limite, const std::string& quoi) {
+    std::vector<int16_t> populations(3, int16_t{-7});  // what it held before goes
+    Destin d = CalculerDestin(depart.data(), populations, limite);
+    attendre_pareils(d, CalculerDestin(depart.data(), limite), quoi);
+    int32_t derniere = d.fin == Fin::periodique ? d.generation + d.periode : d.generation;
+    ASSERT_EQ(populations.size(), size_t(derniere) + 1) << quoi;
+    EXPECT_EQ(DerniereGeneration(d), derniere) << quoi;
+    Grille g = depart;
+    for (int32_t t = 0; t <= derniere; ++t, g = suivante(g))
+        ASSERT_EQ(populations[size_t(t)], int16_t(vivantes(g).size())) << quoi << ", generation " << t;
+}
+
+TEST(CalculerDestinPopulations, AreTheGamesStepsUpToTheFate) {
+    const struct {
+        const char* nom;
+        std::set<int> cellules;
+        int32_t limite;
+    } cas[] = {
+        {"empty: generation 0 alone", {}, 1000},
+        {"dies at 19", {447, 484, 485, 525, 526, 563, 565}, 1000},
+        {"the blinker, its return at 2", {564, 565, 566}, 1000},
+        {"period 22 from 5", {409, 447, 448, 487, 526, 565, 604, 605, 643}, 1000},
+        {"the spaceship, to its cycle", kVaisseau, 1000},
+        {"unresolved at limit 5", kVaisseau, 5},
+        {"limit 0", {564, 565, 566}, 0},
+    };
+    for (const auto& c : cas) attendre_populations(grille(c.cellules), c.limite, c.nom);
+    uint32_t x = 99;
+    for (int i = 0; i < 60; ++i)
+        attendre_populations(depart_semé(&x, 2 + i % 29), i % 4 == 0 ? 40 : 1000,
+                             "seeded " + std::to_string(i));
+}
+
+TEST(CalculerDestinPopulations, OnRowsOfBitsToo) {
+    Grille g = grille(kVaisseau);
+    GrilleBits l;
+    PaquerBits(g.data(), l);
+    std::vector<int16_t> bits, cases;
+    Destin d = CalculerDestinBits(l, bits);
+    CalculerDestin(g.data(), cases);
+    EXPECT_EQ(bits, cases);
+    EXPECT_EQ(bits.size(), size_t(DerniereGeneration(d)) + 1);
 }
 
 // --- the built game's own pictures ---------------------------------------------------

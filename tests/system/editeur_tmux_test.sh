@@ -6,8 +6,10 @@
 # the game's list of the three indices. At 80 x 25 the status lines read as
 # words: the generation and population, the start's fate (the row turns
 # into its perpendicular and back, « période 2 »), a Space's generation 1;
-# a single cell's fate « meurt à la génération 1 ». Escape asks to quit and
-# Enter ends the editor with status 0.
+# a single cell's fate « meurt à la génération 1 ». Shift and an arrow (as
+# tmux sends it) moves the whole pattern and r turns it: the row saved again
+# is the file's; the cell moved up to row 0 and once more is refused, said in
+# the status. Escape asks to quit and Enter ends the editor with status 0.
 # Every wait is for something the pane shows or a file, bounded only
 # against a hang.
 # Usage: editeur_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
@@ -47,6 +49,13 @@ wait_file() {  # FILE: it exists and is not empty within the limit
     return 1
 }
 pane() { T capture-pane -t t -p; }
+wait_content() {  # FILE TEXT: the file holds TEXT within the limit
+    for ((i = 0; i < limit * 10; ++i)); do
+        [ "$(cat "$1" 2>/dev/null)" = "$2" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # start NAME COLUMNS ROWS: the editor in a fresh pane of that size, in
 # $work/NAME, in UTF-8; its status in NAME/status once it ends.
@@ -86,6 +95,15 @@ draw_and_save() {
     fi
 }
 
+# move_and_turn NAME: the row saved moved right with Shift+Right and turned
+# about its middle with r, then saved again with Ctrl+S.
+move_and_turn() {
+    local dir=$work/$1
+    T send-keys -t t S-Right r C-s
+    wait_content "$dir/rangee.txt" "528 567 606 " ||
+        fail "$1: Shift+Right, r, Ctrl+S: rangee.txt holds \"$(cat "$dir/rangee.txt")\", want \"528 567 606 \""
+}
+
 # quit NAME: Escape asks, Enter answers yes, the editor ends with status 0.
 quit() {
     local dir=$work/$1
@@ -111,12 +129,16 @@ if draw_and_save small; then
     T send-keys -t t x Left x
     pane_shows "Départ : meurt à la génération 1" ||
         fail "80 x 25: a single cell's fate does not read \"meurt à la génération 1\": $(pane | tail -8)"
+    # The cell from row 14 up to row 0, then once more: refused.
+    for ((k = 0; k <= 14; ++k)); do T send-keys -t t S-Up; done
+    pane_shows "Le motif sortirait de la grille" ||
+        fail "80 x 25: a move off the board is not said: $(pane | tail -8)"
 fi
 quit small
 
 # --- 160 x 60: drawn and saved the same -------------------------------------------------
 start large 160 60
-draw_and_save large
+draw_and_save large && move_and_turn large
 quit large
 
 [ "$status" = 0 ] && echo "editor in tmux at 80 x 25 and 160 x 60: every check passed"

@@ -27,6 +27,8 @@
     PageUp: 73, PageDown: 81, Insert: 82, Delete: 83,
     F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
   };
+  // Shift and an arrow: the arrow's scan code + 128, as the window and the terminal give it.
+  var SHIFTED_ARROWS = {ArrowLeft: 203, ArrowRight: 205, ArrowUp: 200, ArrowDown: 208};
   var TEXT_LINES = 25;
 
   function io() { return window.Module && Module.jeuvieIO; }
@@ -207,6 +209,7 @@
     }
     if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return false;
     if (key in PLAIN_KEYS) return push(KEY, PLAIN_KEYS[key]);
+    if (event.shiftKey && key in SHIFTED_ARROWS) return push(EXTENDED, SHIFTED_ARROWS[key]);
     if (key in EXTENDED_KEYS) return push(EXTENDED, EXTENDED_KEYS[key]);
     if (Array.from(key).length === 1) return push(CHARACTER, key.codePointAt(0));
     return false;

@@ -211,3 +211,31 @@ test('the index and the game\'s page link the editor\'s page', async () => {
     await Promise.all([page.waitForURL(/editeur\.html/), page.click('#lien-editeur')]);
   }
 });
+
+// Shift and an arrow moves the whole pattern one cell, r turns it a quarter
+// clockwise about its box's centre; the population's curve stands under the
+// status lines, the generation shown marked under it in yellow from x = 8.
+test('Shift and the arrows move the pattern, r turns it, and the curve marks the generation shown', async () => {
+  const page = await openEditor('editeur.html#motif=' + encodeURIComponent(GLIDER));
+  await expectGrid(page, GLIDER_CELLS);
+  await page.keyboard.press('Shift+ArrowRight');
+  await page.keyboard.press('Shift+ArrowUp');
+  await page.waitForTimeout(300);
+  const moved = GLIDER_CELLS.map((c) => c + 1 - 39);
+  await expectGrid(page, moved);
+  await page.keyboard.press('r');
+  await page.waitForTimeout(300);
+  const cell = (r, c) => r * 39 + c;
+  await expectGrid(page, [cell(12, 19), cell(13, 19), cell(13, 21), cell(14, 19), cell(14, 20)]);
+  let shown = await screen(page);
+  const px = (x, y) => shown[y * 640 + x];
+  assert.equal(px(8, 457), 14, 'generation 0 marked');
+  assert.equal(px(8, 453), 14, 'its bar yellow');
+  assert.equal(px(300, 454), 8, 'the base line');
+  await page.keyboard.press(' ');
+  await page.waitForTimeout(300);
+  shown = await screen(page);
+  assert.equal(px(8, 457), 0, 'generation 1 marked further right');
+  assert.equal(px(8, 453), 10, 'generation 0\'s bar light green');
+  assert.deepEqual(site.errors, []);
+});

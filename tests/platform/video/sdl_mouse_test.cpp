@@ -1,7 +1,8 @@
 // sdl_mouse_test: the real window under an X server: its size, the mouse as
-// the driver reports it, the keys as getch delivers them, and the pointer
-// drawn over the picture but never into it. tests/system/sdl_mouse_test.sh
-// runs it under Xvfb with JEUVIE_VIDEO=sdl; elsewhere the window tests skip.
+// the driver reports it, the keys as getch delivers them (Shift and an arrow
+// too), and the pointer drawn over the picture but never into it.
+// tests/system/sdl_mouse_test.sh runs it under Xvfb with JEUVIE_VIDEO=sdl;
+// elsewhere the window tests skip.
 // The pointer and keys are moved with xdotool, the screen read with import.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -242,6 +243,22 @@ TEST_F(SdlWindow, KeysArriveAsDosCodes) {
     run("xdotool key --delay 30 a Left Return eacute F11 F11 Delete BackSpace Escape F1 F10"
         " >/dev/null 2>&1 &");
     const std::vector<int> expected = {97, 0, 75, 13, 0x82, 0, 83, 8, 27, 0, 59, 0, 68};
+    std::vector<int> codes;
+    pump_until([&] {
+        while (platform::key_waiting()) codes.push_back(getch());
+        return codes.size() >= expected.size();
+    });
+    EXPECT_EQ(codes, expected);
+}
+
+// Shift and an arrow: the arrow's scan code + 128; with Ctrl as well, the
+// arrow alone, as before.
+TEST_F(SdlWindow, ShiftAndAnArrowArriveAsTheArrowsCodePlus128) {
+    run("xdotool windowfocus --sync " + id_);
+    platform::key_clear();
+    run("xdotool key --delay 30 shift+Up shift+Down shift+Left shift+Right ctrl+shift+Left Left"
+        " >/dev/null 2>&1 &");
+    const std::vector<int> expected = {0, 200, 0, 208, 0, 203, 0, 205, 0, 75, 0, 75};
     std::vector<int> codes;
     pump_until([&] {
         while (platform::key_waiting()) codes.push_back(getch());

@@ -1,9 +1,9 @@
 // terminal_input: the escape-sequence parser of the terminal backend.
 //
 // Limitations: modifiers of cursor and function keys are ignored (Ctrl+Left
-// is Left); Alt+key arrives as Escape and then the key (but for Alt+P, Alt+]
-// and Alt+_, which start strings, unless nothing follows in time); characters
-// beyond ASCII are dropped; a sequence or a string longer than 4096 bytes is
+// is Left), but for Shift alone on an arrow; Alt+key arrives as Escape and
+// then the key (but for Alt+P, Alt+] and Alt+_, which start strings, unless
+// nothing follows in time); characters beyond ASCII are dropped; a sequence or a string longer than 4096 bytes is
 // dropped whole by TermInputStream.
 #include "platform/video/terminal/input.h"
 
@@ -60,6 +60,16 @@ int letter_scan(unsigned char final) {
         default:
             return 0;
     }
+}
+
+// Shift and an arrow: ESC [ 1 ; 2 A..D (xterm's modifier 2, Shift alone) or
+// ESC [ a..d (rxvt's), as the arrow's scan code + 128, which no BIOS key
+// gives; 0 for any other sequence.
+constexpr int kShifted = 128;
+int shifted_arrow_scan(unsigned char final, int count, int modifier) {
+    if (final >= 'a' && final <= 'd' && count == 0) return letter_scan(final - 'a' + 'A') + kShifted;
+    if (final >= 'A' && final <= 'D' && count >= 2 && modifier == 2) return letter_scan(final) + kShifted;
+    return 0;
 }
 
 // ESC [ n ~ : the key of n; F11 and F12 are negative markers.
@@ -231,6 +241,7 @@ size_t parse_csi(const unsigned char* bytes, size_t n, bool complete, TermEvent&
             if (c == 't' && p.count == 3 && p.value[0] == 6) return emit_cell_size(event, p, used);
             if (p.private_marker) return emit_mouse(event, p, c == 'm', used);
             if (c == '~') return emit_tilde(event, p, used);
+            if (int scan = shifted_arrow_scan(c, p.count, p.value[1])) return emit_extended(event, scan, used);
             return emit_extended(event, letter_scan(c), used);
         }
         if (c < 0x20 || c > 0x3F) return emit(event, TermEventKind::none, 0, i + 1);

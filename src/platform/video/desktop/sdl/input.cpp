@@ -37,6 +37,20 @@ int extended_scan(SDL_Keycode key) {
     return -1;
 }
 
+// Shift alone and an arrow: the arrow's scan code + 128, which no BIOS key
+// gives; -1 for any other key.
+int shifted_arrow_scan(const SDL_Keysym& key) {
+    constexpr Uint16 kOthers = KMOD_CTRL | KMOD_ALT | KMOD_GUI;
+    if (!(key.mod & KMOD_SHIFT) || (key.mod & kOthers)) return -1;
+    switch (key.sym) {
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_UP:
+        case SDLK_DOWN: return extended_scan(key.sym) + 128;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
 void deliver_key(const SDL_KeyboardEvent& key) {
@@ -53,6 +67,7 @@ void deliver_key(const SDL_KeyboardEvent& key) {
         input_key(int(sym - SDLK_a) + 1);
         return;
     }
+    if (int scan = shifted_arrow_scan(key.keysym); scan >= 0) return input_extended_key(scan);
     if (int code = plain_code(sym); code >= 0) input_key(code);
     else if (int scan = extended_scan(sym); scan >= 0) input_extended_key(scan);
 }

@@ -2,8 +2,9 @@
 // takes it. Keys become DOS codes: printable characters from text input
 // (code page 437 letters as their byte), the editing keys from key presses,
 // Ctrl and a letter as its control code (Ctrl+A 1 ... Ctrl+Z 26), extended
-// keys as 0 and the scan code. F11, F12, Pause and Ctrl+P are the
-// platform's keys, never the program's.
+// keys as 0 and the scan code, Shift and an arrow as 0 and the arrow's scan
+// code + 128 (200 up, 208 down, 203 left, 205 right). F11, F12, Pause and
+// Ctrl+P are the platform's keys, never the program's.
 // Limitations: keypad keys other than Enter only as text.
 #pragma once
 
