@@ -7,6 +7,8 @@
 namespace platform::video {
 namespace {
 
+constexpr int kShiftTab = 15;
+
 struct ExtendedKey {
     SDL_Keycode key;
     int scan;
@@ -51,6 +53,11 @@ void deliver_key(const SDL_KeyboardEvent& key) {
     }
     if ((key.keysym.mod & KMOD_CTRL) && sym >= SDLK_a && sym <= SDLK_z) {
         input_key(int(sym - SDLK_a) + 1);
+        return;
+    }
+    // Shift+Tab is the PC's extended key 15, as a terminal's back-tab is.
+    if (sym == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT)) {
+        input_extended_key(kShiftTab);
         return;
     }
     if (int code = plain_code(sym); code >= 0) input_key(code);
