@@ -575,7 +575,7 @@ TEST_F(AideEcran, TabAndAClickTurnThePages) {
 
 // --- the game's words follow where the start came from -------------------------------------
 
-TEST(Partie, WordsForHowTheGameWouldPlayIt) {
+TEST(ParolesDuJeu, ForHowTheGameWouldPlayIt) {
     Destin d;
     d.images = 20;
     d.offre = true;
