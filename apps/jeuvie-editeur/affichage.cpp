@@ -36,7 +36,7 @@ void etat_maj(Editeur& e) {
     TexteDestin(e.m.destin(), t);
     montrer_etat(e, 1, d::etat_destin, d::couleur_libelle, std::string(textes::destin) + t,
                  zone_de(d::etat_destin));
-    TexteJeu(e.m.destin(), t);
+    TexteJeu(e.m.destin(), e.m.partie(), t);
     montrer_etat(e, 2, d::etat_jeu, d::couleur_libelle, std::string(textes::jeu) + t,
                  zone_de(d::etat_jeu));
     montrer_etat(e, 3, d::etat_message, d::couleur_titre, e.message, zone_de(d::etat_message));

@@ -2,17 +2,27 @@
 // a file is replaced, the question before quitting, and the refusal of a
 // file. While one is open only its widgets answer the mouse, and the keys
 // are its own: in a file dialog printable characters type the name (of any
-// length the system takes, its end shown), Backspace takes the last one off,
-// Enter acts, Escape closes. A name is kept whole from where it was given
-// (typed, the catalogue's list, the file opened) to the file it names.
+// length the system takes, its end shown), Backspace takes the last one off;
+// Tab and Shift+Tab move the focus (focus.h), Up and Down choose in the list,
+// Enter presses the button that has the focus or else acts, Escape closes.
+// A name is kept whole from where it was given (typed, the catalogue's list,
+// the file opened) to the file it names. The save's format follows the name
+// as it is typed (its extension's, else the game's); another one chosen in
+// the list is saved, and the dialog says that the name announces another.
+// The help panel turns its pages with Tab, Shift+Tab, the arrows, Page Up and
+// Page Down, and with a click on it; any other key or click puts it away.
 #include "dialogues.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "affichage.h"
 #include "disposition.h"
 #include "fichiers.h"
+#include "focus.h"
 #include "perso/gui_v2/copie.h"
+#include "perso/mouse_v2.h"
 #include "commun/poussoir.h"
 #include "textes.h"
 
@@ -20,7 +30,9 @@ namespace d = disposition;
 
 namespace {
 
-constexpr int kEntree = 13, kEchap = 27, kRetour = 8;
+constexpr int kEntree = 13, kEchap = 27, kRetour = 8, kTab = 9;
+constexpr int kMajTab = 15, kHaut = 72, kBas = 80, kGauche = 75, kDroite = 77;  // extended
+constexpr int kPageHaut = 73, kPageBas = 81;
 constexpr int16_t kParPage = 10;
 constexpr size_t kColonnesEtat = 79;  // characters of a status line, written from x = 8
 
@@ -43,9 +55,11 @@ void montrer(Editeur& e, Mode m) {
     rafraichir(e);
     e.mode = m;
     fenetre_de(e, m).view();
+    focus_premier(e);
 }
 
 void cacher(Editeur& e, Mode m) {
+    focus_perdre(e);
     objet& f = fenetre_de(e, m);
     f.hide();
     f.maj();
@@ -61,11 +75,25 @@ void page_catalogue(Editeur& e) {
     e.dlg_ouvrir.avec_suite = e.catalogue.size() > size_t(kParPage);
 }
 
-void formats(Editeur& e) {
+// The format a save under nom writes unless the list says otherwise: for
+// the name the file was opened or saved under, the format it has; else the
+// one its extension says, else the game's.
+FormatMotif format_pour(const Editeur& e, const std::string& nom) {
+    if (!e.fichier.empty() && nom == e.fichier) return e.format;
+    return FormatDuNom(nom).value_or(FormatMotif::Jeuvie);
+}
+
+void formats(Editeur& e, FormatMotif choix) {
     char noms[kFormats][20] = {};
     for (int16_t i = 0; i < kFormats; ++i) copie(noms[i], NomFormat(FormatNumero(i)));
     e.dlg_sauver.liste.init(noms, kFormats, d::dialogue_liste.x, d::dialogue_liste.y,
-                            NomFormat(e.format), 0, 1);
+                            NomFormat(choix), 0, 1);
+}
+
+void tracer_liste(fenetre_fichier& f) {
+    CacheMouse();
+    f.liste.tracer();
+    AfficheMouse();
 }
 
 fenetre_fichier* dialogue_fichier(Editeur& e) {
@@ -80,6 +108,24 @@ FormatMotif format_choisi(Editeur& e) {
     for (int16_t i = 0; i < kFormats; ++i)
         if (std::strcmp(choix, NomFormat(FormatNumero(i))) == 0) return FormatNumero(i);
     return e.format;
+}
+
+// The save dialog's warning, when the format chosen is not the one the
+// name's extension says; no redraw.
+void mettre_avis(Editeur& e) {
+    std::optional<FormatMotif> dit = FormatDuNom(e.dlg_sauver.saisie);
+    FormatMotif choisi = format_choisi(e);
+    if (!dit || *dit == choisi) return e.dlg_sauver.mettre_avis("", "");
+    e.dlg_sauver.mettre_avis(std::string(textes::avis_nom) + NomFormat(*dit) + ",",
+                             std::string(textes::avis_choix) + NomFormat(choisi));
+}
+
+// The save list's choice, drawn, and the warning it calls for.
+void choisir_format(Editeur& e, FormatMotif f) {
+    e.dlg_sauver.liste.mettre_choix(NomFormat(f));
+    tracer_liste(e.dlg_sauver);
+    mettre_avis(e);
+    e.dlg_sauver.tracer_avis();
 }
 
 // "Enregistré : nom" or "Ouvert : nom" on the status's line, the name's end if need be.
@@ -136,12 +182,16 @@ Etape valider(Editeur& e) {
     return Etape::continuer;
 }
 
+void page_suivante(Editeur& e) {
+    e.page = int16_t((e.page + 1) * kParPage < int(e.catalogue.size()) ? e.page + 1 : 0);
+    page_catalogue(e);
+    tracer_liste(e.dlg_ouvrir);
+}
+
 Etape relacher(Editeur& e, button& b) {
     fenetre_fichier* f = dialogue_fichier(e);
     if (f && &b == &f->suite) {
-        e.page = int16_t((e.page + 1) * kParPage < int(e.catalogue.size()) ? e.page + 1 : 0);
-        page_catalogue(e);
-        f->liste.tracer();
+        page_suivante(e);
         return Etape::continuer;
     }
     bool oui = (f && &b == &f->bt1) || &b == &e.dlg_remplacer.bt1 || &b == &e.dlg_quitter.bt1 ||
@@ -157,7 +207,11 @@ Etape relacher(Editeur& e, button& b) {
 void liste_clic_ouverte(Editeur& e, fenetre_fichier& f) {
     int16_t pos = f.liste.clicgauche();
     if (f.liste.obtenir_actif() == 1) f.liste.actif();
-    if (pos == 0 || &f != &e.dlg_ouvrir) return;
+    if (pos == 0) return;
+    if (&f == &e.dlg_sauver) {
+        mettre_avis(e);
+        return f.tracer_avis();
+    }
     size_t i = size_t(e.page) * kParPage + size_t(pos - 1);
     if (i >= e.catalogue.size()) return;
     f.mettre_saisie(e.catalogue[i]);
@@ -167,14 +221,26 @@ void liste_clic_ouverte(Editeur& e, fenetre_fichier& f) {
 void fichier_clic(Editeur& e, fenetre_fichier& f) {
     if (f.liste.obtenir_actif() == 1) return liste_clic_ouverte(e, f);
     if (f.liste.objet::clicgauche()) return f.liste.actif();
-    if (f.editer_nom()) return f.nom.tracer();
+    if (f.editer_nom()) {
+        f.nom.tracer();
+        if (&f == &e.dlg_sauver) choisir_format(e, format_pour(e, f.saisie));
+        return;
+    }
     if (f.avec_suite && commun::poussoir_saisir(e.tenu, f.suite)) return;
     if (!commun::poussoir_saisir(e.tenu, f.bt1)) commun::poussoir_saisir(e.tenu, f.bt2);
 }
 
+// A click on the help panel turns to its next page; on its last page, or
+// anywhere else, it puts the panel away.
+void aide_clic(Editeur& e) {
+    if (e.panneau.curseur() == 1 && e.panneau.page + 1 < e.panneau.pages())
+        return e.panneau.tourner(1);
+    dialogue_fermer(e);
+}
+
 void saisir(Editeur& e) {
     if (fenetre_fichier* f = dialogue_fichier(e)) return fichier_clic(e, *f);
-    if (e.mode == Mode::aide) return dialogue_fermer(e);  // a click anywhere puts the panel away
+    if (e.mode == Mode::aide) return aide_clic(e);
     if (e.mode == Mode::message) {
         commun::poussoir_saisir(e.tenu, e.dlg_message.bt1);
         return;
@@ -183,13 +249,72 @@ void saisir(Editeur& e) {
     if (!commun::poussoir_saisir(e.tenu, q.bt1)) commun::poussoir_saisir(e.tenu, q.bt2);
 }
 
-void taper(fenetre_fichier& f, int code) {
+// A character or Backspace edits the name, which takes the focus; in the
+// save dialog the format follows. False for any other key.
+bool taper(Editeur& e, fenetre_fichier& f, int code) {
     std::string s = f.saisie;
     if (code == kRetour && !s.empty()) s.pop_back();
     else if (code > ' ' && code < 127 && s.size() < size_t(kNomMax)) s += char(code);
-    else return;
+    else return false;
+    if (objet_focus(e) != &f.nom) focus_donner(e, 0);
     f.mettre_saisie(s);
     f.nom.tracer();
+    if (&f == &e.dlg_sauver) choisir_format(e, format_pour(e, s));
+    return true;
+}
+
+// Up and Down in the catalogue: the entry before or after the name's (the
+// page's first when the name is none of them), the list turning its pages;
+// the name follows, as after a click on the entry.
+void catalogue_choisir(Editeur& e, int sens) {
+    if (e.catalogue.empty()) return;
+    auto trouve = std::find(e.catalogue.begin(), e.catalogue.end(), e.dlg_ouvrir.saisie);
+    long n = long(e.catalogue.size());
+    long i = std::min<long>(long(e.page) * kParPage, n - 1);
+    if (trouve != e.catalogue.end()) i = std::clamp<long>(trouve - e.catalogue.begin() + sens, 0, n - 1);
+    if (i / kParPage != e.page) {
+        e.page = int16_t(i / kParPage);
+        page_catalogue(e);
+    }
+    e.dlg_ouvrir.liste.mettre_choix(e.catalogue[size_t(i)].c_str());
+    tracer_liste(e.dlg_ouvrir);
+    e.dlg_ouvrir.mettre_saisie(e.catalogue[size_t(i)]);
+    e.dlg_ouvrir.nom.tracer();
+}
+
+// Up and Down in the save dialog's formats, the list's order, no wrap.
+void format_choisir(Editeur& e, int sens) {
+    choisir_format(e, FormatNumero(int16_t(NumeroFormat(format_choisi(e)) + sens)));
+}
+
+void fleche(Editeur& e, int sens) {
+    if (e.mode != Mode::ouvrir && e.mode != Mode::sauver) return;
+    focus_donner(e, 1);  // the list's place in both file dialogs
+    if (e.mode == Mode::ouvrir) catalogue_choisir(e, sens);
+    else format_choisir(e, sens);
+}
+
+void dialogue_etendue(Editeur& e, int code) {
+    if (code == kMajTab) return focus_deplacer(e, -1);
+    if (code == kHaut) return fleche(e, -1);
+    if (code == kBas) return fleche(e, 1);
+}
+
+// Enter: the button that has the focus, as its click; else the dialog's act.
+Etape entree(Editeur& e) {
+    if (button* b = dynamic_cast<button*>(objet_focus(e))) return relacher(e, *b);
+    return valider(e);
+}
+
+Etape aide_touche(Editeur& e, int code, bool etendue) {
+    int sens = 0;
+    if (!etendue && code == kTab) sens = 1;
+    if (etendue && (code == kBas || code == kDroite || code == kPageBas)) sens = 1;
+    if (etendue && (code == kMajTab || code == kHaut || code == kGauche || code == kPageHaut))
+        sens = -1;
+    if (sens == 0) dialogue_fermer(e);  // any other key puts the panel away
+    else e.panneau.tourner(int16_t(sens));
+    return Etape::continuer;
 }
 
 void dialogue_fichier_ouvrir(Editeur& e, Mode m, fenetre_fichier& f) {
@@ -199,7 +324,10 @@ void dialogue_fichier_ouvrir(Editeur& e, Mode m, fenetre_fichier& f) {
 
 }  // namespace
 
-void aide_ouvrir(Editeur& e) { montrer(e, Mode::aide); }
+void aide_ouvrir(Editeur& e) {
+    e.panneau.page = 0;
+    montrer(e, Mode::aide);
+}
 
 void ouvrir_dialogue(Editeur& e) {
     e.catalogue = NomsDuCatalogue();
@@ -209,7 +337,9 @@ void ouvrir_dialogue(Editeur& e) {
 }
 
 void sauver_dialogue(Editeur& e) {
-    formats(e);
+    formats(e, format_pour(e, e.fichier));
+    e.dlg_sauver.mettre_saisie(e.fichier);
+    mettre_avis(e);
     dialogue_fichier_ouvrir(e, Mode::sauver, e.dlg_sauver);
 }
 
@@ -242,17 +372,28 @@ Etape dialogue_pas(Editeur& e, const commun::Lecture& l) {
 }
 
 Etape dialogue_touche(Editeur& e, int code, bool etendue) {
-    if (e.mode == Mode::aide) {
-        dialogue_fermer(e);  // any key puts the help panel away
+    if (e.mode == Mode::aide) return aide_touche(e, code, etendue);
+    fenetre_fichier* f = dialogue_fichier(e);
+    // A key's drawing may fall where a list's box is open: the box closes first.
+    if (f && f->liste.obtenir_actif() == 1) f->liste.actif();
+    if (etendue) {
+        dialogue_etendue(e, code);
         return Etape::continuer;
     }
-    if (etendue) return Etape::continuer;
     if (code == kEchap) {
         dialogue_fermer(e);
         return Etape::continuer;
     }
-    if (code == kEntree) return valider(e);
-    if (fenetre_fichier* f = dialogue_fichier(e)) taper(*f, code);
+    if (code == kTab) {
+        focus_deplacer(e, 1);
+        return Etape::continuer;
+    }
+    if (code == kEntree) return entree(e);
+    if (code == ' ') {
+        if (button* b = dynamic_cast<button*>(objet_focus(e))) return relacher(e, *b);
+        return Etape::continuer;
+    }
+    if (f) taper(e, *f, code);
     if (e.mode == Mode::remplacer || e.mode == Mode::quitter) {
         if (code == 'o' || code == 'O') return valider(e);
         if (code == 'n' || code == 'N') dialogue_fermer(e);
@@ -277,7 +418,8 @@ bool ouvrir_fichier(Editeur& e, const char* nom) {
     e.m.remplacer(o.grille);
     e.m.enregistre();
     e.fichier = nom;
-    e.format = o.format;
+    // Ctrl+S writes what the name says, whatever the file held.
+    e.format = FormatDuNom(nom).value_or(o.format);
     dire_fichier(e, textes::ouvert, nom);
     rafraichir(e);
     return true;

@@ -6,6 +6,7 @@
 // numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "commun/couleurs.h"
@@ -26,6 +27,10 @@ inline constexpr int couleur_grille = 15;   // the game's white lines
 inline constexpr int couleur_vie = 15;      // the game's white circles
 inline constexpr int couleur_curseur = 14;  // the cursor cell's frame, yellow
 inline constexpr int couleur_texte_fenetre = 0;
+inline constexpr int couleur_focus = 14;        // the frame of where the keys go, yellow
+inline constexpr int couleur_fond_fenetre = 3;  // a dialog's body, cyan: the frame's erasing colour
+inline constexpr int couleur_avis = 4;          // a dialog's warning, red on the cyan
+inline constexpr int16_t marge_focus = 2;       // the frame's lines 2 and 3 pixels outside
 
 inline constexpr Point titre{8, 6};
 inline constexpr int16_t trait_titre_y = 18;
@@ -93,13 +98,19 @@ inline constexpr int16_t marque_bas = 458;
 inline constexpr int couleur_courbe = 10;        // light green bars
 inline constexpr int couleur_marque = 14;        // yellow: the generation shown's bars and mark
 
-// The help panel and the dialogs, drawn over the grid.
-inline constexpr Point panneau{60, 70};
-inline constexpr int16_t panneau_l = 360;  // its saved area must stay under 64 KiB
-inline constexpr int16_t panneau_h = 236;
+// The help panel and the dialogs, drawn over the grid. The panel shows as
+// many lines of keys as fit above its foot line, which tells its page; the
+// keys go on over as many pages as they need.
+inline constexpr Point panneau{92, 48};
+inline constexpr int16_t panneau_l = 456;  // its saved area must stay under 64 KiB: 229 bytes a row
+inline constexpr int16_t panneau_h = 282;  // 283 rows: 64 811 bytes
 inline constexpr int16_t panneau_ligne_dx = 12;
 inline constexpr int16_t panneau_ligne_dy = 24;
 inline constexpr int16_t interligne = 12;
+inline constexpr int16_t panneau_pied_dy = 22;   // the foot's separating line, above the bottom
+inline constexpr int16_t panneau_lignes =  // lines of keys a page
+    (panneau_h - panneau_ligne_dy - panneau_pied_dy) / interligne;
+inline constexpr size_t panneau_colonnes = (panneau_l - 2 * panneau_ligne_dx) / 8;  // a line's
 
 inline constexpr Rect dialogue{100, 90, 420, 300};  // open and save
 inline constexpr Point dialogue_nom_libelle{116, 124};
@@ -107,6 +118,8 @@ inline constexpr Point dialogue_nom{116, 136};         // the name field, 29 cha
 inline constexpr Point dialogue_liste_libelle{116, 166};
 inline constexpr Point dialogue_liste{116, 178};       // the combo list
 inline constexpr Point dialogue_suite{260, 178};       // the catalogue's next ten
+inline constexpr Point dialogue_avis{116, 242};        // the save's warning, two lines
+inline constexpr Rect zone_avis{108, 240, 412, 263};   // cleared before it is written
 inline constexpr Rect question{140, 170, 440, 270};    // replace, quit
 inline constexpr Point question_ligne{156, 202};
 inline constexpr Rect message{116, 164, 464, 266};     // why a file was refused

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "affichage.h"
+#include "clavier.h"
 #include "commandes.h"
 #include "courbe.h"
 #include "dessin.h"
@@ -62,6 +63,15 @@ void touche_normale(Editeur& e, int code) {
         case kEchap:
             if (e.m.en_marche()) return arreter(e);
             return quitter_demander(e);
+        // The panel's controls (clavier.h).
+        case '1':
+        case '2':
+        case '3':
+        case '4': return choisir_vitesse(e, int16_t(code - '1'));
+        case 'v':
+        case 'V': return basculer_arret(e);
+        case 'g':
+        case 'G': return graine_entrer(e);
         default: return;
     }
 }
@@ -71,8 +81,9 @@ Etape touche(Editeur& e) {
     bool etendue = code == 0;
     if (etendue) code = getch();
     if (e.mode != Mode::normal) return dialogue_touche(e, code, etendue);
-    if (touche_motif(e, code, etendue)) return Etape::continuer;  // r, f, F, Shift+arrows
-    if (etendue) touche_etendue(e, code);
+    if (e.clavier_graine) graine_touche(e, code, etendue);  // the seed's field takes every key
+    else if (touche_motif(e, code, etendue)) return Etape::continuer;  // r, f, F, Shift+arrows
+    else if (etendue) touche_etendue(e, code);
     else touche_normale(e, code);
     return Etape::continuer;
 }
@@ -81,6 +92,7 @@ Etape touche(Editeur& e) {
 // while it asks ends.
 Etape fermeture(Editeur& e) {
     if (e.mode == Mode::quitter) return Etape::fin;
+    graine_quitter(e);
     if (e.mode != Mode::normal) dialogue_fermer(e);
     quitter_demander(e);
     return Etape::continuer;
@@ -95,6 +107,7 @@ void pas_normal(Editeur& e, const commun::Lecture& l) {
     if (e.tenu.bt != nullptr) return suivre_bouton(e, l);
     if (e.m.trait_en_cours()) return grille_suivre(e, l);
     if (!l.appui_gauche && !l.appui_droit) return;
+    graine_quitter(e);  // a press takes the keys back from « Graine »
     if (grille_appui(e, l)) return;
     if (l.appui_gauche) panneau_clic(e);
 }
@@ -148,6 +161,7 @@ void init_dialogues(Editeur& e) {
         f->mettre_saisie("");
         f->suite.init(d::dialogue_suite.x, d::dialogue_suite.y, textes::suite, 0, 1);
         f->avec_suite = false;
+        f->mettre_avis("", "");
     }
     e.dlg_ouvrir.libelle_liste = textes::catalogue;
     e.dlg_sauver.libelle_liste = textes::format;
@@ -172,6 +186,9 @@ void editeur_init(Editeur& e) {
     e.graine.init(d::graine.x, d::graine.y, d::masque_graine, "", 0, 1);
     init_dialogues(e);
     e.mode = Mode::normal;
+    e.focus = -1;
+    e.clavier_graine = e.graine_neuve = false;
+    e.graine_avant[0] = '\0';
     e.boutons_avant = 0;
     e.tenu = commun::Poussoir{nullptr};
     e.fichier.clear();

@@ -33,6 +33,10 @@ struct Editeur {
     fenetre_message dlg_message;
 
     Mode mode;
+    int16_t focus;             // the open dialog's widget that takes the keys (focus.h)
+    bool clavier_graine;       // the keys type into « Graine » (g), until Escape
+    bool graine_neuve;         // the next digit typed there replaces what it shows
+    char graine_avant[sizeof(text::txt)];  // what it showed at g or at the last Enter: Escape's
     int16_t boutons_avant;
     commun::Poussoir tenu;
 

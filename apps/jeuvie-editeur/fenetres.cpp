@@ -3,27 +3,69 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "dessin.h"
+#include "perso/mouse_v2.h"
+#include "platform/graphics.h"
 #include "disposition.h"
 #include "perso/gui_v2/copie.h"
 #include "textes.h"
 
 namespace d = disposition;
 
+namespace {
+
+bool suite_d_entree(size_t i) {
+    return i < std::size(textes::aide_lignes) && std::strncmp(textes::aide_lignes[i], "  ", 2) == 0;
+}
+
+}  // namespace
+
+std::vector<size_t> debuts_des_pages(size_t lignes) {
+    const size_t n = std::size(textes::aide_lignes);
+    std::vector<size_t> debuts{0};
+    while (n - debuts.back() > lignes) {
+        size_t fin = debuts.back() + lignes;
+        while (suite_d_entree(fin) && fin > debuts.back() + 1) --fin;  // an entry whole on the next
+        debuts.push_back(fin);
+    }
+    debuts.push_back(n);
+    return debuts;
+}
+
+int16_t panneau_touches::pages() const {
+    return int16_t(debuts_des_pages(d::panneau_lignes).size() - 1);
+}
+
+void panneau_touches::tourner(int16_t n) {
+    page = int16_t(((page + n) % pages() + pages()) % pages());
+    tracer();
+}
+
 void panneau_touches::tracer() {
     // The panel is filled up to its outline: on the grid the fill would stop
     // at every circle and line, so its place is cleared first (view has
     // saved what lay there).
-    commun::vider_zone({obtenir_x(), obtenir_y(), int16_t(obtenir_x() + obtenir_largeur()),
-                        int16_t(obtenir_y() + obtenir_hauteur())});
+    int16_t x0 = obtenir_x(), y0 = obtenir_y();
+    int16_t x2 = int16_t(x0 + obtenir_largeur()), y2 = int16_t(y0 + obtenir_hauteur());
+    commun::vider_zone({x0, y0, x2, y2});
     aide::tracer();
-    int16_t x = int16_t(obtenir_x() + d::panneau_ligne_dx), y = int16_t(obtenir_y() + d::panneau_ligne_dy);
-    for (const char* ligne : textes::aide_lignes) {
-        commun::ecrire({x, y}, d::couleur_texte_fenetre, ligne);
+    std::vector<size_t> debuts = debuts_des_pages(d::panneau_lignes);
+    page = std::clamp<int16_t>(page, 0, int16_t(pages() - 1));
+    int16_t x = int16_t(x0 + d::panneau_ligne_dx), y = int16_t(y0 + d::panneau_ligne_dy);
+    for (size_t i = debuts[size_t(page)]; i < debuts[size_t(page) + 1]; ++i) {
+        commun::ecrire({x, y}, d::couleur_texte_fenetre, textes::aide_lignes[i]);
         y = int16_t(y + d::interligne);
     }
+    int16_t pied = int16_t(y2 - d::panneau_pied_dy);
+    commun::tracer_trait(x0 + 1, pied, x2 - 1, pied, d::couleur_texte_fenetre);
+    char texte[kLigneFenetre * 2];
+    const char* pied_texte = page + 1 < pages() ? textes::aide_pied : textes::aide_pied_fin;
+    std::snprintf(texte, sizeof texte, pied_texte, page + 1, int(pages()));
+    commun::ecrire({x, int16_t(pied + 7)}, d::couleur_texte_fenetre, texte);
 }
 
 void fenetre_fichier::tracer() {
@@ -33,6 +75,22 @@ void fenetre_fichier::tracer() {
     nom.tracer();
     liste.tracer();
     if (avec_suite) suite.tracer();
+    tracer_avis();
+}
+
+void fenetre_fichier::mettre_avis(const std::string& l1, const std::string& l2) {
+    copie(avis[0], l1.c_str());
+    copie(avis[1], l2.c_str());
+}
+
+void fenetre_fichier::tracer_avis() {
+    CacheMouse();
+    setfillstyle(SOLID_FILL, d::couleur_fond_fenetre);
+    bar(d::zone_avis.x1, d::zone_avis.y1, d::zone_avis.x2, d::zone_avis.y2);
+    AfficheMouse();
+    for (int i = 0; i < 2; ++i)
+        commun::ecrire({d::dialogue_avis.x, int16_t(d::dialogue_avis.y + d::interligne * i)},
+                       d::couleur_avis, avis[i]);
 }
 
 void fenetre_fichier::mettre_saisie(const std::string& s) {

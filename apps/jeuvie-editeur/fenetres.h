@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "perso/gui_v2.h"
 
@@ -14,10 +16,20 @@ constexpr size_t kLigneQuestion = 34;  // characters of a question's line inside
 constexpr size_t kLigneFenetre = 40;   // characters of a refusal's line inside its window
 constexpr int kLignesMessage = 3;      // lines of a refusal
 
+// The help panel, a page of the keys at a time: as many entries as fit,
+// then its foot, which tells the page and how to turn it.
 class panneau_touches : public aide {
 public:
-    void tracer() override;  // the yellow panel, then the keys in black
+    void tracer() override;    // the yellow panel, then the page's keys in black, then its foot
+    int16_t pages() const;     // at least 1
+    void tourner(int16_t n);   // n pages on (back when negative), round the last; redrawn
+    int16_t page = 0;          // shown, from 0
 };
+
+// Where each page of the help begins in textes::aide_lignes, then its end:
+// pages of lignes lines at most, an entry's following lines (two blanks
+// first) never the first of a page.
+std::vector<size_t> debuts_des_pages(size_t lignes);
 
 // The open and save dialogs: the window with its two buttons, the labels,
 // the name field and the combo list (and "Suite" when the list has more).
@@ -28,7 +40,10 @@ public:
     void tracer() override;
     void mettre_saisie(const std::string& s);  // the whole name; its end into the field, no redraw
     bool editer_nom();                         // a click on the field runs its edit; true if it did
+    void mettre_avis(const std::string& l1, const std::string& l2);  // the warning; no redraw
+    void tracer_avis();                        // the warning's zone, cleared, then its lines
     std::string saisie;
+    char avis[2][kLigneFenetre + 1];           // the save's warning, "" when none
     text nom;
     combolist liste;
     button suite;

@@ -1,5 +1,5 @@
 // historique: the editor's undo and redo, one whole state a change. A state
-// is small (two grids and a generation), so whole copies are kept rather than
+// is small (two grids, a generation and a flag), so whole copies are kept rather than
 // differences: an undo is one copy back, whatever the change was.
 // Limitation: the oldest changes are dropped past kProfondeur.
 #pragma once
@@ -16,6 +16,7 @@ struct Etat {
     int16_t grille[kCellules];  // the grid shown
     int16_t depart[kCellules];  // the start pattern: the grid at generation 0
     int32_t generation;         // of the grid shown
+    bool de_graine;             // the start is a seed's (h, « Graine »), as a random game's
 };
 
 class Historique {

@@ -22,9 +22,13 @@ const Programme kEditeur = {
     "un départ au hasard comme le jeu (JEUVIE_CLOCK donne celui de cette heure).\n"
     "Ctrl+O ouvre un fichier ou un motif du catalogue, Ctrl+S enregistre, F2\n"
     "enregistre sous un autre nom ou un autre format (celui du jeu, RLE, .cells,\n"
-    "Life 1.06). F1 montre les touches ; Échap arrête, ferme ou demande s'il faut\n"
-    "quitter. La ligne d'état donne la génération, la population et le destin du\n"
-    "départ. FICHIER, s'il est donné, est ouvert au départ.\n",
+    "Life 1.06 ; le format suit le nom : .rle, .cells, .lif ou .life, sinon celui\n"
+    "du jeu). 1 à 4 choisissent la vitesse, v coche « Arrêt si vide », g tape une\n"
+    "graine ; dans un dialogue, Tab et Maj+Tab vont d'un champ à l'autre, les\n"
+    "flèches choisissent dans la liste. F1 montre les touches ; Échap arrête,\n"
+    "ferme ou demande s'il faut quitter. La ligne d'état donne la génération, la\n"
+    "population et le destin du départ. FICHIER, s'il est donné, est ouvert au\n"
+    "départ.\n",
     true,
     nullptr,
     "FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"

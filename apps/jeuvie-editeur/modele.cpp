@@ -26,6 +26,7 @@ void Modele::init() {
     InitGrille(e_.depart);
     InitGrille(sauve_);
     e_.generation = 0;
+    e_.de_graine = false;
     histo_.vider();
     trait_ = trait_note_ = false;
     marche_ = false;
@@ -45,6 +46,7 @@ void Modele::changer_fin() {
     bool depart_change = std::memcmp(e_.depart, e_.grille, sizeof e_.grille) != 0;
     CopieVie(e_.depart, e_.grille);
     e_.generation = 0;
+    e_.de_graine = false;
     if (depart_change) nouveau_depart();
 }
 
@@ -86,6 +88,7 @@ void Modele::hasard(int32_t horloge) {
     changer_debut();
     DepartDeGraine(horloge, e_.grille);
     changer_fin();
+    e_.de_graine = true;
 }
 
 void Modele::remplacer(const int16_t* table) {
@@ -134,6 +137,8 @@ bool Modele::refaire() {
     if (std::memcmp(depart, e_.depart, sizeof depart) != 0) nouveau_depart();
     return true;
 }
+
+Partie Modele::partie() const { return e_.de_graine ? Partie::hasard : Partie::chargee; }
 
 bool Modele::modifie() const { return std::memcmp(sauve_, e_.grille, sizeof sauve_) != 0; }
 

@@ -10,7 +10,9 @@
 // An edit of the grid at a later generation makes that grid the new start,
 // at generation 0: the fate shown is always the fate of what was drawn.
 // A random start is the game's for a clock value given (regle/graine.h): it
-// reads neither the clock nor the environment.
+// reads neither the clock nor the environment. The game would play such a
+// start as a random game; any other (drawn, opened, changed) it would play
+// from its file, at menu choice 1.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "historique.h"
 #include "regle/destin.h"
 #include "regle/formats/formats.h"
+#include "texte_destin.h"
 #include "transformations.h"
 
 enum class Vitesse : int16_t { jeu, demi, dixieme, maximale };  // 2.2 s, 0.5 s, 0.1 s, several a frame
@@ -36,6 +39,7 @@ class Modele {
     const Destin& destin() const { return destin_; }
     // the start's generation g at [g], g from 0 to DerniereGeneration(destin())
     const std::vector<int16_t>& populations() const { return populations_; }
+    Partie partie() const;  // how the game would play the start: its seed's or its file's
     int16_t cellule(int16_t c) const { return e_.grille[c]; }
 
     // Edits, each one undoable change (a stroke is one change in all).

@@ -33,6 +33,12 @@ void TexteDestin(const Destin& d, char* texte) {
     fin(d, texte + k, kTailleTexte - size_t(k));
 }
 
+void TexteJeu(const Destin& d, Partie p, char* texte) {
+    if (p == Partie::hasard) return TexteJeu(d, texte);
+    std::snprintf(texte, kTailleTexte, "depuis un fichier (choix 1), le jeu montrerait %d images",
+                  int(d.images) + 1);
+}
+
 void TexteJeu(const Destin& d, char* texte) {
     std::snprintf(texte, kTailleTexte, "le jeu montrerait %d images, %s", int(d.images) + 1,
                   d.offre ? "puis l'offre de sauvegarde" : "sans offre de sauvegarde");

@@ -60,8 +60,12 @@ inline constexpr const char* ouvert = "Ouvert : ";
 inline constexpr const char* rien_a_annuler = "Rien \x85" " annuler";
 inline constexpr const char* rien_a_refaire = "Rien \x85" " refaire";
 inline constexpr const char* hors_grille = "Le motif sortirait de la grille";
+inline constexpr const char* graine_clavier =
+    "Graine : des chiffres, Entr\x82" "e tire le d\x82" "part, \x90" "chap sort";
 
-// The help panel.
+// The help panel: every key, a line of at most disposition::panneau_colonnes
+// characters each; a line that begins with two blanks goes on with the one
+// above it, and the panel's pages never part them.
 inline constexpr const char* aide_titre = "Touches";
 inline constexpr const char* aide_lignes[] = {
     "Clic gauche : poser ou \x82" "ter une cellule",
@@ -78,11 +82,24 @@ inline constexpr const char* aide_lignes[] = {
     "  fermer, quitter",
     "Graine : une heure de l'horloge (en s),",
     "  le d\x82" "part que le jeu y tire",
-    "Dans un dialogue : Entr\x82" "e valide,",
+    // The panel's controls by their keys, and the keys of the dialogs.
+    "1 2 3 4 : vitesse, de 2,2 s (le jeu) \x85" " maximale",
+    "v : cocher ou d\x82" "cocher \"Arr\x88" "t si vide\"",
+    "g : taper une graine, Entr\x82" "e tire son d\x82" "part,",
+    "  \x90" "chap rend les touches \x85" " la grille",
+    "Dans un dialogue : Tab, Maj+Tab : champ, liste,",
+    "  bouton suivant ou pr\x82" "c\x82" "dent (cadre jaune) ;",
+    "  fl\x8A" "ches haut, bas : choisir dans la liste ;",
+    "  Entr\x82" "e : le bouton encadr\x82" ", sinon valider ;",
     "  Retour arri\x8A" "re efface, \x90" "chap ferme",
+    "Dans l'aide : Tab, Maj+Tab, fl\x8A" "ches : les pages",
     "r : quart de tour   Maj+fl\x8A" "ches : d\x82" "placer",
     "f, F : miroir gauche-droite, haut-bas",
 };
+// The help panel's foot: its page and how to turn it (page, pages).
+inline constexpr const char* aide_pied = "Page %d/%d   Tab ou clic : page suivante";
+inline constexpr const char* aide_pied_fin =
+    "Page %d/%d   Tab : page 1   clic ou \x90" "chap : fermer";
 
 // The dialogs.
 inline constexpr const char* ouvrir_titre = "Ouvrir un motif";
@@ -92,6 +109,10 @@ inline constexpr const char* nom_fichier = "Nom du fichier :";
 inline constexpr const char* catalogue = "Catalogue :";
 inline constexpr const char* format = "Format :";
 inline constexpr const char* suite = "Suite";
+// The save dialog's warning when the format chosen is not the one the name's
+// extension says: "Le nom annonce RLE," then "le format choisi est jeuvie".
+inline constexpr const char* avis_nom = "Le nom annonce ";
+inline constexpr const char* avis_choix = "le format choisi est ";
 inline constexpr const char* remplacer_titre = "Remplacer ?";
 inline constexpr const char* oui = "Oui";
 inline constexpr const char* non = "Non";

@@ -491,7 +491,8 @@ TEST_F(EditeurFichiers, ALongNameTypedIsSavedWhole) {
     EXPECT_EQ(std::string(e.dlg_sauver.nom.txt), nom.substr(nom.size() - 29));
     touche(kEntree);
     EXPECT_EQ(e.mode, Mode::normal);
-    EXPECT_EQ(read_file(nom), EcrireMotif(grille({cell(2, 2)}).data(), FormatMotif::Jeuvie));
+    EXPECT_EQ(read_file(nom), EcrireMotif(grille({cell(2, 2)}).data(), FormatMotif::Rle))
+        << "a name in .rle is saved as RLE";
     EXPECT_EQ(std::string(e.fichier), nom);
 }
 

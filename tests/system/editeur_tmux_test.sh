@@ -9,7 +9,10 @@
 # a single cell's fate « meurt à la génération 1 ». Shift and an arrow (as
 # tmux sends it) moves the whole pattern and r turns it: the row saved again
 # is the file's; the cell moved up to row 0 and once more is refused, said in
-# the status. Escape asks to quit and Enter ends the editor with status 0.
+# the status. In the save dialog the terminal's back-tab (Shift+Tab, ESC [ Z)
+# takes the keys round from the name to « Annuler », whose Enter saves
+# nothing; the name ending in .rle then saves RLE. Escape asks to quit and
+# Enter ends the editor with status 0.
 # Every wait is for something the pane shows or a file, bounded only
 # against a hang.
 # Usage: editeur_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
@@ -104,6 +107,40 @@ move_and_turn() {
         fail "$1: Shift+Right, r, Ctrl+S: rangee.txt holds \"$(cat "$dir/rangee.txt")\", want \"528 567 606 \""
 }
 
+# pane_hides TEXT: the pane no longer shows TEXT within the limit
+pane_hides() {
+    for ((i = 0; i < limit * 10; ++i)); do
+        T capture-pane -t t -p 2>/dev/null | grep -q -- "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# back_tab_and_rle NAME: F2 (the name rangee.txt), Shift+Tab and Enter close
+# the dialog with nothing saved; F2 again, the name's end made .rle, Enter
+# writes RLE.
+back_tab_and_rle() {
+    local dir=$work/$1
+    T send-keys -t t F2
+    pane_shows "Nom du fichier" || { fail "$1: F2 opened no save dialog"; return; }
+    T send-keys -t t BTab Enter
+    pane_hides "Nom du fichier" || { fail "$1: Shift+Tab then Enter left the dialog open"; return; }
+    ! pane | grep -q "Remplacer" || fail "$1: Shift+Tab then Enter asked to replace: it did not reach « Annuler »"
+    [ ! -e "$dir/rangee.rle" ] && [ "$(cat "$dir/rangee.txt")" = "565 566 567 " ] ||
+        fail "$1: Shift+Tab then Enter saved something: Shift+Tab did not reach « Annuler »"
+    T send-keys -t t F2
+    pane_shows "Nom du fichier" || { fail "$1: F2 opened no save dialog"; return; }
+    T send-keys -t t BSpace BSpace BSpace
+    T send-keys -t t -l "rle"
+    T send-keys -t t Enter
+    if wait_file "$dir/rangee.rle"; then
+        [ "$(head -1 "$dir/rangee.rle")" = "x = 39, y = 29, rule = B345678/S2:P39,29" ] ||
+            fail "$1: rangee.rle is not RLE: $(cat "$dir/rangee.rle")"
+    else
+        fail "$1: a name in .rle and Enter wrote no rangee.rle"
+    fi
+}
+
 # quit NAME: Escape asks, Enter answers yes, the editor ends with status 0.
 quit() {
     local dir=$work/$1
@@ -133,6 +170,7 @@ if draw_and_save small; then
     for ((k = 0; k <= 14; ++k)); do T send-keys -t t S-Up; done
     pane_shows "Le motif sortirait de la grille" ||
         fail "80 x 25: a move off the board is not said: $(pane | tail -8)"
+    back_tab_and_rle small
 fi
 quit small
 

@@ -11,7 +11,10 @@
 # (bgolly, rule B345678/S2:P39,29) computes from it, cell for cell, and the
 # status line counts it; at the third, F2 saves it under another name, and
 # bgolly's third generation of the saved start has the same shape. Ctrl+R
-# brings the start back; Escape then Enter ends the editor with status 0.
+# brings the start back. F2 again: Shift+Tab takes the dialog's yellow frame
+# from the name round to « Annuler », whose Enter saves nothing; then the
+# name ended in .cells saves plaintext. Escape then Enter ends the editor
+# with status 0.
 # Every wait is for something the window shows or a file, bounded only
 # against a hang, so a loaded machine passes as an idle one does.
 # Usage: editeur_xvfb_test.sh <path-of-jeuvie> <build-dir>.
@@ -203,6 +206,37 @@ done
 # --- back to the start, then Escape asks and Enter answers yes: status 0 ------------------
 xdotool key ctrl+r
 until_shown 06-back cells_are 06-back "$start" || fail "Ctrl+R: the grid shows $(cells_of 06-back), want $start"
+# --- the save dialog by its keys: Shift+Tab, then the format the name says ----------
+# « Annuler » of the save dialog spans (263, 270) to (334, 285): its frame's
+# lines stand 2 and 3 pixels outside, (261, 268) to (336, 287) and one out.
+framed_cancel() {
+    local x y
+    for x in 261 280 300 336; do
+        for y in 267 268 287 288; do [ "$(rgb "$1" $x $y)" = "255 255 85" ] || return 1; done
+    done
+    [ "$(rgb "$1" 114 134)" = "0 170 170" ]  # the name field's frame gone
+}
+closed_on_start() { ! dialog_open "$1" && cells_are "$1" "$start"; }
+xdotool key F2
+until_shown 07-dialog dialog_open 07-dialog || fail "F2: no save dialog"
+xdotool key shift+Tab
+until_shown 08-cancel framed_cancel 08-cancel ||
+    fail "Shift+Tab: no yellow frame around « Annuler »: $(rgb 08-cancel 280 268)"
+xdotool key Return
+until_shown 09-closed closed_on_start 09-closed ||
+    fail "Enter on « Annuler »: the dialog did not close on the start (a question asked?)"
+xdotool key F2
+until_shown 10-dialog dialog_open 10-dialog || fail "F2: no save dialog"
+xdotool type --delay 40 ".cells"
+xdotool key Return
+if wait_for_file "$work/gen3.cells"; then
+    [ "$(grep -cxE '[.O]{39}' "$work/gen3.cells")" = 29 ] && [ "$(wc -l <"$work/gen3.cells")" = 29 ] ||
+        fail "gen3.cells is not 29 rows of 39 . and O: $(head -3 "$work/gen3.cells")"
+    [ "$("$motif" "$work/gen3.cells" | xargs)" = "$start" ] || fail "gen3.cells does not hold the start"
+else
+    fail "a name in .cells and Enter wrote no gen3.cells"
+fi
+
 xdotool key Escape
 xdotool key Return
 xvfb_program_status

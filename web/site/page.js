@@ -208,6 +208,7 @@
       return push(KEY, key.toLowerCase().charCodeAt(0) - 96);
     }
     if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return false;
+    if (key === 'Tab' && event.shiftKey) return push(EXTENDED, 15);  // the PC's Shift+Tab
     if (key in PLAIN_KEYS) return push(KEY, PLAIN_KEYS[key]);
     if (event.shiftKey && key in SHIFTED_ARROWS) return push(EXTENDED, SHIFTED_ARROWS[key]);
     if (key in EXTENDED_KEYS) return push(EXTENDED, EXTENDED_KEYS[key]);

@@ -1,7 +1,8 @@
 // The editor's page in headless Chromium: a pattern drawn and saved there
 // loads in the game's page with choice 1; "Lien" puts the start pattern in
 // the address and copies it; a #motif= address opens its pattern; a bad one
-// is refused without harm.
+// is refused without harm; Shift+Tab takes the save dialog's frame back to
+// « Annuler », and a name in .rle saves RLE.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -237,5 +238,37 @@ test('Shift and the arrows move the pattern, r turns it, and the curve marks the
   shown = await screen(page);
   assert.equal(px(8, 457), 0, 'generation 1 marked further right');
   assert.equal(px(8, 453), 10, 'generation 0\'s bar light green');
+  assert.deepEqual(site.errors, []);
+});
+
+// « Annuler » of the save dialog spans (263, 270) to (334, 285); the yellow
+// frame of the keys stands 2 and 3 pixels outside it.
+function cancelFramed(pixels) {
+  const wrong = [];
+  for (const m of [2, 3]) {
+    for (let x = 263 - m; x <= 334 + m; x++)
+      for (const y of [270 - m, 285 + m]) if (pixels[y * 640 + x] !== 14) wrong.push(`${x},${y}`);
+  }
+  return wrong;
+}
+
+test('Shift+Tab takes the save dialog\'s frame to « Annuler »; a name in .rle saves RLE', async () => {
+  const page = await openEditor();
+  await page.keyboard.press('x');  // the centre cell
+  await page.keyboard.press('F2');
+  await page.waitForTimeout(300);
+  await page.keyboard.type('croix.rle');
+  await page.keyboard.press('Shift+Tab');
+  await page.waitForTimeout(300);
+  assert.deepEqual(cancelFramed(await screen(page)).slice(0, 10), []);
+  await page.keyboard.press('Enter');  // « Annuler »: nothing saved
+  await page.waitForTimeout(300);
+  assert.equal(await programFile(page, 'croix.rle'), null);
+  await page.keyboard.press('F2');
+  await page.waitForTimeout(300);
+  await page.keyboard.type('croix.rle');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.getElementById('liste').textContent.includes('croix.rle'));
+  assert.match(await programFile(page, 'croix.rle'), /^x = 39, y = 29, rule = B345678\/S2:P39,29\n/);
   assert.deepEqual(site.errors, []);
 });

@@ -240,9 +240,10 @@ TEST_F(SdlWindow, KeysArriveAsDosCodes) {
     // F11 is the window's own: it toggles full screen and reaches no one.
     // xdotool types in the background: it lends a key code to é only while
     // it types, so the window must read the keys as they come.
+    // Shift+Tab is the PC's extended key 15, as a terminal's back-tab.
     run("xdotool key --delay 30 a Left Return eacute F11 F11 Delete BackSpace Escape F1 F10"
-        " >/dev/null 2>&1 &");
-    const std::vector<int> expected = {97, 0, 75, 13, 0x82, 0, 83, 8, 27, 0, 59, 0, 68};
+        " Tab shift+Tab >/dev/null 2>&1 &");
+    const std::vector<int> expected = {97, 0, 75, 13, 0x82, 0, 83, 8, 27, 0, 59, 0, 68, 9, 0, 15};
     std::vector<int> codes;
     pump_until([&] {
         while (platform::key_waiting()) codes.push_back(getch());

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"f5", "\x1b[15~", X, 63, 5}, KeyCase{"f6", "\x1b[17~", X, 64, 5},
         KeyCase{"f7", "\x1b[18~", X, 65, 5}, KeyCase{"f8", "\x1b[19~", X, 66, 5},
         KeyCase{"f9", "\x1b[20~", X, 67, 5}, KeyCase{"f10", "\x1b[21~", X, 68, 5},
-        KeyCase{"keypad_enter", "\x1bOM", K, 13, 3},
+        KeyCase{"keypad_enter", "\x1bOM", K, 13, 3}, KeyCase{"shift_tab", "\x1b[Z", X, 15, 3},
         KeyCase{"f11_kept", "\x1b[23~", TermEventKind::fullscreen, 0, 5},
         KeyCase{"f12_kept", "\x1b[24~", TermEventKind::screenshot, 0, 5},
         KeyCase{"ctrl_p_kept", "\x10", TermEventKind::pause, 0, 1},

@@ -7,6 +7,8 @@
 namespace platform::video {
 namespace {
 
+constexpr int kShiftTab = 15;
+
 struct ExtendedKey {
     SDL_Keycode key;
     int scan;
@@ -68,6 +70,11 @@ void deliver_key(const SDL_KeyboardEvent& key) {
         return;
     }
     if (int scan = shifted_arrow_scan(key.keysym); scan >= 0) return input_extended_key(scan);
+    // Shift+Tab is the PC's extended key 15, as a terminal's back-tab is.
+    if (sym == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT)) {
+        input_extended_key(kShiftTab);
+        return;
+    }
     if (int code = plain_code(sym); code >= 0) input_key(code);
     else if (int scan = extended_scan(sym); scan >= 0) input_extended_key(scan);
 }
