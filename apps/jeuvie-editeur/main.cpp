@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
     platform::tell_window_close(true);  // a close asks, as Escape does: edits are not lost
+    platform::tell_pastes(true);        // a paste is a pattern to place, never keys
     commun::demarrer_application("Editeur du jeu de la vie");
     Editeur& editeur = session_editeur();
     editeur_init(editeur);

@@ -60,6 +60,21 @@ inline constexpr const char* ouvert = "Ouvert : ";
 inline constexpr const char* rien_a_annuler = "Rien \x85" " annuler";
 inline constexpr const char* rien_a_refaire = "Rien \x85" " refaire";
 
+// The clipboard (presse_papiers.h): the status's words, a paste's refusals.
+inline constexpr const char* copie_faite = "D\x82" "part copi\x82" " dans le presse-papiers (RLE)";
+inline constexpr const char* copie_impossible = "Copie impossible : ";
+inline constexpr const char* colle = "Motif coll\x82" " au curseur, lu en ";
+inline constexpr const char* colle_deja = "Rien de chang\x82" " : ces cellules vivaient d\x82" "j\x85";
+inline constexpr const char* coller_terminal =
+    "Pour coller ici : le collage du terminal (Ctrl+Maj+V, Maj+Inser)";
+inline constexpr const char* refus_coller = "Collage impossible";
+inline constexpr const char* rien_a_coller = "Rien \x85" " coller : le presse-papiers est vide";
+inline constexpr const char* colle_trop_long = "Texte coll\x82" " trop long (plus de 1 Mo)";
+inline constexpr const char* colle_illisible = "Texte coll\x82" " illisible";
+inline constexpr const char* colle_sans_cellule = "Le texte coll\x82" " n'a aucune cellule vivante";
+inline constexpr const char* colle_deborde =
+    "Le motif sort de la grille, plac\x82" " au curseur : rapprochez-le du milieu";
+
 // The help panel.
 inline constexpr const char* aide_titre = "Touches";
 inline constexpr const char* aide_lignes[] = {
@@ -79,6 +94,9 @@ inline constexpr const char* aide_lignes[] = {
     "  le d\x82" "part que le jeu y tire",
     "Dans un dialogue : Entr\x82" "e valide,",
     "  Retour arri\x8A" "re efface, \x90" "chap ferme",
+    // The clipboard (presse_papiers.h).
+    "c, Ctrl+C : copier le d\x82" "part (RLE)",
+    "Ctrl+V, collage du terminal : coller",
 };
 
 // The dialogs.
