@@ -11,7 +11,9 @@
 # (bgolly, rule B345678/S2:P39,29) computes from it, cell for cell, and the
 # status line counts it; at the third, F2 saves it under another name, and
 # bgolly's third generation of the saved start has the same shape. Ctrl+R
-# brings the start back; Escape then Enter ends the editor with status 0.
+# brings the start back; Ctrl+C puts its RLE on the X clipboard (read back
+# with xclip), and a glider that xclip sets there is placed by Ctrl+V.
+# Escape then Enter ends the editor with status 0.
 # Every wait is for something the window shows or a file, bounded only
 # against a hang, so a loaded machine passes as an idle one does.
 # Usage: editeur_xvfb_test.sh <path-of-jeuvie> <build-dir>.
@@ -203,6 +205,39 @@ done
 # --- back to the start, then Escape asks and Enter answers yes: status 0 ------------------
 xdotool key ctrl+r
 until_shown 06-back cells_are 06-back "$start" || fail "Ctrl+R: the grid shows $(cells_of 06-back), want $start"
+
+# --- the X clipboard: Ctrl+C's text read back, a pattern set there pasted with Ctrl+V --------
+# Ctrl+C puts the start's RLE on the clipboard, jeuvie-motif's RLE of the
+# file saved from it. Then a glider set there by xclip: the grid cleared and
+# the cursor brought back to the centre cell (565, clicked twice), Ctrl+V
+# places it centred, as its reader does, and Ctrl+Z takes it back.
+clipboard_out() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
+copied() { [ "$(clipboard_out)" = "$1" ]; }
+status_says() { "$lecture" texte "$work/$1.rgb" 8 428 60 | grep -q "^$2"; }
+if ! command -v xclip >/dev/null; then
+    echo "skipped: the clipboard's checks (xclip is not installed)"
+elif [ -s "$work/planeur.txt" ]; then
+    want_rle=$("$motif" --to rle "$work/planeur.txt")
+    xdotool key ctrl+c
+    for _ in $(seq 1 $((limit * 10))); do copied "$want_rle" && break; sleep 0.1; done
+    copied "$want_rle" || fail "Ctrl+C: the X clipboard holds \"$(clipboard_out)\", want \"$want_rle\""
+    until_shown 07-copied status_says 07-copied "Départ copié dans le presse-papiers (RLE)" ||
+        fail "Ctrl+C: the status does not say it copied: $("$lecture" texte "$work/07-copied.rgb" 8 428 60)"
+    printf 'x = 3, y = 3\nbo$2bo$3o!\n' | xclip -i -selection clipboard >/dev/null 2>&1
+    xdotool key Delete
+    until_shown 08-cleared cells_are 08-cleared "" || fail "Delete: the grid shows $(cells_of 08-cleared)"
+    click_cell 565
+    click_cell 565
+    until_shown 08-cleared cells_are 08-cleared "" || fail "565 clicked twice: the grid shows $(cells_of 08-cleared)"
+    xdotool key ctrl+v
+    until_shown 09-pasted cells_are 09-pasted "526 566 603 604 605" ||
+        fail "Ctrl+V: the grid shows $(cells_of 09-pasted), want the glider centred, 526 566 603 604 605"
+    for c in 526 566 603 604 605; do expect_cell 09-pasted "$c" 1; done
+    status_says 09-pasted "Motif collé au curseur, lu en RLE" ||
+        fail "Ctrl+V: the status reads $("$lecture" texte "$work/09-pasted.rgb" 8 428 60)"
+    xdotool key ctrl+z
+    until_shown 10-undone cells_are 10-undone "" || fail "Ctrl+Z after the paste: the grid shows $(cells_of 10-undone)"
+fi
 xdotool key Escape
 xdotool key Return
 xvfb_program_status
