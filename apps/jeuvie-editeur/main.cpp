@@ -24,7 +24,9 @@ const Programme kEditeur = {
     "enregistre sous un autre nom ou un autre format (celui du jeu, RLE, .cells,\n"
     "Life 1.06). F1 montre les touches ; Échap arrête, ferme ou demande s'il faut\n"
     "quitter. La ligne d'état donne la génération, la population et le destin du\n"
-    "départ. FICHIER, s'il est donné, est ouvert au départ.\n",
+    "départ. FICHIER, s'il est donné, est ouvert au départ.\n"
+    "c (ou Ctrl+C) copie le départ en RLE ; Ctrl+V (ou le collage du terminal)\n"
+    "colle un motif au curseur.\n",
     true,
     nullptr,
     "FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"
