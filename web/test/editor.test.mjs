@@ -181,7 +181,8 @@ test('a paste event places its pattern at the cursor, and Ctrl+C copies the star
   await page.keyboard.press('Control+C');
   await page.waitForFunction((want) => navigator.clipboard.readText().then((t) => t === want),
                              await startRle(page));
-  assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^x = 39, y = 29, rule = B345678\/S2:P39,29\n13\$19bo\$20bo\$18b3o!/);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+               'x = 39, y = 29, rule = B345678/S2:P39,29\n13$19bo$20bo$18b3o!\n');
 
   // The clipboard's own text, by Ctrl+V, after Delete cleared the grid: a
   // plaintext row, centred.
@@ -191,6 +192,28 @@ test('a paste event places its pattern at the cursor, and Ctrl+C copies the star
   await page.waitForTimeout(300);
   await expectGrid(page, [564, 565, 566]);
   assert.deepEqual(site.errors, []);
+});
+
+// Without the clipboard's API the copy goes through the browser's copy
+// command, whose copy event carries the text: another page reads it back.
+test('without the clipboard\'s API Ctrl+C still copies, through the copy command', async () => {
+  const page = await site.newPage();
+  await page.addInitScript(() => Object.defineProperty(navigator, 'clipboard', {value: undefined}));
+  await page.goto(site.url('editeur.html#motif=' + encodeURIComponent(GLIDER)));
+  await page.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+  await page.waitForTimeout(300);
+  const reader = await site.newPage();
+  await reader.context().grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url('')});
+  await reader.goto(site.url('index.html'));
+  await reader.evaluate(() => navigator.clipboard.writeText('avant'));
+  await page.bringToFront();
+  await page.focus('#canvas');
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(300);
+  await reader.bringToFront();
+  assert.equal(await reader.evaluate(() => navigator.clipboard.readText()),
+               'x = 39, y = 29, rule = B345678/S2:P39,29\n13$19bo$20bo$18b3o!\n');
+  assert.doesNotMatch(await page.textContent('#etat'), /ne laisse pas/);
 });
 
 test('on a phone « Coller » pastes the clipboard\'s pattern, and shows only on the editor\'s page', async () => {
