@@ -27,6 +27,22 @@ mergeInto(LibraryManager.library, {
     JeuvieIO.paused(paused !== 0);
   },
 
+  jeuvie_canvas_pastes: function (taken) {
+    JeuvieIO.takesPastes(taken !== 0);
+  },
+
+  jeuvie_canvas_copy: function (text) {
+    JeuvieIO.copy(UTF8ToString(text));
+  },
+
+  jeuvie_paste_length: function () {
+    return JeuvieIO.pastes.length ? lengthBytesUTF8(JeuvieIO.pastes[0]) : -1;
+  },
+
+  jeuvie_paste_take: function (out, size) {
+    stringToUTF8(JeuvieIO.pastes.shift(), out, size);
+  },
+
   jeuvie_event_next: function (fields) {
     return JeuvieIO.nextEvent(fields);
   },

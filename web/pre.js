@@ -10,6 +10,8 @@
 // - Screen: the canvas shows each presented picture; the key and mouse events
 //   of the page wait in a queue for the backend's pump. The page also hears
 //   the text screen's words as they change, and whether the program is paused.
+// - Clipboard: the page hears what the program copies and whether it takes
+//   pastes; a paste waits whole in its own queue, announced by an event.
 // - Standard input: with the stdio console only (the window console reads
 //   the canvas's keys itself), the lines the page edits and echoes while the
 //   canvas is closed, as the old PC's console echoed them.
@@ -36,6 +38,7 @@ var JeuvieIO = (function () {
     filesChanged: false,
     syncing: false,
     notices: [],         // lines for standard error once the program starts
+    pastes: [],          // texts pasted, each announced by an event of kind 8
   };
 
   // --- files -------------------------------------------------------------------
@@ -141,6 +144,16 @@ var JeuvieIO = (function () {
       wake();
     }
   };
+
+  // A paste, whole, for the program (canvas.cpp takes it with its event).
+  var PASTE = 8;
+  io.pushPaste = function (text) {
+    io.pastes.push(text);
+    io.pushEvent(PASTE);
+  };
+
+  io.takesPastes = function (taken) { call('onPastes', taken); };
+  io.copy = function (text) { call('onCopy', text); };
 
   io.nextEvent = function (fields) {
     var e = io.events.shift();

@@ -13,6 +13,7 @@
 #include "dialogues.h"
 #include "disposition.h"
 #include "panneau.h"
+#include "presse_papiers.h"
 #include "regle/grille.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr int kEntree = 13, kEchap = 27, kEspace = 32;
 constexpr int kCtrlO = 15, kCtrlR = 18, kCtrlS = 19, kCtrlY = 25, kCtrlZ = 26;
 constexpr int kHaut = 72, kBas = 80, kGauche = 75, kDroite = 77, kF1 = 59, kF2 = 60, kSuppr = 83;
+constexpr int kCtrlC = 3, kCtrlV = 22;  // the clipboard's (presse_papiers.h)
 
 int64_t maintenant() {
     using namespace std::chrono;
@@ -60,6 +62,11 @@ void touche_normale(Editeur& e, int code) {
         case 'H': return au_hasard(e);
         case kCtrlO: return ouvrir_dialogue(e);
         case kCtrlS: return sauver(e);
+        // The clipboard (presse_papiers.h).
+        case kCtrlC:
+        case 'c':
+        case 'C': return copier(e);
+        case kCtrlV: return coller_par_touche(e);
         case kEchap:
             if (e.m.en_marche()) return arreter(e);
             return quitter_demander(e);
@@ -226,6 +233,7 @@ Etape editeur_pas(Editeur& e) {
     if (e.mode == Mode::normal) avancer_marche(e);
     // The turn's wait: kbhit sleeps until an event comes, a frame at most.
     if (kbhit() && touche(e) == Etape::fin) return Etape::fin;
+    coller_arrives(e);  // the pastes that came meanwhile (presse_papiers.h)
     if (platform::take_window_close()) return fermeture(e);
     return Etape::continuer;
 }

@@ -6,7 +6,7 @@
 // widgets asked when a press begins, a push button followed until released,
 // a stroke on the grid followed until the button goes up; a run steps when
 // its delay is over; then kbhit waits for an event (a frame at most) and a
-// waiting key is answered. A dialog or the help panel takes the mouse and the
+// waiting key is answered, then the pastes that came (presse_papiers.h). A dialog or the help panel takes the mouse and the
 // keys while it is open.
 #pragma once
 

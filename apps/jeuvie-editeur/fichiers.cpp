@@ -22,13 +22,6 @@
 
 namespace {
 
-// The readers and the system word their reasons in UTF-8; the screen's font
-// is code page 437.
-std::string EnPage437(const std::string& utf8) {
-    std::string page(utf8.size() + 1, '\0');
-    page.resize(platform::cp437_from_utf8(utf8.c_str(), page.data(), page.size()));
-    return page;
-}
 
 struct Entree {
     FormatMotif format;
@@ -54,11 +47,6 @@ std::string pas_ouvert(const char* nom) {
     return textes::illisible;
 }
 
-// Bad data as the reader found it: « Donnée non valide, ligne L, colonne C :
-// what », as the converter says it.
-std::string non_valide(const RapportLecture& r) {
-    return textes::non_valide + OuRefus(r) + " : " + EnPage437(r.quoi);
-}
 
 std::string dossier_de(const char* nom) {
     const char* barre = std::strrchr(nom, '/');
@@ -157,7 +145,7 @@ Ouverture OuvrirFichier(const char* nom) {
     LectureMotif lu = LireMotifTousFormats(f, o.grille, &o.format, &rapport);
     std::fclose(f);
     if (lu == LectureMotif::Illisible) o.pourquoi = pas_lu(nom);
-    if (lu == LectureMotif::Invalide) o.pourquoi = non_valide(rapport);
+    if (lu == LectureMotif::Invalide) o.pourquoi = NonValide(rapport);
     o.ok = lu == LectureMotif::Valide;
     if (!o.ok) InitGrille(o.grille);
     return o;
@@ -192,4 +180,16 @@ std::vector<std::string> NomsDuCatalogue() {
     closedir(d);
     std::sort(noms.begin(), noms.end());
     return noms;
+}
+
+// The readers and the system word their reasons in UTF-8; the screen's font
+// is code page 437.
+std::string EnPage437(const std::string& utf8) {
+    std::string page(utf8.size() + 1, '\0');
+    page.resize(platform::cp437_from_utf8(utf8.c_str(), page.data(), page.size()));
+    return page;
+}
+
+std::string NonValide(const RapportLecture& r) {
+    return textes::non_valide + OuRefus(r) + " : " + EnPage437(r.quoi);
 }

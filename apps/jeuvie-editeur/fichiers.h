@@ -41,4 +41,9 @@ bool FichierExiste(const char* nom);  // something of that name is there (a save
 // The grid saved in the format; "" when saved, else why not.
 std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMotif format);
 
+// Bad data as the reader found it: « Donnée non valide, ligne L, colonne C :
+// what », as the converter says it, in the screen's code page.
+std::string NonValide(const RapportLecture& r);
+std::string EnPage437(const std::string& utf8);  // the readers' and the system's UTF-8 words for the screen
+
 std::vector<std::string> NomsDuCatalogue();  // the catalogue's file names, in name order

@@ -28,7 +28,9 @@ const Programme kEditeur = {
     "flèches choisissent dans la liste. F1 montre les touches ; Échap arrête,\n"
     "ferme ou demande s'il faut quitter. La ligne d'état donne la génération, la\n"
     "population et le destin du départ. FICHIER, s'il est donné, est ouvert au\n"
-    "départ.\n",
+    "départ.\n"
+    "c (ou Ctrl+C) copie le départ en RLE ; Ctrl+V (ou le collage du terminal)\n"
+    "colle un motif au curseur.\n",
     true,
     nullptr,
     "FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"
@@ -43,6 +45,7 @@ int main(int argc, char** argv) {
     const char* fichier = argc == 2 ? argv[1] : nullptr;
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
     platform::tell_window_close(true);  // a close asks, as Escape does: edits are not lost
+    platform::tell_pastes(true);        // a paste is a pattern to place, never keys
     commun::demarrer_application("Editeur du jeu de la vie");
     Editeur& editeur = session_editeur();
     editeur_init(editeur);

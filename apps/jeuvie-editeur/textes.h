@@ -63,6 +63,21 @@ inline constexpr const char* hors_grille = "Le motif sortirait de la grille";
 inline constexpr const char* graine_clavier =
     "Graine : des chiffres, Entr\x82" "e tire le d\x82" "part, \x90" "chap sort";
 
+// The clipboard (presse_papiers.h): the status's words, a paste's refusals.
+inline constexpr const char* copie_faite = "D\x82" "part copi\x82" " dans le presse-papiers (RLE)";
+inline constexpr const char* copie_impossible = "Copie impossible : ";
+inline constexpr const char* colle = "Motif coll\x82" " au curseur, lu en ";
+inline constexpr const char* colle_deja = "Rien de chang\x82" " : ces cellules vivaient d\x82" "j\x85";
+inline constexpr const char* coller_terminal =
+    "Pour coller ici : le collage du terminal (Ctrl+Maj+V, Maj+Inser)";
+inline constexpr const char* refus_coller = "Collage impossible";
+inline constexpr const char* rien_a_coller = "Rien \x85" " coller : le presse-papiers est vide";
+inline constexpr const char* colle_trop_long = "Texte coll\x82" " trop long (plus de 1 Mo)";
+inline constexpr const char* colle_illisible = "Texte coll\x82" " illisible";
+inline constexpr const char* colle_sans_cellule = "Le texte coll\x82" " n'a aucune cellule vivante";
+inline constexpr const char* colle_deborde =
+    "Le motif sort de la grille, plac\x82" " au curseur : rapprochez-le du milieu";
+
 // The help panel: every key, a line of at most disposition::panneau_colonnes
 // characters each; a line that begins with two blanks goes on with the one
 // above it, and the panel's pages never part them.
@@ -95,6 +110,9 @@ inline constexpr const char* aide_lignes[] = {
     "Dans l'aide : Tab, Maj+Tab, fl\x8A" "ches : les pages",
     "r : quart de tour   Maj+fl\x8A" "ches : d\x82" "placer",
     "f, F : miroir gauche-droite, haut-bas",
+    // The clipboard (presse_papiers.h).
+    "c, Ctrl+C : copier le d\x82" "part (RLE)",
+    "Ctrl+V, collage du terminal : coller",
 };
 // The help panel's foot: its page and how to turn it (page, pages).
 inline constexpr const char* aide_pied = "Page %d/%d   Tab ou clic : page suivante";

@@ -7,6 +7,7 @@
 // built-in 8 x 8 font only, no viewports.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Drivers, modes and results of initgraph.
@@ -86,5 +87,29 @@ bool graphics_shown();  // initgraph's screen is on the monitor: initgraph and n
 void tell_window_close(bool tell);  // true: a close of the window is told, false (the default): it ends the program
 bool window_close_waiting();        // a close told that take_window_close has not taken
 bool take_window_close();           // takes the close told: true once for each close
+
+// The screen's clipboard, where it has one: the window's (the X clipboard
+// under X), the page's, or a terminal's that takes copies (OSC 52); with
+// none of these, the simulation seam's once the seam is used (testing.h).
+// A program that asks for pastes gets each one whole as a text, waking
+// kbhit, getch or delay as a key would: Ctrl+V in the window, the
+// terminal's own paste (bracketed paste), the page's paste and its
+// « Coller » button. One that does not (the default) gets what it got
+// before: a terminal's paste as keys, Ctrl+V as the key 22. The texts are
+// C strings, so that this header pulls in no container of the standard
+// library (a program's own names stay its own).
+inline constexpr std::size_t kPasteLongest = std::size_t(1) << 20;  // bytes of a paste kept
+struct Paste {
+    const char* text;    // UTF-8 as the screen gave it, every line ended by '\n'; valid until
+                         // the next take_paste
+    std::size_t length;  // its bytes (a NUL among them is the paste's own)
+    bool cut;            // longer than kPasteLongest: text is only its start
+};
+void tell_pastes(bool tell);    // true: pastes come as texts (take_paste), not as keys
+bool take_paste(Paste* paste);  // the oldest paste not taken yet; false when none
+bool clipboard_available();     // a copy can reach a clipboard now
+// UTF-8 text onto the clipboard (handed to the page's, on the page): nullptr
+// when done, else why not, in French and UTF-8, valid until the next copy.
+const char* clipboard_copy(const char* text);
 
 }  // namespace platform

@@ -59,5 +59,8 @@ int SDL_WaitEventTimeout() { return 0; }
 int SDL_PollEvent() { return 0; }
 int SDL_HasEvents() { return 0; }
 int SDL_EventState() { return 0; }
+int SDL_SetClipboardText() { return -1; }
+char* SDL_GetClipboardText() { return nullptr; }
+void SDL_free() {}
 
 }  // extern "C"

@@ -31,6 +31,12 @@ class WatchedBackend final : public platform::video::Backend {
         if (wait_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait_ms));
     }
 
+    std::string copy_text(const std::string& text) override {
+        if (!can_.clipboard) return platform::video::kNoClipboard;
+        watch_.copies.push_back(text);
+        return "";
+    }
+
   private:
     Watch& watch_;
     Abilities can_;

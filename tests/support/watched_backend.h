@@ -2,7 +2,8 @@
 // other. It waits as the null backend does, a plain sleep of the wait asked,
 // and keeps a record of every pump and present; a test scripts what the user
 // does during a given pump, which then returns at once, as a backend's wait
-// ends when an event comes.
+// ends when an event comes. Where its abilities give it a clipboard, a copy
+// is recorded too.
 // Limitations: the display owns the backend and destroys it when it closes,
 // so the record lives in a Watch the test holds, which must outlive it.
 #pragma once
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/video/backend.h"
@@ -25,6 +27,7 @@ struct Watch {
     std::vector<int> waits;                        // each pump's wait in ms, in order
     std::vector<Presented> presents;               // in order
     std::map<int, std::function<void()>> during;  // pump number (from 1): what the user does then
+    std::vector<std::string> copies;               // the texts copied to its clipboard, in order
     int waiting_pumps() const;                     // pumps that were asked to wait
 };
 

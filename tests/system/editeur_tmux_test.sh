@@ -11,8 +11,9 @@
 # is the file's; the cell moved up to row 0 and once more is refused, said in
 # the status. In the save dialog the terminal's back-tab (Shift+Tab, ESC [ Z)
 # takes the keys round from the name to « Annuler », whose Enter saves
-# nothing; the name ending in .rle then saves RLE. Escape asks to quit and
-# Enter ends the editor with status 0.
+# nothing; the name ending in .rle then saves RLE. A paste from tmux,
+# bracketed, lands centred and is saved; c copies only where told that tmux
+# takes it. Escape asks to quit and Enter ends the editor with status 0.
 # Every wait is for something the pane shows or a file, bounded only
 # against a hang.
 # Usage: editeur_tmux_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
@@ -60,14 +61,15 @@ wait_content() {  # FILE TEXT: the file holds TEXT within the limit
     return 1
 }
 
-# start NAME COLUMNS ROWS: the editor in a fresh pane of that size, in
-# $work/NAME, in UTF-8; its status in NAME/status once it ends.
+# start NAME COLUMNS ROWS [NAME=VALUE...]: the editor in a fresh pane of that
+# size, in $work/NAME, in UTF-8, with those settings too; its status in
+# NAME/status once it ends.
 start() {
     local dir=$work/$1
     mkdir -p "$dir"
     {
         echo "cd '$dir'"
-        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
+        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "${@:4}" "$editeur"
         echo " 2> stderr"
         echo "echo \$? > status"
         echo "exec sleep 600"
@@ -172,12 +174,56 @@ if draw_and_save small; then
         fail "80 x 25: a move off the board is not said: $(pane | tail -8)"
     back_tab_and_rle small
 fi
+
+# --- the clipboard: a bracketed paste placed and saved, a copy through tmux -------------
+# Inside tmux the editor copies nothing unless told that tmux takes OSC 52:
+# c says so. tmux pastes its buffer bracketed (paste-buffer -p, its line ends
+# as CR): the glider lands centred, the cursor unmoved, and is saved as the
+# game's list (a .txt name). Told (JEUVIE_OSC52=1) under set-clipboard on, c
+# puts the start's RLE in tmux's newest buffer, jeuvie-motif's RLE of it.
+motif=$build/apps/jeuvie-motif/jeuvie-motif
+T send-keys -t t c
+pane_shows "Copie impossible : tmux ou screen ne la passe pas (OSC 52)" ||
+    fail "c inside tmux, not told: no refusal on the status line: $(pane | tail -4)"
 quit small
+
+start clipboard 80 25 JEUVIE_OSC52=1
+T set-option -s set-clipboard on
+if pane_shows "opulation 0"; then
+    T set-buffer -b planeur "x = 3, y = 3
+bo\$2bo\$3o!
+"
+    T paste-buffer -p -b planeur -t t
+    pane_shows "opulation 5" || fail "the bracketed paste placed no glider: $(pane | tail -6)"
+    pane_shows "Motif collé au curseur, lu en RLE" || fail "the status does not say the paste was placed"
+    T send-keys -t t C-s
+    pane_shows "Nom du fichier" || fail "clipboard: Ctrl+S opened no save dialog"
+    T send-keys -t t -l "colle.txt"
+    T send-keys -t t Enter
+    if wait_file "$work/clipboard/colle.txt"; then
+        [ "$(cat "$work/clipboard/colle.txt")" = "526 566 603 604 605 " ] ||
+            fail "colle.txt holds \"$(cat "$work/clipboard/colle.txt")\", want the glider centred, 526 566 603 604 605"
+    else
+        fail "the pasted glider was not saved"
+    fi
+    T send-keys -t t c
+    pane_shows "Départ copié dans le presse-papiers (RLE)" || fail "c told: the status does not say it copied"
+    want=$("$motif" --to rle "$work/clipboard/colle.txt")
+    for ((i = 0; i < limit * 10; ++i)); do
+        [ "$(T show-buffer 2>/dev/null)" = "$want" ] && break
+        sleep 0.1
+    done
+    [ "$(T show-buffer 2>/dev/null)" = "$want" ] ||
+        fail "c told: tmux's newest buffer is \"$(T show-buffer 2>/dev/null)\", want \"$want\""
+else
+    fail "clipboard: the editor never showed its empty grid"
+fi
+quit clipboard
 
 # --- 160 x 60: drawn and saved the same -------------------------------------------------
 start large 160 60
 draw_and_save large && move_and_turn large
 quit large
 
-[ "$status" = 0 ] && echo "editor in tmux at 80 x 25 and 160 x 60: every check passed"
+[ "$status" = 0 ] && echo "editor in tmux at 80 x 25 and 160 x 60, its paste and copy: every check passed"
 exit "$status"

@@ -13,8 +13,9 @@
 # bgolly's third generation of the saved start has the same shape. Ctrl+R
 # brings the start back. F2 again: Shift+Tab takes the dialog's yellow frame
 # from the name round to « Annuler », whose Enter saves nothing; then the
-# name ended in .cells saves plaintext. Escape then Enter ends the editor
-# with status 0.
+# name ended in .cells saves plaintext. Ctrl+C puts the start's RLE on the X
+# clipboard (read back with xclip), and a glider that xclip sets there is
+# placed by Ctrl+V. Escape then Enter ends the editor with status 0.
 # Every wait is for something the window shows or a file, bounded only
 # against a hang, so a loaded machine passes as an idle one does.
 # Usage: editeur_xvfb_test.sh <path-of-jeuvie> <build-dir>.
@@ -237,6 +238,38 @@ else
     fail "a name in .cells and Enter wrote no gen3.cells"
 fi
 
+# --- the X clipboard: Ctrl+C's text read back, a pattern set there pasted with Ctrl+V --------
+# Ctrl+C puts the start's RLE on the clipboard, jeuvie-motif's RLE of the
+# file saved from it. Then a glider set there by xclip: the grid cleared and
+# the cursor brought back to the centre cell (565, clicked twice), Ctrl+V
+# places it centred, as its reader does, and Ctrl+Z takes it back.
+clipboard_out() { timeout 10 xclip -o -selection clipboard 2>/dev/null; }
+copied() { [ "$(clipboard_out)" = "$1" ]; }
+status_says() { "$lecture" texte "$work/$1.rgb" 8 428 60 | grep -q "^$2"; }
+if ! command -v xclip >/dev/null; then
+    echo "skipped: the clipboard's checks (xclip is not installed)"
+elif [ -s "$work/planeur.txt" ]; then
+    want_rle=$("$motif" --to rle "$work/planeur.txt")
+    xdotool key ctrl+c
+    for _ in $(seq 1 $((limit * 10))); do copied "$want_rle" && break; sleep 0.1; done
+    copied "$want_rle" || fail "Ctrl+C: the X clipboard holds \"$(clipboard_out)\", want \"$want_rle\""
+    until_shown 11-copied status_says 11-copied "Départ copié dans le presse-papiers (RLE)" ||
+        fail "Ctrl+C: the status does not say it copied: $("$lecture" texte "$work/11-copied.rgb" 8 428 60)"
+    printf 'x = 3, y = 3\nbo$2bo$3o!\n' | xclip -i -selection clipboard >/dev/null 2>&1
+    xdotool key Delete
+    until_shown 12-cleared cells_are 12-cleared "" || fail "Delete: the grid shows $(cells_of 12-cleared)"
+    click_cell 565
+    click_cell 565
+    until_shown 12-cleared cells_are 12-cleared "" || fail "565 clicked twice: the grid shows $(cells_of 12-cleared)"
+    xdotool key ctrl+v
+    until_shown 13-pasted cells_are 13-pasted "526 566 603 604 605" ||
+        fail "Ctrl+V: the grid shows $(cells_of 13-pasted), want the glider centred, 526 566 603 604 605"
+    for c in 526 566 603 604 605; do expect_cell 13-pasted "$c" 1; done
+    status_says 13-pasted "Motif collé au curseur, lu en RLE" ||
+        fail "Ctrl+V: the status reads $("$lecture" texte "$work/13-pasted.rgb" 8 428 60)"
+    xdotool key ctrl+z
+    until_shown 14-undone cells_are 14-undone "" || fail "Ctrl+Z after the paste: the grid shows $(cells_of 14-undone)"
+fi
 xdotool key Escape
 xdotool key Return
 xvfb_program_status

@@ -1,5 +1,6 @@
 // page.js: the page around the program. It sizes the screen, turns the page's
-// keys and mouse into the program's events, shows the console's text while no
+// keys and mouse into the program's events, gives the program the browser's
+// pastes and the clipboard its copies, shows the console's text while no
 // graphics are shown, brings pattern files in and lets the saved ones be
 // downloaded, says when the program is paused or has ended, and starts it
 // again on demand; says when it cannot start, and loads it again on demand. The program's side is pre.js (JeuvieIO); the touch screen
@@ -205,6 +206,8 @@
     // gives it to its program (the editor's back to the start).
     if (!altGr && event.ctrlKey && !event.altKey && !event.metaKey && /^[a-zA-Z]$/.test(key)) {
       if ((key === 'r' || key === 'R') && document.body.dataset.ctrlR !== 'programme') return false;
+      // A program that takes pastes gets Ctrl+V as the browser's paste, with its text.
+      if ((key === 'v' || key === 'V') && run.pastes) return false;
       return push(KEY, key.toLowerCase().charCodeAt(0) - 96);
     }
     if (!altGr && (event.ctrlKey || event.altKey || event.metaKey)) return false;
@@ -247,6 +250,40 @@
     }
     if (pressKey(event)) event.preventDefault();
   });
+
+  // --- the clipboard -------------------------------------------------------------------
+  // The browser's paste (Ctrl+V, its menu) while the program takes pastes and
+  // shows its screen: the text goes to the program whole, never typed.
+  function paste(text) {
+    if (io() && !run.ended) io().pushPaste(text);
+  }
+  document.addEventListener('paste', function (event) {
+    if (!run.pastes || !graphics() || !event.clipboardData) return;
+    event.preventDefault();
+    paste(event.clipboardData.getData('text/plain'));
+  });
+
+  // What the program copies: through the clipboard's API where the browser
+  // allows it, else through the copy command, whose copy event carries it.
+  var copying = null;
+  function copyByCommand(text) {
+    copying = text;
+    var done = false;
+    try {
+      done = document.execCommand('copy');
+    } catch (e) { /* the browser refuses it outright */ }
+    copying = null;
+    if (!done) say('Ce navigateur ne laisse pas la page copier : rien n\'est copié.');
+  }
+  document.addEventListener('copy', function (event) {
+    if (copying === null) return;
+    event.clipboardData.setData('text/plain', copying);
+    event.preventDefault();
+  });
+  function copy(text) {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return copyByCommand(text);
+    navigator.clipboard.writeText(text).catch(function () { copyByCommand(text); });
+  }
 
   function mouseAt(event) {
     var box = canvas.getBoundingClientRect();
@@ -473,6 +510,11 @@
       },
       onText: function (text) { tell('screen', text); },
       onPause: showPaused,
+      onPastes: function (taken) {
+        run.pastes = taken;
+        tell('pastes', taken);
+      },
+      onCopy: copy,
       onPrompt: function () { if (!run.ended) say('Le programme attend votre réponse.'); },
       onFiles: listFiles,
       onDownload: download,
@@ -496,7 +538,7 @@
 
   function newRun() {
     run = {started: false, failed: false, ended: false, warned: false, dialogue: false, paused: false,
-           shown: '', line: '', errorLine: '', keys: 0};
+           pastes: false, shown: '', line: '', errorLine: '', keys: 0};
     window.Module = {
       jeuvie: pageSide(),
       print: function (text) { console.log(text); },
@@ -532,7 +574,7 @@
 
   window.JeuviePage = {
     W: W, H: H, MOVE: MOVE, BUTTONS: BUTTONS,
-    push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit,
+    push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit, paste: paste,
     plainName: plainName, graphics: graphics,
     run: function () { return run; },
     // The keydown of a text input that brings the phone's keyboard: whether

@@ -3,7 +3,8 @@
 // held, a long press the right button (held while the finger stays, and
 // dragging with it). The device's own keyboard comes up through a text input
 // that is barely there, whose characters reach the program as typed keys;
-// a bar of buttons gives the keys a phone keyboard lacks.
+// a bar of buttons gives the keys a phone keyboard lacks, and « Coller » the
+// paste, for a program that takes pastes.
 (function () {
   'use strict';
   var page = window.JeuviePage;
@@ -144,5 +145,17 @@
   }
   key('Clavier', showKeyboard).id = 'clavier';
   KEYS.forEach(function (k) { key(k[0], function () { page.pressKey(k[1]); }, k[2]); });
+
+  // « Coller », for a program that takes pastes: a phone has no Ctrl+V. The
+  // browser may ask the user first, or refuse.
+  var coller = key('Coller', function () {
+    if (!navigator.clipboard || !navigator.clipboard.readText) return cannotRead();
+    navigator.clipboard.readText().then(page.paste, cannotRead);
+  });
+  coller.id = 'coller';
+  coller.hidden = true;
+  function cannotRead() { page.say('Ce navigateur ne laisse pas la page lire le presse-papiers.'); }
+  page.on('pastes', function (taken) { coller.hidden = !taken; });
+  page.on('restart', function () { coller.hidden = true; });
   ecran.appendChild(bar);
 })();

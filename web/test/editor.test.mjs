@@ -2,12 +2,13 @@
 // loads in the game's page with choice 1; "Lien" puts the start pattern in
 // the address and copies it; a #motif= address opens its pattern; a bad one
 // is refused without harm; Shift+Tab takes the save dialog's frame back to
-// « Annuler », and a name in .rle saves RLE.
+// « Annuler », and a name in .rle saves RLE; the browser's paste and
+// « Coller » bring a pattern in, Ctrl+C copies the start out.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  at, differences, font8x16, font8x8, openSite, programFile, screen, textPixel, waitForFile, waitForScreen,
-  waitForText,
+  at, differences, font8x16, font8x8, openSite, PHONE, programFile, screen, textPixel, waitForFile,
+  waitForScreen, waitForText,
 } from './support.mjs';
 
 const glyphs = font8x8(), font = font8x16();
@@ -156,6 +157,85 @@ test('where the browser does not let the page copy, Lien says so and leaves the 
   await page.click('#lien');
   await waitForText(page, '#etat-lien', 'ne permet pas de le copier');
   assert.equal(page.url(), site.url('editeur.html#motif=' + encodeURIComponent(await startRle(page))));
+});
+
+// The clipboard. The browser's paste event (Ctrl+V) brings its text to the
+// editor whole, which places the pattern at the cursor: centred, the cursor
+// unmoved; Ctrl+C puts the start's RLE on the clipboard; on a phone the keys
+// bar's « Coller » reads the clipboard, as the browser allows.
+const pasteEvent = (page, text) => page.evaluate((t) => {
+  const data = new DataTransfer();
+  data.setData('text/plain', t);
+  const event = new ClipboardEvent('paste', {clipboardData: data, bubbles: true, cancelable: true});
+  document.getElementById('canvas').dispatchEvent(event);
+  return event.defaultPrevented;
+}, text);
+
+test('a paste event places its pattern at the cursor, and Ctrl+C copies the start as RLE', async () => {
+  const page = await openEditor();
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url('')});
+  await page.focus('#canvas');
+  assert.equal(await pasteEvent(page, GLIDER), true, 'the page takes the paste for the program');
+  await page.waitForTimeout(300);
+  await expectGrid(page, GLIDER_CELLS);
+
+  await page.keyboard.press('Control+C');
+  await page.waitForFunction((want) => navigator.clipboard.readText().then((t) => t === want),
+                             await startRle(page));
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+               'x = 39, y = 29, rule = B345678/S2:P39,29\n13$19bo$20bo$18b3o!\n');
+
+  // The clipboard's own text, by Ctrl+V, after Delete cleared the grid: a
+  // plaintext row, centred.
+  await page.keyboard.press('Delete');
+  await page.evaluate(() => navigator.clipboard.writeText('!\nOOO\n'));
+  await page.keyboard.press('Control+V');
+  await page.waitForTimeout(300);
+  await expectGrid(page, [564, 565, 566]);
+  assert.deepEqual(site.errors, []);
+});
+
+// Without the clipboard's API the copy goes through the browser's copy
+// command, whose copy event carries the text: another page reads it back.
+test('without the clipboard\'s API Ctrl+C still copies, through the copy command', async () => {
+  const page = await site.newPage();
+  await page.addInitScript(() => Object.defineProperty(navigator, 'clipboard', {value: undefined}));
+  await page.goto(site.url('editeur.html#motif=' + encodeURIComponent(GLIDER)));
+  await page.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+  await page.waitForTimeout(300);
+  const reader = await site.newPage();
+  await reader.context().grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url('')});
+  await reader.goto(site.url('index.html'));
+  await reader.evaluate(() => navigator.clipboard.writeText('avant'));
+  await page.bringToFront();
+  await page.focus('#canvas');
+  await page.keyboard.press('Control+C');
+  await page.waitForTimeout(300);
+  await reader.bringToFront();
+  assert.equal(await reader.evaluate(() => navigator.clipboard.readText()),
+               'x = 39, y = 29, rule = B345678/S2:P39,29\n13$19bo$20bo$18b3o!\n');
+  assert.doesNotMatch(await page.textContent('#etat'), /ne laisse pas/);
+});
+
+test('on a phone « Coller » pastes the clipboard\'s pattern, and shows only on the editor\'s page', async () => {
+  const page = await site.newPage(PHONE);
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], {origin: site.url('')});
+  await page.goto(site.url('editeur.html'));
+  await page.waitForFunction(() => document.getElementById('ecran').classList.contains('graphique'));
+  await page.waitForFunction(() => !document.getElementById('coller').hidden);
+  const away = await at(page, 600, 440);  // the pointer off the grid: a tap on bare screen
+  await page.touchscreen.tap(away.x, away.y);
+  await page.evaluate((t) => navigator.clipboard.writeText(t), GLIDER);
+  await page.tap('#coller');
+  await page.waitForTimeout(300);
+  await expectGrid(page, GLIDER_CELLS);
+
+  const game = await site.newPage(PHONE);
+  await game.goto(site.url('jeu.html'));
+  await game.waitForFunction(() => window.Module && Module.calledRun);
+  await game.waitForTimeout(300);
+  assert.equal(await game.locator('#coller').isVisible(), false, 'the game takes no pastes');
+  assert.deepEqual(site.errors, []);
 });
 
 // Bad links. Those the page refuses write nothing and start an empty grid;

@@ -1,13 +1,16 @@
 // graphics: the drawing state (colour, fill, last result) and the public
 // BGI-style functions, each a thin call into the raster layer followed by
-// marking the frame dirty for the video backend.
+// marking the frame dirty for the video backend; and the screen's services
+// beside them (the window's name and close, the clipboard).
 // Limitations: the state is one global set; drawing works before initgraph
 // with the default state; the background colour is always 0.
 #include "platform/graphics.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/events/clipboard.h"
 #include "platform/events/keyboard.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/text_mode.h"
@@ -114,9 +117,10 @@ const char* grapherrormsg(int errorcode) {
     return unknown;
 }
 
-// Keys typed while graphics mode was on never reach a later read. The window
-// console's window stays: it turns back to a cleared text screen, as the
-// PC's mode set did, and in text mode already it is left as it is.
+// Keys typed and pastes made while graphics mode was on never reach a later
+// read. The window console's window stays: it turns back to a cleared text
+// screen, as the PC's mode set did, and in text mode already it is left as
+// it is.
 void closegraph() {
     if (!platform::console_in_window()) {
         platform::display_close();
@@ -126,6 +130,7 @@ void closegraph() {
         platform::text_mode_reset();
     }
     platform::key_clear();
+    platform::pastes_clear();
 }
 
 namespace platform {
@@ -141,6 +146,26 @@ void tell_window_close(bool tell) { display_tell_close(tell); }
 bool window_close_waiting() { return display_close_waiting(); }
 
 bool take_window_close() { return display_take_close(); }
+
+static_assert(kPasteLongest == kPasteBytes);
+
+void tell_pastes(bool tell) { pastes_tell(tell); }
+
+bool take_paste(Paste* paste) {
+    static std::string taken;  // the text handed out, kept until the next take
+    bool cut = false;
+    if (!paste_take(taken, cut)) return false;
+    *paste = Paste{taken.c_str(), taken.size(), cut};
+    return true;
+}
+
+bool clipboard_available() { return display_clipboard_available(); }
+
+const char* clipboard_copy(const char* text) {
+    static std::string why;
+    why = display_clipboard_copy(text);
+    return why.empty() ? nullptr : why.c_str();
+}
 
 }  // namespace platform
 

@@ -1,11 +1,13 @@
 // testing: the simulation seam over the mouse driver and the keyboard buffer.
 // Simulated positions are clamped to the driver's ranges like device input.
 // Each input through the seam marks the program as scripted, so that a
-// start with no window and no terminal still counts as one with input.
+// start with no window and no terminal still counts as one with input, and
+// so that its copies land on the seam's clipboard where the screen has none.
 #include "platform/testing.h"
 
 #include <vector>
 
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
@@ -34,3 +36,16 @@ void sim_key(int code) {
     platform::key_push(code);
     platform::input_scripted();
 }
+
+// A program that takes no pastes gets its characters as typed keys, each line
+// ended by Enter, as a terminal without bracketed paste gives them.
+void sim_paste(const char* text) {
+    platform::input_scripted();
+    if (platform::pastes_told()) return platform::paste_arrived(text, false);
+    for (const char* c = text; *c; ++c) {
+        if (*c == '\r' && c[1] == '\n') continue;
+        platform::key_push(*c == '\n' || *c == '\r' ? 13 : static_cast<unsigned char>(*c));
+    }
+}
+
+const char* sim_clipboard() { return platform::seam_clipboard().c_str(); }

@@ -16,6 +16,7 @@
 
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
@@ -263,5 +264,19 @@ bool display_wait(Clock::time_point until) {
 void display_frame_time(double program_ms) { recorder_delay(program_ms, delay_scale(), real_ms()); }
 
 void display_set_title(const char* title) { std::snprintf(d.title, sizeof d.title, "%s", title); }
+
+bool display_clipboard_available() {
+    return (d.backend && d.can.clipboard && !d.gone) || input_is_scripted();
+}
+
+// A backend without a clipboard still says why (a terminal that takes no copy).
+std::string display_clipboard_copy(const std::string& text) {
+    if (d.backend && d.can.clipboard && !d.gone) return d.backend->copy_text(text);
+    if (input_is_scripted()) {
+        seam_clipboard() = text;
+        return "";
+    }
+    return d.backend && !d.gone ? d.backend->copy_text(text) : video::kNoClipboard;
+}
 
 }  // namespace platform

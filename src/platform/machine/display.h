@@ -19,11 +19,14 @@
 // for what it waits for (a key queued) after its last pump, then waits.
 // With the stdio console the display opens at initgraph and closes at
 // closegraph; with the window console it opens at the first use and stays
-// open until the program ends (machine.h).
+// open until the program ends (machine.h). A copy goes to the backend's
+// clipboard where it has one, else to the simulation seam's once the seam
+// drives the program, so that a scripted run copies as a person's would.
 #pragma once
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "platform/picture/framebuffer.h"
 #include "platform/video/backend.h"
@@ -43,6 +46,8 @@ void display_tell_close(bool tell);  // true: a closed window no longer ends the
 bool display_close_waiting();     // a close told that display_take_close has not taken
 bool display_take_close();        // takes the close told: true once for each
 void display_set_title(const char* title);  // before the window opens; cut to 63 bytes
+bool display_clipboard_available();  // the backend's clipboard, else the seam's once it is used
+std::string display_clipboard_copy(const std::string& text);  // "" when copied there, else why not
 const FrameBuffer& display_picture();  // shown now, without cursor or pointer (screenshots)
 void display_mark_dirty();        // the picture changed
 std::chrono::steady_clock::time_point display_last_change();  // last present, or now while a change waits

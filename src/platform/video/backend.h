@@ -8,7 +8,9 @@
 //
 // A backend is handed a Frame that carries all it shows, and gives what the
 // user does to events/input.h: keys, the mouse, the window's close, and the
-// platform keys (F11, F12, Pause), which the machine handles. What differs
+// platform keys (F11, F12, Pause), which the machine handles; and, where the
+// program takes them, its pastes to events/clipboard.h (Ctrl+V in a window,
+// a terminal's bracketed paste, the page's paste). What differs
 // between backends is asked of their Abilities, never of their names.
 //
 // JEUVIE_VIDEO chooses; unset, sdl when it was built and a window opens on
@@ -43,13 +45,16 @@ struct Abilities {
     bool monitor;           // the PC's monitor: the window console's text screen shows on it
     bool holds_final;       // keeps a failing end's last screen until a key (a window)
     bool wants_texts;       // draws outtextxy's texts as characters: Frame::texts is kept for it
+    bool clipboard;         // a copy reaches the system's clipboard (copy_text)
 };
 
-//                                       keyboard own_text monitor holds_final wants_texts
-inline constexpr Abilities kWindowAbilities{true, false, true, true, false};
-inline constexpr Abilities kCanvasAbilities{true, false, true, false, false};
-inline constexpr Abilities kTerminalAbilities{true, true, false, false, true};  // at most
-inline constexpr Abilities kNoAbilities{false, false, false, false, false};
+//                                       keyboard own_text monitor holds_final wants_texts clipboard
+inline constexpr Abilities kWindowAbilities{true, false, true, true, false, true};
+inline constexpr Abilities kCanvasAbilities{true, false, true, false, false, true};
+inline constexpr Abilities kTerminalAbilities{true, true, false, false, true, true};  // at most
+inline constexpr Abilities kNoAbilities{false, false, false, false, false, false};
+
+inline constexpr char kNoClipboard[] = "pas de presse-papiers sur cet écran";  // why a copy cannot be made
 
 class Backend {
 public:
@@ -62,6 +67,9 @@ public:
     virtual void toggle_full_screen() {}         // F11, where the device has a full screen
     virtual void picture_overwritten() {}        // something else wrote over it: the next present draws all
     virtual std::string why_not_open() const { return {}; }  // after a failed open: what stood in the way
+    // UTF-8 text onto the system's clipboard: "" once it is there (or handed
+    // to the page, which writes it), else why not, in French and UTF-8.
+    virtual std::string copy_text(const std::string&) { return kNoClipboard; }
 };
 
 // A kind of backend, before one is made: what the console's choice needs.

@@ -13,8 +13,10 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console.h"
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/graphics.h"
 #include "platform/events/keyboard.h"
@@ -22,6 +24,7 @@
 #include "platform/machine/final_screen.h"
 #include "platform/machine/pause.h"
 #include "platform/machine/text_mode.h"
+#include "platform/testing.h"
 #include "support/files.h"
 #include "support/picture.h"
 #include "support/program.h"
@@ -231,6 +234,55 @@ TEST_F(Waits, AToldCloseWakesKbhitAndIsTakenOnce) {
     EXPECT_FALSE(platform::window_close_waiting());
     EXPECT_FALSE(platform::take_window_close());
     platform::tell_window_close(false);
+}
+
+// --- the clipboard ----------------------------------------------------------------------
+
+// A program that asked for pastes: a paste wakes kbhit's wait at once, as a
+// key does, and is taken whole, its line ends made '\n', once.
+TEST_F(Waits, AToldPasteWakesKbhitAndIsTakenWhole) {
+    platform::tell_pastes(true);
+    platform::display_present_now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // idle: kbhit would wait
+    watch.waits.clear();
+    watch.during[1] = [] { platform::paste_arrived("x = 1, y = 1\r\no!\r", false); };
+    EXPECT_EQ(kbhit(), 0);
+    EXPECT_EQ(watch.waits.size(), 1u) << "the paste did not end kbhit's wait";
+    platform::Paste paste{};
+    ASSERT_TRUE(platform::take_paste(&paste));
+    EXPECT_EQ(std::string(paste.text, paste.length), "x = 1, y = 1\no!\n");
+    EXPECT_FALSE(paste.cut);
+    EXPECT_FALSE(platform::take_paste(&paste));
+    platform::tell_pastes(false);
+    platform::paste_arrived("untold", false);
+    EXPECT_FALSE(platform::take_paste(&paste)) << "a program that takes no pastes got one";
+}
+
+TEST_F(Waits, ACopyGoesToTheMonitorsClipboard) {
+    EXPECT_TRUE(platform::clipboard_available());
+    EXPECT_EQ(platform::clipboard_copy("x = 1, y = 1\no!\n"), nullptr);
+    EXPECT_EQ(watch.copies, std::vector<std::string>{"x = 1, y = 1\no!\n"});
+}
+
+// A monitor without a clipboard says why a copy cannot be made, until the
+// simulation seam drives the program: the seam's clipboard then stands in.
+TEST(Clipboard, WithoutOneACopySaysWhyUntilTheSeamStandsForIt) {
+    Watch watch;
+    platform::video::Abilities can = platform::video::kWindowAbilities;
+    can.clipboard = false;
+    ASSERT_TRUE(platform::display_open_with(watched_backend(watch, can)));
+    ASSERT_FALSE(platform::input_is_scripted()) << "run alone, as ctest runs it";
+    EXPECT_FALSE(platform::clipboard_available());
+    const char* why = platform::clipboard_copy("motif");
+    ASSERT_NE(why, nullptr);
+    EXPECT_STREQ(why, "pas de presse-papiers sur cet écran");
+    sim_key('k');
+    EXPECT_TRUE(platform::clipboard_available());
+    EXPECT_EQ(platform::clipboard_copy("motif"), nullptr);
+    EXPECT_STREQ(sim_clipboard(), "motif");
+    EXPECT_TRUE(watch.copies.empty());
+    platform::display_close();
+    platform::key_clear();
 }
 
 // What a pump brings, in a child on a watched window with the window

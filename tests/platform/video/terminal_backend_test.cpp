@@ -490,4 +490,105 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelMouseCase{"cells_centre", "\x1b[?63;4c\x1b[<35;60;20M", false, 60, 20}),
     [](const ::testing::TestParamInfo<PixelMouseCase>& info) { return info.param.name; });
 
+// --- the clipboard ------------------------------------------------------------------
+
+constexpr char kPasteBegin[] = "\x1b[200~";
+constexpr char kPasteEnd[] = "\x1b[201~";
+
+// Bracketed paste is on while the screen is the program's, and off again
+// before the terminal's own screen comes back.
+TEST(TerminalBackend, BracketedPasteIsOnWithTheScreen) {
+    TerminalRun run = run_in_terminal([] {
+        take_terminal(80, 25, 0, 0, false);
+        setenv("JEUVIE_TERMINAL", "blocks", 1);
+        if (!open_graphics()) return 1;
+        closegraph();
+        return 0;
+    });
+    ASSERT_EQ(run.status, 0);
+    size_t entered = run.output.find("\x1b[?1049h");
+    ASSERT_NE(entered, std::string::npos);
+    EXPECT_NE(run.output.find("\x1b[?2004h", entered), std::string::npos) << "never turned on";
+    size_t off = run.output.rfind("\x1b[?2004l");
+    ASSERT_NE(off, std::string::npos) << "never turned off";
+    EXPECT_GT(off, run.output.rfind("\x1b[?2004h"));
+    EXPECT_NE(run.output.find("\x1b[?1049l", off), std::string::npos)
+        << "turned off after the terminal's screen came back";
+}
+
+// A paste the terminal sends, then q: a program that asks for pastes gets it
+// whole, its line ends made '\n', and none of it as keys; another gets its
+// bytes as keys, as before bracketed paste (the child answers 0 when so).
+TEST(TerminalBackend, APasteComesWholeToAProgramThatAsksElseAsKeys) {
+    const std::string typed =
+        std::string(kPasteBegin) + "x = 1, y = 1\ro!\x1b[A\r" + kPasteEnd + "q";
+    for (bool told : {true, false}) {
+        TerminalRun run = run_in_terminal(
+            [told] {
+                take_terminal(80, 25, 0, 0);
+                setenv("JEUVIE_TERMINAL", "blocks", 1);
+                platform::tell_pastes(told);
+                if (!open_graphics()) return 1;
+                std::string keys;
+                for (int c = getch(); c != 'q'; c = getch()) keys += char(c);
+                platform::Paste paste{};
+                bool pasted = platform::take_paste(&paste);
+                std::string text = pasted ? std::string(paste.text, paste.length) : "";
+                closegraph();
+                if (told) return pasted && text == "x = 1, y = 1\no!\x1b[A\n" && keys.empty() ? 0 : 2;
+                return !pasted && keys == std::string("x = 1, y = 1\ro!\0\x48\r", 18) ? 0 : 3;
+            },
+            typed, 50);
+        EXPECT_EQ(run.status, 0) << (told ? "told" : "not told");
+    }
+}
+
+// A copy goes out as OSC 52 where the terminal takes it (the setting says
+// so, or its attributes list 52), and is refused with the reason elsewhere.
+struct CopyCase {
+    const char* name;
+    const char* environment;  // NAME=value set in the child, or ""
+    const char* answers;      // typed by the terminal before the backend opens
+    const char* why;          // the refusal's reason, nullptr when copied
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class TerminalCopy : public ::testing::TestWithParam<CopyCase> {};
+
+TEST_P(TerminalCopy, GoesOutAsOsc52WhereTheTerminalTakesIt) {
+    const CopyCase& c = GetParam();
+    TerminalRun run = run_in_terminal(
+        [&] {
+            take_terminal(80, 25, 0, 0, *c.answers != '\0');
+            unsetenv("JEUVIE_OSC52");
+            unsetenv("TERM_PROGRAM");
+            unsetenv("KITTY_WINDOW_ID");
+            unsetenv("WT_SESSION");
+            if (*c.environment) putenv(const_cast<char*>(c.environment));
+            if (!open_graphics()) return 1;
+            const char* why = platform::clipboard_copy("motif");
+            std::string said = why ? why : "";
+            bool available = platform::clipboard_available();
+            closegraph();
+            if (available != (why == nullptr)) return 4;
+            if (c.why == nullptr) return why == nullptr ? 0 : 2;
+            return said == c.why ? 0 : 3;
+        },
+        c.answers, 50);
+    EXPECT_EQ(run.status, 0);
+    bool sent = run.output.find("\x1b]52;c;bW90aWY=\x07") != std::string::npos;
+    EXPECT_EQ(sent, c.why == nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, TerminalCopy,
+    ::testing::Values(CopyCase{"told_yes", "JEUVIE_OSC52=1", "", nullptr},
+                      CopyCase{"attributes_with_52", "", "\x1b[?62;22;52c", nullptr},
+                      CopyCase{"xterm_by_its_name", "", "\x1b[?63;4c",
+                               "ce terminal ne la prend pas (OSC 52)"},
+                      CopyCase{"inside_tmux", "TMUX=/tmp/tmux-0/default,1,0", "",
+                               "tmux ou screen ne la passe pas (OSC 52)"}),
+    [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -1,6 +1,6 @@
 // terminal_input_test: the terminal's escape-sequence parser: keys as DOS
-// codes, mouse reports, the terminal's answers to what the backend asks, and
-// sequences cut by reads or longer than any read.
+// codes, mouse reports, the terminal's answers to what the backend asks,
+// sequences cut by reads or longer than any read, and bracketed pastes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/clipboard.h"
 #include "platform/video/terminal/input.h"
 
 namespace {
@@ -155,6 +156,9 @@ TEST(Parser, ReadsTheTerminalsAnswers) {
         {"sixel_last", "\x1b[?65;1;9;4c", A, 1, 0, 0, 0},
         {"long_attributes", "\x1b[?65;1;2;6;7;8;9;12;15;16;17;18;21;22;23;24;28;29;4c", A, 1, 0, 0,
          0},
+        {"clipboard_access", "\x1b[?65;4;52c", A, 1, 1, 0, 0},
+        {"clipboard_without_sixel", "\x1b[?62;52;22c", A, 0, 1, 0, 0},
+        {"520_is_no_clipboard", "\x1b[?62;520;5c", A, 0, 0, 0, 0},
         {"pixel_mouse_reset", "\x1b[?1016;2$y", TermEventKind::mode_state, 1016, 2, 0, 0},
         {"pixel_mouse_unknown", "\x1b[?1016;0$y", TermEventKind::mode_state, 1016, 0, 0, 0},
         {"cell_size", "\x1b[6;13;6t", TermEventKind::cell_size, 0, 0, 6, 13},
@@ -256,6 +260,66 @@ TEST(Stream, DropsSequencesOfAnyLengthWholeAndReadsLongAnswers) {
             }
         }
     }
+}
+
+// --- bracketed pastes ------------------------------------------------------------------
+
+constexpr char kBegin[] = "\x1b[200~";
+constexpr char kEnd[] = "\x1b[201~";
+
+// A paste is one event whose text is its bytes exactly, however the reads
+// cut it and whatever it holds (keys' sequences, a piece of its end marker,
+// a lone ESC); nothing of it is read as a key, and the key after it is.
+TEST(Stream, GathersABracketedPasteWholeAndTypesNoKeys) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"rle_with_cr", "x = 3, y = 3\rbo$2bo$3o!\r"},
+        {"empty", ""},
+        {"arrows_and_enter", "\x1b[A\x1b[B\r\x1bOP"},
+        {"start_of_the_end_marker", "a\x1b[201b\x1b[20\x1b[2"},
+        {"ends_with_escape", "abc\x1b"},
+        {"another_begin_inside", std::string("a") + kBegin + "b"},
+        {"utf8_and_nul", std::string("\xc3\xa9t\xc3\xa9\0!", 8)},
+    };
+    for (const Case& c : cases)
+        for (size_t chunk : {size_t(1), size_t(3), size_t(7), size_t(512), size_t(100000)}) {
+            std::vector<TermEvent> events = stream_events(kBegin + c.text + kEnd + "q", chunk);
+            std::string where = std::string(c.name) + ", reads of " + std::to_string(chunk);
+            ASSERT_EQ(events.size(), 2u) << where;
+            EXPECT_EQ(events[0].kind, TermEventKind::paste) << where;
+            EXPECT_EQ(events[0].text, c.text) << where;
+            EXPECT_FALSE(events[0].cut) << where;
+            EXPECT_EQ(events[1].kind, TermEventKind::key) << where;
+            EXPECT_EQ(events[1].code, 'q') << where;
+        }
+}
+
+// A paste longer than the platform keeps is cut there, marked, and still
+// ends at its own end marker.
+TEST(Stream, KeepsTheStartOfAnOverlongPasteAndMarksItCut) {
+    std::string text(platform::kPasteBytes + 1000, 'o');
+    text[0] = 'x';
+    for (size_t chunk : {size_t(4096), size_t(100000)}) {
+        std::vector<TermEvent> events = stream_events(kBegin + text + kEnd + "q", chunk);
+        ASSERT_EQ(events.size(), 2u) << chunk;
+        EXPECT_EQ(events[0].kind, TermEventKind::paste);
+        EXPECT_TRUE(events[0].cut);
+        EXPECT_EQ(events[0].text, text.substr(0, platform::kPasteBytes));
+        EXPECT_EQ(events[1].code, 'q');
+    }
+}
+
+// The parser alone names a paste's start; a stray end marker is nothing.
+TEST(Parser, NamesAPastesStartAndDropsAStrayEnd) {
+    TermEvent event;
+    auto bytes = [](const char* s) { return reinterpret_cast<const unsigned char*>(s); };
+    EXPECT_EQ(parse_terminal_input(bytes(kBegin), 6, false, event), 6u);
+    EXPECT_EQ(event.kind, TermEventKind::paste_begins);
+    EXPECT_EQ(parse_terminal_input(bytes(kEnd), 6, false, event), 6u);
+    EXPECT_EQ(event.kind, TermEventKind::none);
 }
 
 }  // namespace

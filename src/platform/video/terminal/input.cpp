@@ -7,6 +7,10 @@
 // dropped whole by TermInputStream.
 #include "platform/video/terminal/input.h"
 
+#include <utility>
+
+#include "platform/events/clipboard.h"
+
 namespace platform::video {
 namespace {
 
@@ -72,8 +76,10 @@ int shifted_arrow_scan(unsigned char final, int count, int modifier) {
     return 0;
 }
 
-// ESC [ n ~ : the key of n; F11 and F12 are negative markers.
-constexpr int kF11Marker = -11, kF12Marker = -12;
+// ESC [ n ~ : the key of n; F11, F12 and a paste's start are negative markers.
+constexpr int kF11Marker = -11, kF12Marker = -12, kPasteMarker = -200;
+constexpr char kPasteEnd[] = "\x1b[201~";
+constexpr size_t kPasteEndLength = sizeof kPasteEnd - 1;
 int tilde_scan(int n) {
     switch (n) {
         case 1:
@@ -106,6 +112,8 @@ int tilde_scan(int n) {
             return kF11Marker;
         case 24:
             return kF12Marker;
+        case 200:
+            return kPasteMarker;
         default:
             return 0;
     }
@@ -156,6 +164,7 @@ size_t emit_tilde(TermEvent& event, const Params& p, size_t used) {
     int scan = tilde_scan(p.value[0]);
     if (scan == kF11Marker) return emit(event, TermEventKind::fullscreen, 0, used);
     if (scan == kF12Marker) return emit(event, TermEventKind::screenshot, 0, used);
+    if (scan == kPasteMarker) return emit(event, TermEventKind::paste_begins, 0, used);
     return emit_extended(event, scan, used);
 }
 
@@ -166,7 +175,7 @@ size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t l
                            unsigned char final, size_t used) {
     event = TermEvent{};
     int values[4] = {0, 0, 0, 0}, index = 0, value = 0;
-    bool sixel = false;
+    bool sixel = false, clipboard = false;
     for (size_t i = 1; i <= length; ++i) {
         unsigned char c = i < length ? body[i] : ';';
         if (c >= '0' && c <= '9') {
@@ -175,6 +184,7 @@ size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t l
         }
         if (c != ';' && c != '$') continue;
         sixel = sixel || value == 4;
+        clipboard = clipboard || value == 52;
         if (index < 4) values[index] = value;
         ++index, value = 0;
     }
@@ -182,6 +192,7 @@ size_t emit_private_answer(TermEvent& event, const unsigned char* body, size_t l
     if (final == 'c') {
         event.kind = TermEventKind::attributes;
         event.code = sixel ? 1 : 0;
+        event.button = clipboard ? 1 : 0;
     } else if (final == 'y' && length > 0 && body[length - 1] == '$') {
         event.kind = TermEventKind::mode_state;
         event.code = values[0];
@@ -313,12 +324,50 @@ size_t TermInputStream::parse(const unsigned char* bytes, size_t n, bool complet
         size_t dropped = drop(bytes, n);
         if (dropped > 0 || dropping_ != Dropping::nothing) return dropped;
     }
+    if (pasting_) return gather(bytes, n, event);
     size_t used = parse_terminal_input(bytes, n, complete, event);
+    if (event.kind == TermEventKind::paste_begins) {
+        pasting_ = true;
+        matched_ = 0;
+        pasted_.clear();
+        cut_ = false;
+        event = TermEvent{};
+        return used;
+    }
     if (event.kind != TermEventKind::overlong) return used;
     dropping_ = bytes[1] == '[' ? Dropping::control : bytes[1] == ']' ? Dropping::osc : Dropping::string;
     escape_ = bytes[used - 1] == kEsc;
     event = TermEvent{};
     return used;
+}
+
+// The paste's bytes up to its end marker, which may come cut over several
+// reads: the bytes that may start it are held back until it is whole or
+// proves not to be. The whole paste is the event of the call that ends it.
+size_t TermInputStream::gather(const unsigned char* bytes, size_t n, TermEvent& event) {
+    auto keep = [this](char c) {
+        if (pasted_.size() < kPasteBytes) pasted_ += c;
+        else cut_ = true;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        char c = static_cast<char>(bytes[i]);
+        if (c != kPasteEnd[matched_]) {
+            for (size_t k = 0; k < matched_; ++k) keep(kPasteEnd[k]);
+            matched_ = 0;
+        }
+        if (c == kPasteEnd[matched_]) {
+            if (++matched_ < kPasteEndLength) continue;
+            event = TermEvent{};
+            event.kind = TermEventKind::paste;
+            event.text = std::move(pasted_);
+            event.cut = cut_;
+            pasting_ = false;
+            pasted_.clear();
+            return i + 1;
+        }
+        keep(c);
+    }
+    return n;
 }
 
 // The rest of an overlong sequence: a control sequence ends at its first

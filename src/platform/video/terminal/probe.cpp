@@ -23,6 +23,27 @@ bool is_set(const char* name) {
     return value && *value;
 }
 
+// The terminals that take a program's OSC 52 copies as they come, by the
+// names they give themselves.
+constexpr const char* kCopyTerms[] = {"xterm-kitty", "foot", "alacritty", "wezterm",
+                                      "xterm-ghostty", "contour"};
+constexpr const char* kCopyPrograms[] = {"WezTerm", "ghostty", "contour"};
+
+void read_copies(TermEnvironment& env, const char* term) {
+    const char* forced = std::getenv("JEUVIE_OSC52");
+    if (forced && *forced) {
+        if (std::strcmp(forced, "1") == 0 || std::strcmp(forced, "0") == 0)
+            env.copies = forced[0] - '0';
+        else
+            env.bad_copies = forced;
+    }
+    const char* program = std::getenv("TERM_PROGRAM");
+    for (const char* name : kCopyTerms) env.copies_by_name = env.copies_by_name || starts_with(term, name);
+    for (const char* name : kCopyPrograms)
+        env.copies_by_name = env.copies_by_name || (program && std::strcmp(program, name) == 0);
+    env.copies_by_name = env.copies_by_name || is_set("KITTY_WINDOW_ID") || is_set("WT_SESSION");
+}
+
 }  // namespace
 
 bool take_answer(const TermEvent& e, TermAbilities& a) {
@@ -30,6 +51,7 @@ bool take_answer(const TermEvent& e, TermAbilities& a) {
         case TermEventKind::attributes:
             a.answered = true;
             a.sixel = e.code == 1;
+            a.clipboard = e.button == 1;
             return true;
         case TermEventKind::kitty_reply:
             a.kitty = a.kitty || e.code == 1;
@@ -67,7 +89,14 @@ TermEnvironment read_environment() {
     const char* term = std::getenv("TERM");
     env.multiplexer =
         is_set("TMUX") || is_set("STY") || starts_with(term, "screen") || starts_with(term, "tmux");
+    read_copies(env, term);
     return env;
+}
+
+bool takes_copies(const TermEnvironment& env, const TermAbilities& a) {
+    if (env.copies >= 0) return env.copies == 1;
+    if (env.multiplexer) return false;
+    return a.clipboard || env.copies_by_name;
 }
 
 bool should_probe(const TermEnvironment& env) {

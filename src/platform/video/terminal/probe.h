@@ -8,7 +8,8 @@
 //
 // JEUVIE_TERMINAL=sixel, kitty or blocks forces the mode. Inside tmux or
 // screen, which do not pass images on, nothing is asked and half blocks are
-// used unless forced.
+// used unless forced. Whether the terminal takes copies to the clipboard
+// (OSC 52) is known from its answers and its name (takes_copies).
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,7 @@ struct TermAbilities {
     bool pixel_mouse = false;             // mode 1016 is known
     int cell_width = 0, cell_height = 0;  // 0 when unknown
     int image_width = 0, image_height = 0;  // the largest sixel image; 0 when unknown
+    bool clipboard = false;               // its device attributes list clipboard access (52)
 };
 
 enum class TermMode { blocks, sixel, kitty };
@@ -49,8 +51,20 @@ struct TermEnvironment {
     TermMode mode = TermMode::blocks;
     bool multiplexer = false;
     std::string bad_value;  // a JEUVIE_TERMINAL that is none of the three, else empty
+    int copies = -1;        // JEUVIE_OSC52: 1 the terminal takes copies, 0 it does not, -1 unset
+    bool copies_by_name = false;  // TERM, TERM_PROGRAM or the like name a terminal that takes them
+    std::string bad_copies;       // a JEUVIE_OSC52 that is neither 1 nor 0, else empty
 };
 TermEnvironment read_environment();
+
+// Whether a copy sent as OSC 52 reaches the system's clipboard: JEUVIE_OSC52
+// when set; else never through tmux or screen (tmux takes none from a
+// program unless its set-clipboard is on, screen passes none on); else the
+// terminal's device attributes listing 52, or its name: kitty, foot,
+// Alacritty, WezTerm, Ghostty, contour and Windows Terminal take them as
+// they come. xterm (its disallowedWindowOps), GNOME's terminals, Konsole
+// and iTerm2 take none unless their user allows it, which nothing tells.
+bool takes_copies(const TermEnvironment& env, const TermAbilities& abilities);
 
 bool should_probe(const TermEnvironment& env);  // false: half blocks or forced, nothing to ask
 TermMode choose_mode(const TermEnvironment& env, const TermAbilities& abilities);

@@ -20,14 +20,15 @@ namespace {
 
 constexpr int kOut = STDOUT_FILENO;
 
-constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[40m\x1b[2J";
+// Bracketed paste is on with the screen: a paste comes marked, never typed.
+constexpr char kEnter[] = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[?2004h\x1b[0m\x1b[40m\x1b[2J";
 constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 constexpr char kMouseOff[] = "\x1b[?1016l\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
 // A picture cut off in the middle (Ctrl+C throws away what the terminal had
 // not read yet) may leave a sixel or kitty image's string open, which would
 // take everything after it as image data: CAN ends a sequence, ST a string.
 constexpr char kCloseCut[] = "\x18\x1b\\";
-constexpr char kLeave[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr char kLeave[] = "\x1b[0m\x1b[?2004l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 struct Saved {
     termios modes;

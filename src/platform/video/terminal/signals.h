@@ -2,8 +2,9 @@
 // anywhere: at close (the exit sequence closes the display, whatever the
 // status), when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program, and
 // while Ctrl+Z stops it. Every end leaves the screen alike: whatever the
-// last picture left open ended, kitty images deleted, the alternate screen
-// left (sixel images go with it), the cursor shown, the modes put back.
+// last picture left open ended, kitty images deleted, bracketed paste off,
+// the alternate screen left (sixel images go with it), the cursor shown, the
+// modes put back.
 //
 // Ctrl+Z gives the shell its terminal back, stops, and takes the terminal
 // again once continued; a stop the kernel throws away (the game is the
@@ -18,7 +19,7 @@
 
 namespace platform::video {
 
-bool terminal_enter(bool mouse);  // raw modes, alternate screen, handlers; false when no terminal
+bool terminal_enter(bool mouse);  // raw modes, alternate screen, pastes, handlers; false: no terminal
 void terminal_leave();            // the terminal and the handlers back exactly as found
 bool terminal_shown();            // the screen is ours now (false while stopped, or after leave)
 bool terminal_resized();          // the size changed, or the screen was lost, since the last clear

@@ -11,9 +11,12 @@
 // say) before the failure goes on. The layout exists from open on, so a
 // report that comes before the first picture maps already. A change of size
 // redraws everything at the next present. Keys and the mouse are read only
-// when standard input is the terminal too. Limitations: one terminal, the
-// one of standard output; a cell is assumed twice as high as wide unless the
-// terminal tells its pixel size; F11 does nothing here.
+// when standard input is the terminal too. Bracketed paste is on while the
+// screen is ours (terminal_signals.h): a paste comes whole, as one text for a
+// program that takes pastes, as its keys for another; a copy goes out as
+// OSC 52 where the terminal takes it (takes_copies). Limitations: one
+// terminal, the one of standard output; a cell is assumed twice as high as
+// wide unless the terminal tells its pixel size; F11 does nothing here.
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -25,11 +28,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/picture/pointer.h"
+#include "platform/system.h"
 #include "platform/video/backend.h"
 #include "platform/video/terminal/kitty.h"
 #include "platform/video/terminal/cells.h"
+#include "platform/video/terminal/clipboard.h"
 #include "platform/video/terminal/input.h"
 #include "platform/video/terminal/pixels.h"
 #include "platform/video/terminal/probe.h"
@@ -82,12 +88,14 @@ class TerminalBackend final : public Backend {
     void close() override;
     Abilities abilities() const override;
     void picture_overwritten() override { terminal_mark_resized(); }
+    std::string copy_text(const std::string& text) override;
 
   private:
     void choose_mode();
     void read_input(int wait_ms);
     void deliver(const TermEvent& event);
     void deliver_mouse(const TermEvent& event);
+    void deliver_paste(const TermEvent& event);
     void redraw_all();
     void present_blocks(const Frame& frame);
     void present_pixels();
@@ -117,7 +125,19 @@ Abilities TerminalBackend::abilities() const {
     Abilities can = kTerminalAbilities;
     can.keyboard = in_ >= 0;
     can.wants_texts = mode_ == TermMode::blocks;
+    can.clipboard = takes_copies(env_, abilities_);
     return can;
+}
+
+// The terminal cannot say whether the copy came: it is taken as sent.
+std::string TerminalBackend::copy_text(const std::string& text) {
+    if (!terminal_shown()) return kNoClipboard;
+    if (!takes_copies(env_, abilities_))
+        return env_.multiplexer && env_.copies < 0 ? "tmux ou screen ne la passe pas (OSC 52)"
+                                                   : "ce terminal ne la prend pas (OSC 52)";
+    std::string sequence = osc52_copy(text);
+    terminal_write(sequence.data(), sequence.size());
+    return "";
 }
 
 bool TerminalBackend::open(const char*) {
@@ -129,6 +149,9 @@ bool TerminalBackend::open(const char*) {
         std::fprintf(stderr,
                      "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
                      env_.bad_value.c_str());
+    if (!env_.bad_copies.empty())
+        setting_unusable("JEUVIE_OSC52", env_.bad_copies.c_str(), "1 ou 0 attendu",
+                         "le terminal en decide");
     if (!terminal_enter(in >= 0)) return false;
     in_ = in;
     have_picture_ = false;
@@ -294,8 +317,23 @@ void TerminalBackend::deliver(const TermEvent& event) {
         case TermEventKind::screenshot:
             input_platform_key(PlatformKey::screenshot);
             break;
+        case TermEventKind::paste:
+            deliver_paste(event);
+            break;
         default:  // F11, late answers to the start's questions, dropped bytes
             break;
+    }
+}
+
+// A program that takes pastes gets the paste whole; another gets its bytes
+// as they came before bracketed paste was on: keys, sequences and all.
+void TerminalBackend::deliver_paste(const TermEvent& event) {
+    if (pastes_told()) return paste_arrived(event.text, event.cut);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(event.text.data());
+    for (size_t at = 0; at < event.text.size();) {
+        TermEvent key;
+        at += parse_terminal_input(bytes + at, event.text.size() - at, true, key);
+        deliver(key);
     }
 }
 

@@ -7,7 +7,9 @@
 // downloads the picture, Pause and Ctrl+P hold the program; F11 and the full
 // screen button are the page's own. The page is also told what it cannot see
 // in the pixels: the text screen's words (for a screen reader, and for the
-// page's hint of what to type) and whether the program is paused.
+// page's hint of what to type) and whether the program is paused. The
+// clipboard is the page's: a copy goes to it, and, while the program takes
+// pastes, the browser's paste (Ctrl+V) and the « Coller » button bring one.
 // Limitations: one canvas; a closed tab ends the program without any exit
 // handler.
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/picture/cp437.h"
 #include "platform/picture/palette.h"
@@ -30,6 +33,10 @@ void jeuvie_canvas_present(const uint32_t* rgba, int left, int top, int width, i
 void jeuvie_canvas_close();
 void jeuvie_canvas_text(const char* utf8);  // the text screen's words; "" while graphics show
 void jeuvie_canvas_paused(int paused);
+void jeuvie_canvas_pastes(int taken);       // the program takes pastes: Ctrl+V and « Coller » bring them
+void jeuvie_canvas_copy(const char* utf8);  // the page puts the text on the clipboard
+int jeuvie_paste_length();                  // bytes of the oldest paste, -1 when none
+void jeuvie_paste_take(char* out, int size);  // that paste into out (size bytes with its NUL), dropped
 int jeuvie_event_next(int* fields);  // an event's kind (0: none left) and its two fields
 void jeuvie_event_wait(int ms);      // yields to the page until an event comes or ms pass
 }
@@ -48,7 +55,18 @@ enum EventKind : int {
     kCharacter = 5,     // a Unicode code point
     kPause = 6,
     kScreenshot = 7,
+    kPaste = 8,         // a paste waits in the page's queue of pastes
 };
+
+// The page's oldest paste, to the program.
+void deliver_paste() {
+    int length = jeuvie_paste_length();
+    if (length < 0) return;
+    std::string text(size_t(length) + 1, '\0');
+    jeuvie_paste_take(text.data(), length + 1);
+    text.resize(size_t(length));
+    paste_arrived(text, false);
+}
 
 void deliver_character(int code) {
     if (code >= 32 && code <= 126) {
@@ -89,6 +107,9 @@ bool deliver(int kind, const int* f) {
             break;
         case kScreenshot:
             input_platform_key(PlatformKey::screenshot);
+            break;
+        case kPaste:
+            deliver_paste();
             break;
         default:
             break;
@@ -148,7 +169,13 @@ class CanvasBackend final : public Backend {
         shown_once_ = true;
     }
 
+    std::string copy_text(const std::string& text) override {
+        jeuvie_canvas_copy(text.c_str());
+        return "";
+    }
+
     void pump(int wait_ms) override {
+        tell_pastes();
         if (drain() || wait_ms <= 0) return;
         jeuvie_event_wait(wait_ms);
         drain();
@@ -158,9 +185,19 @@ class CanvasBackend final : public Backend {
         jeuvie_canvas_close();
         shown_once_ = false;
         reported_ = false;
+        if (pastes_) jeuvie_canvas_pastes(0);
+        pastes_ = false;
     }
 
   private:
+    // The page hands Ctrl+V to the browser, whose paste event brings the
+    // text, only while the program takes pastes.
+    void tell_pastes() {
+        if (pastes_told() == pastes_) return;
+        pastes_ = pastes_told();
+        jeuvie_canvas_pastes(pastes_);
+    }
+
     // Only what changed since the last report: the cursor's blink is no news.
     void report(const Frame& frame) {
         std::string text = frame.text ? screen_text(*frame.text) : std::string();
@@ -175,6 +212,7 @@ class CanvasBackend final : public Backend {
     bool paused_ = false, reported_ = false;
     FrameBuffer shown_{}, next_{};
     bool shown_once_ = false;
+    bool pastes_ = false;  // the page was told that the program takes pastes
     std::array<uint32_t, kScreenWidth * kScreenHeight> rgba_{};
 };
 

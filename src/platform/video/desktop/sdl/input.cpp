@@ -1,6 +1,7 @@
 // input: SDL's keys and buttons translated, and handed to events/input.h.
 #include "platform/video/desktop/sdl/input.h"
 
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/picture/cp437.h"
 
@@ -93,6 +94,11 @@ void deliver_text(const char* text) {
             if (byte >= 0x80) input_key(byte);
         }
     }
+}
+
+bool is_paste_key(const SDL_KeyboardEvent& key) {
+    return pastes_told() && key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL) &&
+           !(key.keysym.mod & (KMOD_ALT | KMOD_GUI));
 }
 
 uint16_t button_bit(uint8_t button) {

@@ -23,7 +23,8 @@ namespace platform::video {
     F(SetWindowIcon) F(GetWindowFlags) F(SetWindowFullscreen) F(GetWindowSurface)            \
     F(UpdateWindowSurface) F(UpdateWindowSurfaceRects) F(CreateRGBSurfaceWithFormat)         \
     F(FreeSurface) F(LockSurface) F(UnlockSurface) F(MapRGB) F(ShowCursor)                   \
-    F(StartTextInput) F(WaitEventTimeout) F(PollEvent) F(HasEvents) F(EventState)
+    F(StartTextInput) F(WaitEventTimeout) F(PollEvent) F(HasEvents) F(EventState)           \
+    F(SetClipboardText) F(GetClipboardText) F(free)
 
 struct SdlLibrary {
 #define JEUVIE_SDL_POINTER(name) decltype(&::SDL_##name) name;

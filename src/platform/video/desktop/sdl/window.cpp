@@ -11,6 +11,9 @@
 // another client is delivered as gone, and a lost X connection as lost
 // (x_errors.h): SDL is then called no more, as each call would meet the dead
 // connection, and the window can neither hold a screen nor bring a key.
+// The clipboard is SDL's (the X clipboard under X): a copy is SDL's to hand
+// out while the window lives, and Ctrl+V reads it where the program asks
+// for pastes.
 // Limitations: one window. A video driver with no surface of its own
 // (Wayland without XWayland) gets one backed by SDL's renderer instead.
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/picture/palette.h"
@@ -123,6 +127,16 @@ public:
     }
 
     void picture_overwritten() override { redraw_all_ = true; }
+
+    // SDL owns the clipboard from now on and hands the text to whoever asks
+    // (X's selection requests come through the pump, as every X event).
+    std::string copy_text(const std::string& text) override {
+        if (!window_ || gone_ || connection_lost()) return kNoClipboard;
+        int refused = sdl_->SetClipboardText(text.c_str());
+        x_.touched();
+        if (refused == 0) return "";
+        return "le presse-papiers refuse la copie (" + sdl_error(*sdl_, "raison inconnue") + ")";
+    }
 
     void pump(int wait_ms) override {
         if (!window_ || connection_lost()) return;
@@ -294,6 +308,16 @@ private:
         sdl_->SetWindowTitle(window_, shown);
     }
 
+    // Ctrl+V: the clipboard's text as one paste (held down, once).
+    void paste(const SDL_KeyboardEvent& key) {
+        if (key.repeat) return;
+        char* text = sdl_->GetClipboardText();
+        x_.touched();
+        if (!text) return;  // no memory for it: SDL said so in its error
+        paste_arrived(text, false);
+        sdl_->free(text);
+    }
+
     void mouse_moved(int x, int y) { input_mouse_position(place_.screen_x(x), place_.screen_y(y)); }
 
     void mouse_button(const SDL_MouseButtonEvent& button, bool down) {
@@ -327,7 +351,10 @@ private:
         switch (event.type) {
             case SDL_QUIT: input_window_closed(); break;
             case SDL_WINDOWEVENT: window_event(event.window); break;
-            case SDL_KEYDOWN: deliver_key(event.key); break;
+            case SDL_KEYDOWN:
+                if (is_paste_key(event.key)) paste(event.key);
+                else deliver_key(event.key);
+                break;
             case SDL_TEXTINPUT: deliver_text(event.text.text); break;
             case SDL_MOUSEMOTION: mouse_moved(event.motion.x, event.motion.y); break;
             case SDL_MOUSEBUTTONDOWN: mouse_button(event.button, true); break;
