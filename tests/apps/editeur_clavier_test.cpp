@@ -35,12 +35,6 @@ namespace {
 
 using namespace editeur_essai;
 
-Grille de(const int16_t* t) {
-    Grille g;
-    std::copy(t, t + kCellules, g.begin());
-    return g;
-}
-
 Grille depart_de_graine(int32_t graine) {
     Grille g{};
     DepartDeGraine(graine, g.data());

@@ -3,10 +3,13 @@
 // extended key, a click), with what the screen shows read back: a pixel, a
 // text in the 8 x 8 font, the keyboard's yellow frame around a widget.
 // Every test ends with the pointer shown: the show counter must be balanced.
+// Besides: the editor's key codes, a cell by its row and column, its centre
+// on the screen, and the model's grid as the test's own Grille.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/events/keyboard.h"
 #include "platform/testing.h"
 #include "support/glyphs.h"
+#include "support/grid.h"
 #include "support/widget_fixture.h"
 
 namespace editeur_essai {
@@ -27,9 +31,15 @@ inline constexpr int kEntree = 13, kEchap = 27, kTab = 9, kRetour = 8;
 inline constexpr int kMajTab = 15, kHaut = 72, kBas = 80, kF1 = 59, kF2 = 60;  // extended
 inline constexpr int kCtrlO = 15, kCtrlS = 19, kCtrlZ = 26;
 
-inline d::Point centre(int16_t c) {
+inline int16_t cell(int r, int c) { return int16_t(r * kColonnes + c); }  // row r, column c
+inline d::Point centre(int16_t c) {                                       // the cell's centre on the screen
     return {int16_t(d::grille_x + d::cote * (c % kColonnes) + d::cote / 2),
             int16_t(d::grille_y + d::cote * (c / kColonnes) + d::cote / 2)};
+}
+inline Grille de(const int16_t* t) {  // a grid of kCellules cells, copied
+    Grille g;
+    std::copy(t, t + kCellules, g.begin());
+    return g;
 }
 
 class EditeurFixture : public WidgetFixture {

@@ -14,78 +14,31 @@
 #include <string>
 #include <vector>
 
-#include "disposition.h"
-#include "editeur.h"
+#include "editeur_fixture.h"
 #include "regle/destin.h"
 #include "regle/formats/formats.h"
 #include "regle/grille.h"
-#include "platform/events/keyboard.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"
-#include "support/widget_fixture.h"
 #include "textes.h"
 
 namespace {
 
-namespace d = disposition;
-constexpr d::Point kRepos{600, 440};  // nothing answers a click here
-constexpr int kEntree = 13;
+using namespace editeur_essai;
+
 constexpr int kMajHaut = 200, kMajBas = 208, kMajGauche = 203, kMajDroite = 205;
 
-int16_t cell(int r, int c) { return int16_t(r * kColonnes + c); }
-d::Point centre(int c) {
-    return {int16_t(d::grille_x + d::cote * (c % kColonnes) + d::cote / 2),
-            int16_t(d::grille_y + d::cote * (c / kColonnes) + d::cote / 2)};
-}
-
-class EditeurMotif : public WidgetFixture {
+class EditeurMotif : public EditeurFixture {
   protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        platform::key_clear();
-        editeur_init(e);
-        e.horloge = [this] { return temps; };
-        editeur_tracer(e);
-        aller(kRepos);
-    }
-    void TearDown() override {
-        EXPECT_EQ(sim_mouse_show_level(), 0);
-        editeur_liberer(e);
-        WidgetFixture::TearDown();
-    }
-
-    Etape aller(d::Point p, int16_t boutons = 0) {
-        sim_mouse(p.x, p.y, boutons);
-        return editeur_pas(e);
-    }
-    void cliquer(d::Point p) {
-        aller(p, 1);
-        aller(p, 0);
-    }
     void dessiner(const std::set<int>& cellules) {
         for (int c : cellules) cliquer(centre(c));
         aller(kRepos);
     }
-    void touche(int code) {
-        sim_key(code);
-        aller(kRepos);
-    }
-    void etendue(int scan) {
-        sim_key(0);
-        sim_key(scan);
-        aller(kRepos);
-    }
 
-    static int px(int x, int y) { return platform::framebuffer().pixels[y][x]; }
-
-    std::set<int> grille_montree() {
-        Grille g;
-        std::copy(e.m.grille(), e.m.grille() + kCellules, g.begin());
-        return vivantes(g);
-    }
+    std::set<int> grille_montree() { return vivantes(de(e.m.grille())); }
     // The model's grid, and every cell's circle drawn as it says.
     void attendre_grille(const std::set<int>& attendu) {
         EXPECT_EQ(grille_montree(), attendu);
@@ -94,9 +47,6 @@ class EditeurMotif : public WidgetFixture {
             ASSERT_EQ(px(p.x + 4, p.y), attendu.count(c) ? 15 : 0) << "cell " << c;
         }
     }
-
-    int64_t temps = 1000000;
-    Editeur e{};
 };
 
 // --- the keys ---------------------------------------------------------------------------

@@ -11,80 +11,40 @@
 #include <set>
 #include <string>
 
-#include "disposition.h"
-#include "editeur.h"
+#include "editeur_fixture.h"
 #include "regle/grille.h"
-#include "perso/mouse_v2.h"
 #include "platform/events/clipboard.h"
-#include "platform/events/keyboard.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
-#include "support/glyphs.h"
 #include "support/grid.h"
-#include "support/widget_fixture.h"
 #include "textes.h"
 
 namespace {
 
-namespace d = disposition;
-constexpr d::Point kRepos{600, 440};  // bare screen: nothing answers a click here
-constexpr int kEntree = 13, kCtrlC = 3, kCtrlV = 22, kCtrlY = 25, kCtrlZ = 26;
-constexpr int kHaut = 72, kBas = 80, kGauche = 75, kDroite = 77, kSuppr = 83;
+using namespace editeur_essai;
 
-int16_t cell(int r, int c) { return int16_t(r * kColonnes + c); }
-d::Point centre(int16_t c) {
-    return {int16_t(d::grille_x + d::cote * (c % kColonnes) + d::cote / 2),
-            int16_t(d::grille_y + d::cote * (c / kColonnes) + d::cote / 2)};
-}
+constexpr int kCtrlC = 3, kCtrlV = 22, kCtrlY = 25;
+constexpr int kGauche = 75, kDroite = 77, kSuppr = 83;
 
-std::set<int> vivantes_de(const int16_t* t) {
-    std::set<int> s;
-    for (int c = 0; c < kCellules; ++c)
-        if (t[c]) s.insert(c);
-    return s;
-}
+std::set<int> vivantes_de(const int16_t* t) { return vivantes(de(t)); }
 
 // A glider in a 3 x 3 box: RLE and plaintext centre the box (top-left at
 // column 18, row 13), Life 1.06 puts (0, 0) on the centre cell (19, 14).
 const std::set<int> kPlaneur = {cell(13, 19), cell(14, 20), cell(15, 18), cell(15, 19),
                                 cell(15, 20)};
 
-class EditeurPresse : public WidgetFixture {
+class EditeurPresse : public EditeurFixture {
   protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
-        platform::key_clear();
         platform::tell_pastes(true);
-        editeur_init(e);
-        e.horloge = [] { return int64_t(1000000); };
-        editeur_tracer(e);
-        aller(kRepos);
+        EditeurFixture::SetUp();
     }
 
     void TearDown() override {
-        EXPECT_EQ(CACHE_MOUSE, 0) << "the editor left the pointer hidden";
-        editeur_liberer(e);
+        EditeurFixture::TearDown();
         platform::tell_pastes(false);
-        WidgetFixture::TearDown();
     }
 
-    Etape aller(d::Point p, int16_t boutons = 0) {
-        sim_mouse(p.x, p.y, boutons);
-        return editeur_pas(e);
-    }
-    void cliquer(d::Point p) {
-        aller(p, 1);
-        aller(p, 0);
-    }
-    void touche(int code) {
-        sim_key(code);
-        aller(kRepos);
-    }
-    void etendue(int scan) {
-        sim_key(0);
-        sim_key(scan);
-        aller(kRepos);
-    }
     void coller(const std::string& texte) {
         sim_paste(texte.c_str());
         aller(kRepos);
@@ -103,23 +63,12 @@ class EditeurPresse : public WidgetFixture {
         return s;
     }
 
-    static int px(int x, int y) { return platform::framebuffer().pixels[y][x]; }
     // A live cell's circle: its four extreme points white, its centre black.
     static bool dessinee(int16_t c) {
         d::Point p = centre(c);
         return px(p.x + 4, p.y) == 15 && px(p.x - 4, p.y) == 15 && px(p.x, p.y + 4) == 15 &&
                px(p.x, p.y - 4) == 15 && px(p.x, p.y) == 0;
     }
-    // The text s lit in colour at (x0, y0), and nothing else lit in its 8 x 8 cells.
-    static bool ecrit(int x0, int y0, const std::string& s, int couleur) {
-        Glyphs g(s);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8 * int(s.size()); ++x)
-                if ((px(x0 + x, y0 + y) == couleur) != g.lit(x, y)) return false;
-        return true;
-    }
-
-    Editeur e{};
 };
 
 // --- the copy -------------------------------------------------------------------------

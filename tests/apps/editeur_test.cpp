@@ -15,83 +15,25 @@
 #include <string>
 #include <vector>
 
-#include "disposition.h"
-#include "editeur.h"
+#include "editeur_fixture.h"
 #include "fichiers.h"
-#include "regle/grille.h"
 #include "jeuvie/jeu.h"
-#include "perso/mouse_v2.h"
-#include "platform/events/keyboard.h"
-#include "platform/testing.h"
+#include "regle/grille.h"
 #include "support/files.h"
-#include "support/glyphs.h"
 #include "support/grid.h"
 #include "support/program.h"
-#include "support/widget_fixture.h"
 #include "textes.h"
 
 namespace {
 
-namespace d = disposition;
-constexpr d::Point kRepos{600, 440};  // bare screen: nothing answers a click here
-constexpr int kEntree = 13, kEchap = 27;
+using namespace editeur_essai;
 
-int16_t cell(int r, int c) { return int16_t(r * kColonnes + c); }
-d::Point centre(int16_t c) {
-    return {int16_t(d::grille_x + d::cote * (c % kColonnes) + d::cote / 2),
-            int16_t(d::grille_y + d::cote * (c / kColonnes) + d::cote / 2)};
-}
 d::Point milieu_bouton(d::Point p, const char* libelle) {
     return {int16_t(p.x + 4 * std::strlen(libelle) + 7), int16_t(p.y + 8)};
 }
 
-Grille de(const int16_t* t) {
-    Grille g;
-    std::copy(t, t + kCellules, g.begin());
-    return g;
-}
-
-class EditeurTest : public WidgetFixture {
+class EditeurTest : public EditeurFixture {
   protected:
-    void SetUp() override {
-        WidgetFixture::SetUp();
-        platform::key_clear();
-        editeur_init(e);
-        e.horloge = [this] { return temps; };
-        editeur_tracer(e);
-        aller(kRepos);
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(CACHE_MOUSE, 0) << "the editor left the pointer hidden";
-        EXPECT_EQ(sim_mouse_show_level(), 0);
-        editeur_liberer(e);
-        WidgetFixture::TearDown();
-    }
-
-    Etape aller(d::Point p, int16_t boutons = 0) {
-        sim_mouse(p.x, p.y, boutons);
-        return editeur_pas(e);
-    }
-    Etape cliquer(d::Point p, int16_t bouton = 1) {
-        aller(p, bouton);
-        return aller(p, 0);
-    }
-    Etape touche(int code) {
-        sim_key(code);
-        return aller(kRepos);
-    }
-    Etape etendue(int scan) {
-        sim_key(0);
-        sim_key(scan);
-        return aller(kRepos);
-    }
-    void taper(const std::string& s) {
-        for (char c : s) touche(static_cast<unsigned char>(c));
-    }
-
-    static int px(int x, int y) { return platform::framebuffer().pixels[y][x]; }
-
     // The cell's circle of radius 4: its four extreme points in colour, its
     // centre black.
     static void expect_cellule(int16_t c, bool vivante) {
@@ -111,9 +53,6 @@ class EditeurTest : public WidgetFixture {
             EXPECT_EQ(px(p.x - 5, p.y + k), want) << "cursor left " << c;
         }
     }
-
-    int64_t temps = 1000000;
-    Editeur e{};
 };
 
 // --- the grid's picture ---------------------------------------------------------------
@@ -566,13 +505,8 @@ TEST_F(EditeurFichiers, TheCatalogueListLeavesNothingBehind) {
 // The refusal's dialog says the reader's reason, and a failed save the
 // system's, each line of it inside the window.
 TEST_F(EditeurFichiers, ARefusalSaysTheReadersOrTheSystemsReason) {
-    auto ecrit = [](int ligne, const std::string& s) {
-        Glyphs g(s);
-        int x0 = d::message_ligne.x, y0 = d::message_ligne.y + d::interligne * ligne;
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8 * int(s.size()); ++x)
-                if ((px(x0 + x, y0 + y) == 0) != g.lit(x, y)) return false;
-        return true;
+    auto ecrit = [](int ligne, const std::string& s) {  // black on the message's line
+        return EditeurFixture::ecrit(d::message_ligne.x, d::message_ligne.y + d::interligne * ligne, s, 0);
     };
     std::string nom = dossier / "m";
     write_file(nom, "12 1131 ");
