@@ -910,9 +910,30 @@ TEST_F(Recensement, ABadSeedGivesTheUsage) {
         EXPECT_EQ(r.output, "") << quoi;
         EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
             << quoi << "\n" << r.errors;
+        EXPECT_NE(r.errors.find("jeuvie-recensement --motif GRAINE [--limite L] [FICHIER]\n"), std::string::npos);
         EXPECT_EQ(temporaires(dossier_.path()), 0);
         EXPECT_FALSE(std::filesystem::exists(dossier_ / "x.rle")) << quoi;
     }
+}
+
+// A start that cannot be written is said, status 1, and leaves nothing.
+TEST_F(Recensement, ASeedsPatternThatCannotBeWrittenIsSaid) {
+    ChildRun dossier = recenser({"--motif", "5", "absent/g.rle"});
+    EXPECT_EQ(dossier.status, 1);
+    EXPECT_EQ(dossier.errors.rfind("jeuvie-recensement : impossible d'écrire absent/g.rle (", 0), 0u)
+        << dossier.errors;
+    EXPECT_EQ(temporaires(dossier_.path()), 0);
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    ChildRun plein = run_child(dossier_.path(), "", [&] {
+        int f = open("/dev/full", O_WRONLY);
+        if (f < 0 || dup2(f, 1) < 0) return 125;
+        const char* argv[] = {binaire.c_str(), "--motif", "5", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_NE(plein.status, 125) << "no /dev/full";
+    EXPECT_EQ(plein.status, 1);
+    EXPECT_EQ(plein.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
 }
 
 // Each record of the summary names the command under it, and that command
