@@ -14,6 +14,8 @@ struct Demande {
     std::string csv;       // the file of one line a start, or empty for none
     int32_t limite = 1000;
     int fils = 1;          // threads
+    int32_t motif = -1;    // --motif: the seed whose start is written instead of a census, -1 none
+    std::string fichier;   // where that start goes, "" for standard output
 };
 
 // The request of argv; nothing when the command line is wrong (the usage has

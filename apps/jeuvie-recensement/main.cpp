@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "demande.h"
+#include "motif.h"
 #include "recensement.h"
 
 // An exception that ends the census unwinds the stack on its way here, so that
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     if (auto statut = OptionsCommunes(argc, argv, kJeuvieRecensement)) return *statut;
     std::optional<Demande> d = LireDemande(argc, argv);
     if (!d) return kStatutUsage;
+    if (d->motif >= 0) return EcrireMotifDeGraine(d->motif, d->limite, d->fichier, stdout, stderr);
     try {
         return LancerRecensement(*d, stdout, stderr);
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "motif.h"
+
 namespace {
 
 // The smaller start wins a tie: by seed, then by size, then by cells.
@@ -35,6 +37,12 @@ std::string nombre(uint64_t n) {
         r += s[i];
     }
     return r;
+}
+
+// The command that writes a record's start, on the line under it; a start
+// the seeding enumerated has no seed to name.
+void commande(std::FILE* f, const Depart& d, int32_t limite) {
+    if (d.graine >= 0) std::fprintf(f, "      %s\n", CommandeDuMotif(d.graine, limite).c_str());
 }
 
 std::string qui(const Depart& d) {
@@ -71,8 +79,9 @@ void afficher_partie(std::FILE* f, const Bilan& b) {
         if (b.images[i])
             std::fprintf(f, "  %2d : %10s  %5.1f %%\n", i, nombre(b.images[i]).c_str(),
                          pour_cent(b.images[i], b.total));
-    std::fprintf(f, "Offre de sauvegarde en fin de partie : %s parties sur %s (%.1f %%)\n\n",
-                 nombre(b.offres).c_str(), nombre(b.total).c_str(), pour_cent(b.offres, b.total));
+    std::fprintf(f, "Offre de sauvegarde en fin de partie : %s sur %s (%.1f %%)\n\n",
+                 Compter(b.offres, "partie", "parties").c_str(), nombre(b.total).c_str(),
+                 pour_cent(b.offres, b.total));
 }
 
 void afficher_periodes(std::FILE* f, const Bilan& b) {
@@ -91,28 +100,38 @@ void afficher_vaisseaux(std::FILE* f, const Bilan& b) {
     if (b.vaisseaux.empty()) std::fprintf(f, "  aucun\n");
     for (auto& [cle, v] : b.vaisseaux) {
         auto [p, dx, dy] = cle;
-        std::fprintf(f, "  période %d, (%+d, %+d) : %s départs, par exemple %s (génération %d)\n", p,
-                     dx, dy, nombre(v.nombre).c_str(), qui(v.exemple.depart).c_str(),
+        std::fprintf(f, "  période %d, (%+d, %+d) : %s, par exemple %s (génération %d)\n", p, dx, dy,
+                     Compter(v.nombre, "départ", "départs").c_str(), qui(v.exemple.depart).c_str(),
                      v.exemple.generation);
     }
     std::fprintf(f, "\n");
 }
 
-void afficher_records(std::FILE* f, const Bilan& b) {
+void afficher_records(std::FILE* f, const Bilan& b, int32_t limite) {
     std::fprintf(f, "Records :\n");
-    if (b.plus_longue_vie.trouve)
+    if (b.plus_longue_vie.trouve) {
         std::fprintf(f, "  la plus longue vie : meurt à la génération %lld, %s\n",
                      (long long)b.plus_longue_vie.valeur, qui(b.plus_longue_vie.depart).c_str());
-    if (b.plus_longue_entree.trouve)
+        commande(f, b.plus_longue_vie.depart, limite);
+    }
+    if (b.plus_longue_entree.trouve) {
         std::fprintf(f, "  le cycle le plus tardif : périodique dès la génération %lld, %s\n",
                      (long long)b.plus_longue_entree.valeur, qui(b.plus_longue_entree.depart).c_str());
-    if (b.plus_grande.trouve)
-        std::fprintf(f, "  la plus grande population : %lld cellules à la génération %d, %s\n",
-                     (long long)b.plus_grande.valeur, b.plus_grande.generation,
-                     qui(b.plus_grande.depart).c_str());
+        commande(f, b.plus_longue_entree.depart, limite);
+    }
+    if (b.plus_grande.trouve) {
+        std::fprintf(f, "  la plus grande population : %s à la génération %d, %s\n",
+                     Compter(uint64_t(b.plus_grande.valeur), "cellule", "cellules").c_str(),
+                     b.plus_grande.generation, qui(b.plus_grande.depart).c_str());
+        commande(f, b.plus_grande.depart, limite);
+    }
 }
 
 }  // namespace
+
+std::string Compter(uint64_t n, const char* singulier, const char* pluriel) {
+    return nombre(n) + ' ' + (n < 2 ? singulier : pluriel);
+}
 
 std::string Cellules(const Depart& d) {
     std::string s;
@@ -167,11 +186,11 @@ void AfficherBilan(std::FILE* f, const Bilan& b, bool toutes, int32_t limite, bo
                  toutes ? "que le semis peut construire" : "des parties du choix 0 (une par graine)",
                  limite);
     if (interrompu) std::fprintf(f, "Interrompu : seuls les départs déjà vus sont comptés.\n");
-    std::fprintf(f, "%s départs en %.1f s\n\n", nombre(b.total).c_str(), secondes);
+    std::fprintf(f, "%s en %.1f s\n\n", Compter(b.total, "départ", "départs").c_str(), secondes);
     afficher_fins(f, b);
     afficher_partie(f, b);
     afficher_periodes(f, b);
     afficher_vaisseaux(f, b);
-    afficher_records(f, b);
+    afficher_records(f, b, limite);
     std::fflush(f);
 }

@@ -45,6 +45,11 @@ struct Bilan {
 
 std::string Cellules(const Depart& d);  // "564-565-566": the ascending indices joined by -
 
-// The summary; interrompu when Ctrl+C ended the census before its end.
+// "1 départ", "65 536 départs": the count as French writes it and the noun
+// agreeing with it (0 and 1 take the singular).
+std::string Compter(uint64_t n, const char* singulier, const char* pluriel);
+
+// The summary, each record with the command that writes its start (with
+// the limit when it is not the default one); interrompu when Ctrl+C ended the census before its end.
 void AfficherBilan(std::FILE* sortie, const Bilan& b, bool toutes, int32_t limite, bool interrompu,
                    double secondes);

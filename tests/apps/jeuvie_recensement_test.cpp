@@ -11,10 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
@@ -28,10 +31,15 @@
 #include "demande.h"
 #include "departs.h"
 #include "fils.h"
+#include "motif.h"
 #include "recensement.h"
+#include "regle/destin.h"
+#include "regle/formats/formats.h"
+#include "resume.h"
 #include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
+#include "support/macrocell.h"
 #include "support/program.h"
 #include "support/terminal_child.h"
 
@@ -733,6 +741,259 @@ TEST_F(Recensement, TheSameSeedsCsvAndSummaryOnOneThreadAsOnEight) {
     EXPECT_TRUE(read_file(dossier_ / "un.csv") == read_file(dossier_ / "huit.csv")) << "the CSVs differ";
     EXPECT_NE(un.output.find("65 536 départs en "), std::string::npos) << un.output;
     EXPECT_EQ(sans_duree(huit.output), sans_duree(un.output));
+}
+
+// --- a seed's start as a pattern file (--motif) -----------------------------------
+
+// The seeds of the atlas's records and a few others, at both ends of the range.
+const int32_t kGrainesMotif[] = {0, 1007, 9045, 19834, 27398, 65535};
+
+std::set<int> depart_du_jeu(int32_t graine) {
+    Grille g{};
+    DepartDeGraine(graine, g.data());
+    return vivantes(g);
+}
+
+// The catalogue's fixed wording of a fate.
+std::string destin_attendu(int32_t graine) {
+    Grille g{};
+    DepartDeGraine(graine, g.data());
+    Destin d = CalculerDestin(g.data());
+    std::string n = std::to_string(d.generation);
+    if (d.fin == Fin::meurt) return "destin: meurt a la generation " + n;
+    if (d.fin == Fin::periodique)
+        return "destin: periodique, periode " + std::to_string(d.periode) + ", des la generation " + n;
+    return "destin: non resolu a la generation " + n;
+}
+
+// The pictures the game shows, played at choice 0 with the seed as its clock.
+std::vector<std::set<int>> images_du_choix_0(const std::string& dossier, int32_t graine) {
+    std::string trace = dossier + "/trace0";
+    std::remove(trace.c_str());  // the game adds to a trace that is there
+    Environment env = current_environment();
+    for (const char* nom : {"JEUVIE_CONSOLE", "DISPLAY", "WAYLAND_DISPLAY"}) env.erase(nom);
+    env["JEUVIE_VIDEO"] = "none";
+    env["JEUVIE_DELAY_SCALE"] = "0";
+    env["LC_ALL"] = "C";
+    env["JEUVIE_CLOCK"] = std::to_string(graine);
+    env["JEUVIE_TRACE"] = trace;
+    run_program(dossier, "0\nn\n9\n", env);
+    std::vector<std::set<int>> images;
+    for (const std::string& l : read_lines(trace)) {
+        std::vector<int> c = cells_of(l);
+        images.emplace_back(c.begin(), c.end());
+    }
+    return images;
+}
+
+// Each seed's RLE is the game's own start, with its seed and fate: read back
+// by the rule library's reader, and played by choice 1 as choice 0 plays
+// that seed, picture for picture. Standard output gets the same bytes.
+TEST_F(Recensement, ASeedsPatternIsTheGamesOwnStart) {
+    for (int32_t graine : kGrainesMotif) {
+        std::string g = std::to_string(graine), nom = "graine-" + g + ".rle";
+        ChildRun r = recenser({"--motif", g, nom});
+        ASSERT_EQ(r.status, 0) << r.errors;
+        EXPECT_EQ(r.output, "");
+        std::string texte = read_file(dossier_ / nom);
+        Grille lue{};
+        RapportLecture rapport;
+        ASSERT_EQ(LireRle(texte, lue.data(), &rapport), LectureMotif::Valide) << texte;
+        EXPECT_EQ(rapport.regle, "B345678/S2:P39,29");
+        EXPECT_EQ(vivantes(lue), depart_du_jeu(graine)) << "seed " << graine;
+        EXPECT_EQ(texte.rfind("#N graine-" + g + "\n", 0), 0u) << texte;
+        EXPECT_NE(texte.find("\n#C " + destin_attendu(graine) + "\n"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("\n#C graine: " + g + "\n"), std::string::npos) << texte;
+        EXPECT_NE(texte.find("\nx = 39, y = 29, rule = B345678/S2:P39,29\n"), std::string::npos) << texte;
+        LoadedGame un = play_loaded(dossier_.path(), nom);
+        std::vector<std::set<int>> zero = images_du_choix_0(dossier_.path(), graine);
+        ASSERT_FALSE(zero.empty()) << "seed " << graine;
+        EXPECT_EQ(zero[0], depart_du_jeu(graine)) << "seed " << graine;
+        EXPECT_EQ(un.pictures, zero) << "seed " << graine;
+        ChildRun sortie = recenser({"--motif", g});
+        EXPECT_EQ(sortie.status, 0) << sortie.errors;
+        EXPECT_TRUE(sortie.output == texte) << sortie.output;
+    }
+}
+
+// The format each extension says, whatever its case, read back by the
+// reader of every format as that format and as the same start; the
+// comment lines where each format keeps them.
+TEST_F(Recensement, EachExtensionItsFormat) {
+    struct Cas {
+        const char* nom;
+        FormatMotif format;
+        const char* commentaire;  // how the seed's line starts, "" for none
+    };
+    const Cas cas[] = {
+        {"a.rle", FormatMotif::Rle, "#C graine: "},        {"b.RLE", FormatMotif::Rle, "#C graine: "},
+        {"c.cells", FormatMotif::Cells, "! graine: "},     {"d.lif", FormatMotif::Life106, "#C graine: "},
+        {"e.life", FormatMotif::Life106, "#C graine: "},   {"f.txt", FormatMotif::Jeuvie, ""},
+        {"sans-extension", FormatMotif::Jeuvie, ""},       {".rle", FormatMotif::Jeuvie, ""},
+    };
+    const int32_t graine = 27398;
+    for (const Cas& c : cas) {
+        ChildRun r = recenser({"--motif", std::to_string(graine), c.nom});
+        ASSERT_EQ(r.status, 0) << c.nom << r.errors;
+        std::string texte = read_file(dossier_ / c.nom);
+        std::FILE* f = stream_of(texte);
+        Grille lue{};
+        FormatMotif format;
+        ASSERT_EQ(LireMotifTousFormats(f, lue.data(), &format), LectureMotif::Valide) << c.nom << "\n" << texte;
+        std::fclose(f);
+        EXPECT_EQ(format, c.format) << c.nom;
+        EXPECT_EQ(vivantes(lue), depart_du_jeu(graine)) << c.nom;
+        std::string ligne = std::string(c.commentaire) + std::to_string(graine) + "\n";
+        if (*c.commentaire)
+            EXPECT_NE(texte.find("\n" + ligne), std::string::npos) << c.nom << "\n" << texte;
+        else
+            EXPECT_EQ(texte.find('#'), std::string::npos) << c.nom << "\n" << texte;
+    }
+}
+
+// bgolly reads the seed's RLE with the game's rule on the bounded 39 x 29
+// board: the start's cells, then a game that gives the game's own pictures
+// (seed 27398 reaches the board's edge, where a wrong size would show).
+TEST_F(Recensement, BgollyReadsTheSeedsRleWithTheRuleAndTheBoard) {
+    if (!on_path("bgolly")) GTEST_SKIP() << "bgolly is missing (Debian package golly)";
+    for (int32_t graine : {19834, 27398}) {
+        std::string g = std::to_string(graine), nom = "g" + g + ".rle";
+        ASSERT_EQ(recenser({"--motif", g, nom}).status, 0);
+        std::vector<std::set<int>> images = images_du_choix_0(dossier_.path(), graine);
+        ASSERT_GE(images.size(), 2u);
+        auto apres = [&](int generations) {
+            ChildRun r = run_command(dossier_.path(), {"bgolly", "-q", "-q", "-h", "-m",
+                                                       std::to_string(generations), "-o", "s.mc", nom});
+            EXPECT_EQ(r.status, 0) << r.output << r.errors;
+            Macrocell m = read_macrocell(read_file(dossier_ / "s.mc"));
+            EXPECT_TRUE(m.ok);
+            EXPECT_EQ(m.rule, "B345678/S2:P39,29");
+            return m;
+        };
+        // bgolly's origin: its start's top-left live corner is the grid's.
+        Macrocell depart = apres(0);
+        long x0 = LONG_MAX, y0 = LONG_MAX, c0 = LONG_MAX, r0 = LONG_MAX;
+        for (auto [x, y] : depart.cells) x0 = std::min(x0, x), y0 = std::min(y0, y);
+        for (int i : images[0]) c0 = std::min<long>(c0, i % kColonnes), r0 = std::min<long>(r0, i / kColonnes);
+        for (int n = 0; n < int(images.size()); ++n) {
+            std::set<int> cellules;
+            for (auto [x, y] : apres(n).cells) {
+                long c = x - x0 + c0, l = y - y0 + r0;
+                bool dedans = c >= 0 && c < kColonnes && l >= 0 && l < kLignes;
+                cellules.insert(dedans ? int(l * kColonnes + c) : -1);
+            }
+            ASSERT_EQ(cellules, images[n]) << "seed " << graine << ", generation " << n;
+        }
+    }
+}
+
+// A seed that is no number of 0..65535, or --motif beside a census's
+// option or a second name: the usage and status 2, no file made.
+TEST_F(Recensement, ABadSeedGivesTheUsage) {
+    const std::string attendu = "(un entier de 0 à 65535 attendu)";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas = {
+        {{"--motif", "abc", "x.rle"}, "valeur refusée pour --motif : abc " + attendu},
+        {{"--motif", "12a"}, "valeur refusée pour --motif : 12a " + attendu},
+        {{"--motif", "-1"}, "valeur refusée pour --motif : -1 " + attendu},
+        {{"--motif", "65536", "x.rle"}, "valeur refusée pour --motif : 65536 " + attendu},
+        {{"--motif=99999999999999999999"}, "valeur refusée pour --motif : 99999999999999999999 " + attendu},
+        {{"--motif"}, "valeur manquante pour --motif " + attendu},
+        {{"--motif", "5", "x.rle", "y.rle"}, "argument non reconnu : y.rle"},
+        {{"--motif", "5", "--toutes"}, "argument non reconnu : --toutes"},
+        {{"--csv", "x.csv", "--motif", "5"}, "argument non reconnu : --csv"},
+        {{"x.rle"}, "argument non reconnu : x.rle"},
+    };
+    for (const auto& [args, dit] : cas) {
+        ChildRun r = recenser(args);
+        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(r.status, 2) << quoi;
+        EXPECT_EQ(r.output, "") << quoi;
+        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
+            << quoi << "\n" << r.errors;
+        EXPECT_NE(r.errors.find("jeuvie-recensement --motif GRAINE [--limite L] [FICHIER]\n"), std::string::npos);
+        EXPECT_EQ(temporaires(dossier_.path()), 0);
+        EXPECT_FALSE(std::filesystem::exists(dossier_ / "x.rle")) << quoi;
+    }
+}
+
+// A start that cannot be written is said, status 1, and leaves nothing.
+TEST_F(Recensement, ASeedsPatternThatCannotBeWrittenIsSaid) {
+    ChildRun dossier = recenser({"--motif", "5", "absent/g.rle"});
+    EXPECT_EQ(dossier.status, 1);
+    EXPECT_EQ(dossier.errors.rfind("jeuvie-recensement : impossible d'écrire absent/g.rle (", 0), 0u)
+        << dossier.errors;
+    EXPECT_EQ(temporaires(dossier_.path()), 0);
+    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
+    ChildRun plein = run_child(dossier_.path(), "", [&] {
+        int f = open("/dev/full", O_WRONLY);
+        if (f < 0 || dup2(f, 1) < 0) return 125;
+        const char* argv[] = {binaire.c_str(), "--motif", "5", nullptr};
+        execv(argv[0], const_cast<char**>(argv));
+        return 123;
+    });
+    ASSERT_NE(plein.status, 125) << "no /dev/full";
+    EXPECT_EQ(plein.status, 1);
+    EXPECT_EQ(plein.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
+}
+
+// Each record of the summary names the command under it, and that command
+// writes the record's own start.
+TEST_F(Recensement, EachRecordNamesTheCommandThatWritesIt) {
+    ChildRun r = recenser({"--limite", "200"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    std::vector<std::string> lignes;
+    std::stringstream s(r.output);
+    for (std::string l; std::getline(s, l);) lignes.push_back(l);
+    auto records = std::find(lignes.begin(), lignes.end(), "Records :");
+    ASSERT_NE(records, lignes.end()) << r.output;
+    int vus = 0;
+    for (auto l = records + 1; l != lignes.end(); l += 2, ++vus) {
+        ASSERT_NE(l + 1, lignes.end()) << *l;
+        size_t graine = l->find(", graine ");
+        ASSERT_NE(graine, std::string::npos) << *l;
+        std::string g = l->substr(graine + 9, l->find(',', graine + 9) - graine - 9);
+        std::string cellules = l->substr(l->find("cellules ", graine) + 9);
+        const std::string commande = "jeuvie-recensement --motif " + g + " --limite 200 graine-" + g + ".rle";
+        ASSERT_EQ(*(l + 1), "      " + commande) << r.output;
+        ChildRun fait = recenser({"--motif", g, "--limite", "200", "graine-" + g + ".rle"});
+        ASSERT_EQ(fait.status, 0) << fait.errors;
+        Grille lue{};
+        ASSERT_EQ(LireRle(read_file(dossier_ / ("graine-" + g + ".rle")), lue.data()), LectureMotif::Valide);
+        std::string lues;
+        for (int c : vivantes(lue)) lues += (lues.empty() ? "" : "-") + std::to_string(c);
+        EXPECT_EQ(lues, cellules) << *l;
+    }
+    EXPECT_EQ(vus, 3);
+    EXPECT_EQ(CommandeDuMotif(19834, kLimiteDestin), "jeuvie-recensement --motif 19834 graine-19834.rle");
+}
+
+// The census's words agree with their counts: the noun of each count alone,
+// then every count of a summary of one start.
+TEST(Compter, TheNounAgreesWithTheCount) {
+    const std::pair<uint64_t, const char*> cas[] = {
+        {0, "0 départ"}, {1, "1 départ"}, {2, "2 départs"}, {1000, "1 000 départs"}, {65536, "65 536 départs"},
+    };
+    for (auto [n, dit] : cas) EXPECT_EQ(Compter(n, "départ", "départs"), dit);
+}
+
+TEST(AfficherBilan, ASummaryOfOneStartSaysEachCountInTheSingular) {
+    Bilan b;
+    Depart d = DepartDeLaGraine(27398);  // its game shows the spaceship, once
+    GrilleBits l;
+    BitsDe(d, l);
+    b.ajouter(d, CalculerDestinBits(l));
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    AfficherBilan(f, b, false, kLimiteDestin, false, 0.5);
+    std::string texte;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) texte += char(c);
+    std::fclose(f);
+    EXPECT_NE(texte.find("\n1 départ en 0.5 s\n"), std::string::npos) << texte;
+    EXPECT_NE(texte.find(" : 1 départ, par exemple graine 27398"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Offre de sauvegarde en fin de partie : "), std::string::npos) << texte;
+    for (const char* faux : {" 1 départs", " 1 parties", " 0 parties", " 1 cellules", " 0 départs"})
+        EXPECT_EQ(texte.find(faux), std::string::npos) << faux << "\n" << texte;
 }
 
 }  // namespace
