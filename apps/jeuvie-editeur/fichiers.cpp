@@ -3,7 +3,6 @@
 #include "fichiers.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,28 +104,6 @@ int16_t NumeroFormat(FormatMotif f) {
     for (int16_t i = 0; i < kFormats; ++i)
         if (kListe[i].format == f) return i;
     return 0;
-}
-
-std::optional<FormatMotif> FormatDuNom(const std::string& nom) {
-    struct Extension {
-        const char* texte;
-        FormatMotif format;
-    };
-    static const Extension kExtensions[] = {
-        {"rle", FormatMotif::Rle},
-        {"cells", FormatMotif::Cells},
-        {"lif", FormatMotif::Life106},
-        {"life", FormatMotif::Life106},
-    };
-    size_t debut = nom.rfind('/');
-    debut = debut == std::string::npos ? 0 : debut + 1;
-    size_t point = nom.rfind('.');
-    // A dot that begins the name hides the file; it starts no extension.
-    if (point == std::string::npos || point <= debut) return std::nullopt;
-    const char* extension = nom.c_str() + point + 1;
-    for (const Extension& e : kExtensions)
-        if (strcasecmp(extension, e.texte) == 0) return e.format;
-    return std::nullopt;
 }
 
 Ouverture OuvrirFichier(const char* nom) {

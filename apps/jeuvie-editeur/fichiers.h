@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,6 @@ constexpr int16_t kFormats = 4;     // the formats a save can write
 const char* NomFormat(FormatMotif f);   // its entry in the save dialog's list
 FormatMotif FormatNumero(int16_t i);    // the formats in the list's order, 0 first
 int16_t NumeroFormat(FormatMotif f);    // its place there
-// The format a name's extension says, whatever its case: .rle RLE, .cells
-// plaintext, .lif and .life Life 1.06; none for any other name (the game's
-// own files have no extension of their own).
-std::optional<FormatMotif> FormatDuNom(const std::string& nom);
 
 struct Ouverture {
     bool ok = false;

@@ -1,7 +1,6 @@
 // motif: the seed's start, its comment lines, and the file.
 #include "motif.h"
 
-#include <strings.h>
 
 #include <cerrno>
 #include <cstring>
@@ -65,17 +64,7 @@ std::string avec_commentaires(const std::string& motif, FormatMotif format,
 
 FormatMotif FormatDuFichier(const std::string& nom) {
     if (nom.empty()) return FormatMotif::Rle;
-    size_t debut = nom.rfind('/');
-    debut = debut == std::string::npos ? 0 : debut + 1;
-    size_t point = nom.rfind('.');
-    // A dot that begins the name hides the file; it starts no extension.
-    if (point == std::string::npos || point <= debut) return FormatMotif::Jeuvie;
-    const char* extension = nom.c_str() + point + 1;
-    if (strcasecmp(extension, "rle") == 0) return FormatMotif::Rle;
-    if (strcasecmp(extension, "cells") == 0) return FormatMotif::Cells;
-    if (strcasecmp(extension, "lif") == 0 || strcasecmp(extension, "life") == 0)
-        return FormatMotif::Life106;
-    return FormatMotif::Jeuvie;
+    return FormatDuNom(nom).value_or(FormatMotif::Jeuvie);
 }
 
 std::string CommandeDuMotif(int32_t graine, int32_t limite) {

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 constexpr size_t kTailleMotif = 4608;  // room for every index of a full grid, each with its blank
@@ -72,6 +73,12 @@ LectureMotif LireRle(const std::string& texte, int16_t* table, RapportLecture* r
 LectureMotif LireCells(const std::string& texte, int16_t* table, RapportLecture* rapport = nullptr);
 LectureMotif LireLife106(const std::string& texte, int16_t* table,
                          RapportLecture* rapport = nullptr);
+
+// The format a name's extension says, whatever its case: .rle RLE, .cells
+// plaintext, .lif and .life Life 1.06; none for any other name (the game's
+// own files have no extension of their own; a dot that begins a name starts
+// none).
+std::optional<FormatMotif> FormatDuNom(const std::string& nom);
 
 std::string EcrireMotif(const int16_t* table, FormatMotif format);  // the file's bytes
 std::string EcrireRle(const int16_t* table);      // x = 39, y = 29, the game's rule, lines <= 70
