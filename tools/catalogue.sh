@@ -41,12 +41,12 @@ f allumeur --texte "Le plus petit motif trouve qui allume la mer chaotique : 14 
 f longevif --texte "Le petit motif (10 cellules) le plus long a se stabiliser trouve loin des bords :" \
     --texte "il ne touche jamais les bords." \
     485 525 528 563 564 566 567 604 606 642
-f graine-longevive --texte "Le depart au hasard qui vit le plus longtemps : il lance le vaisseau," \
+f graine-longevive --texte "Le depart au hasard qui se fixe le plus tard : il lance le vaisseau," \
     --texte "qui se brise sur le bord du haut." --graine 27398
 f graine-peuplee --texte "Le depart au hasard qui atteint la plus grande population." --graine 9045
 f fin-clignotant --texte "La fin la plus commune d'une partie au hasard qui ne meurt pas :" \
     --texte "un clignotant seul, ici tel que la graine 13 le laisse." --depuis 13 2
-f fin-periode4 --texte "La deuxieme fin la plus commune : l'oscillateur de periode 4 a quatre" \
-    --texte "cellules, ici tel que la graine 487 le pose des le depart." --depuis 487 0
-f fin-periode4-cinq --texte "La troisieme fin la plus commune : l'oscillateur de periode 4 dans" \
-    --texte "sa phase a cinq cellules, ici tel que la graine 231 le laisse." --depuis 231 6
+f fin-periode4 --texte "La deuxieme fin la plus commune : un oscillateur de periode 4 qui passe" \
+    --texte "par quatre et cinq cellules, ici tel que la graine 487 le pose au depart." --depuis 487 0
+f fin-periode4-cinq --texte "La troisieme fin la plus commune : l'image de la deuxieme dans un miroir," \
+    --texte "elle aussi a quatre et cinq cellules, ici tel que la graine 231 le laisse." --depuis 231 6
