@@ -15,6 +15,8 @@
 // - Standard input: with the stdio console only (the window console reads
 //   the canvas's keys itself), the lines the page edits and echoes while the
 //   canvas is closed, as the old PC's console echoed them.
+// - Catalogue: the page hears the catalogue's patterns, each with its line,
+//   once the program's files are in place.
 // - Arguments: the page may give the program its arguments (the editor's
 //   FICHIER), once the kept files are loaded.
 // - The end: main runs as an asynchronous call, whose promise says when the
@@ -56,6 +58,23 @@ var JeuvieIO = (function () {
   };
 
   io.readFile = function (name) { return FS.readFile(FOLDER + '/' + name); };
+
+  // The catalogue the program carries (the folder web/CMakeLists.txt embeds
+  // it in): each pattern's name and its first #C line, what it does, in
+  // name order; choice 1 opens one by its name alone.
+  var CATALOGUE = '/usr/share/jeuvie/motifs';
+  io.listCatalogue = function () {
+    var found = [];
+    try {
+      FS.readdir(CATALOGUE).forEach(function (name) {
+        if (name[0] === '.' || !FS.isFile(FS.stat(CATALOGUE + '/' + name).mode)) return;
+        var first = FS.readFile(CATALOGUE + '/' + name, {encoding: 'utf8'}).split(/\r?\n/)
+          .filter(function (l) { return /^#[Cc]/.test(l); })[0];
+        found.push({name: name, line: first ? first.slice(2).trim() : ''});
+      });
+    } catch (e) { /* a program without the catalogue */ }
+    return found.sort(function (a, b) { return a.name < b.name ? -1 : a.name > b.name ? 1 : 0; });
+  };
 
   // A file from the user's disk into the program's folder. Only a plain name
   // is taken, so that nothing outside the folder can be written.
@@ -303,7 +322,10 @@ var JeuvieIO = (function () {
     trackWrites();
     mountFolder();
   });
-  Module['onRuntimeInitialized'] = function () { io.start(); };
+  Module['onRuntimeInitialized'] = function () {
+    call('onCatalogue', io.listCatalogue());
+    io.start();
+  };
   return io;
 })();
 Module['jeuvieIO'] = JeuvieIO;

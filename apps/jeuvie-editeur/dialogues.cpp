@@ -215,14 +215,15 @@ void liste_clic_ouverte(Editeur& e, fenetre_fichier& f) {
     size_t i = size_t(e.page) * kParPage + size_t(pos - 1);
     if (i >= e.catalogue.size()) return;
     f.mettre_saisie(e.catalogue[i]);
-    f.nom.tracer();
+    f.tracer_nom();
 }
 
 void fichier_clic(Editeur& e, fenetre_fichier& f) {
     if (f.liste.obtenir_actif() == 1) return liste_clic_ouverte(e, f);
     if (f.liste.objet::clicgauche()) return f.liste.actif();
     if (f.editer_nom()) {
-        f.nom.tracer();
+        f.mettre_saisie(f.saisie);
+        f.tracer_nom();
         if (&f == &e.dlg_sauver) choisir_format(e, format_pour(e, f.saisie));
         return;
     }
@@ -258,7 +259,7 @@ bool taper(Editeur& e, fenetre_fichier& f, int code) {
     else return false;
     if (objet_focus(e) != &f.nom) focus_donner(e, 0);
     f.mettre_saisie(s);
-    f.nom.tracer();
+    f.tracer_nom();
     if (&f == &e.dlg_sauver) choisir_format(e, format_pour(e, s));
     return true;
 }
@@ -279,7 +280,7 @@ void catalogue_choisir(Editeur& e, int sens) {
     e.dlg_ouvrir.liste.mettre_choix(e.catalogue[size_t(i)].c_str());
     tracer_liste(e.dlg_ouvrir);
     e.dlg_ouvrir.mettre_saisie(e.catalogue[size_t(i)]);
-    e.dlg_ouvrir.nom.tracer();
+    e.dlg_ouvrir.tracer_nom();
 }
 
 // Up and Down in the save dialog's formats, the list's order, no wrap.

@@ -118,6 +118,9 @@ inline constexpr Point dialogue_nom{116, 136};         // the name field, 29 cha
 inline constexpr Point dialogue_liste_libelle{116, 166};
 inline constexpr Point dialogue_liste{116, 178};       // the combo list
 inline constexpr Point dialogue_suite{260, 178};       // the catalogue's next ten
+inline constexpr Point dialogue_ligne{116, 206};       // the open's catalogue line, three lines
+inline constexpr Rect zone_ligne{108, 204, 412, 237};  // cleared before it is written
+inline constexpr size_t colonnes_ligne = 37;           // characters of those lines: x = 116 to 411
 inline constexpr Point dialogue_avis{116, 242};        // the save's warning, two lines
 inline constexpr Rect zone_avis{108, 240, 412, 263};   // cleared before it is written
 inline constexpr Rect question{140, 170, 440, 270};    // replace, quit

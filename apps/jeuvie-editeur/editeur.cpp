@@ -171,6 +171,7 @@ void init_dialogues(Editeur& e) {
         f->mettre_avis("", "");
     }
     e.dlg_ouvrir.libelle_liste = textes::catalogue;
+    e.dlg_ouvrir.lignes_du_catalogue = true;
     e.dlg_sauver.libelle_liste = textes::format;
     const d::Rect& q = d::question;
     e.dlg_remplacer.init(textes::remplacer_titre, textes::oui, textes::non, q.x1, q.y1, q.x2, q.y2);

@@ -11,6 +11,7 @@
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
 #include "disposition.h"
+#include "fichiers.h"
 #include "perso/gui_v2/copie.h"
 #include "textes.h"
 
@@ -76,6 +77,23 @@ void fenetre_fichier::tracer() {
     liste.tracer();
     if (avec_suite) suite.tracer();
     tracer_avis();
+    tracer_ligne();
+}
+
+void fenetre_fichier::tracer_ligne() {
+    if (!lignes_du_catalogue) return;
+    CacheMouse();
+    setfillstyle(SOLID_FILL, d::couleur_fond_fenetre);
+    bar(d::zone_ligne.x1, d::zone_ligne.y1, d::zone_ligne.x2, d::zone_ligne.y2);
+    AfficheMouse();
+    for (int i = 0; i < kLignesCatalogue; ++i)
+        commun::ecrire({d::dialogue_ligne.x, int16_t(d::dialogue_ligne.y + d::interligne * i)},
+                       d::couleur_texte_fenetre, ligne[i]);
+}
+
+void fenetre_fichier::tracer_nom() {
+    nom.tracer();
+    tracer_ligne();
 }
 
 void fenetre_fichier::mettre_avis(const std::string& l1, const std::string& l2) {
@@ -93,9 +111,15 @@ void fenetre_fichier::tracer_avis() {
                        d::couleur_avis, avis[i]);
 }
 
+// The catalogue's line only for a name that opens the catalogue's file: a
+// plain name with nothing of that name in the current folder.
 void fenetre_fichier::mettre_saisie(const std::string& s) {
     saisie = s;
     copie(nom.txt, s.c_str() + (s.size() > kNomMontre ? s.size() - kNomMontre : 0));
+    if (!lignes_du_catalogue) return;
+    bool du_catalogue = NomDeCatalogue(s.c_str()) && !FichierExiste(s.c_str());
+    std::string l = du_catalogue ? EnPage437(LigneDuCatalogue(s.c_str())) : "";
+    couper_en_lignes(l, d::colonnes_ligne, ligne, kLignesCatalogue);
 }
 
 bool fenetre_fichier::editer_nom() {
@@ -117,17 +141,20 @@ void fenetre_message::tracer() {
                        d::couleur_texte_fenetre, lignes[i]);
 }
 
-// Each line takes the words that fit; a word longer than a line is cut.
-void fenetre_message::mettre_texte(const std::string& s) {
+void couper_en_lignes(const std::string& s, size_t largeur, char (*lignes)[kLigneFenetre + 1], int n) {
     size_t debut = 0;
-    for (auto& ligne : lignes) {
+    for (int i = 0; i < n; ++i) {
         while (debut < s.size() && s[debut] == ' ') ++debut;
-        size_t fin = std::min(s.size(), debut + kLigneFenetre);
+        size_t fin = std::min(s.size(), debut + largeur);
         if (fin < s.size() && s[fin] != ' ') {
             size_t blanc = s.rfind(' ', fin);
             if (blanc != std::string::npos && blanc > debut) fin = blanc;
         }
-        copie(ligne, s.substr(debut, fin - debut).c_str());
+        copie(lignes[i], s.substr(debut, fin - debut).c_str());
         debut = fin;
     }
+}
+
+void fenetre_message::mettre_texte(const std::string& s) {
+    couper_en_lignes(s, kLigneFenetre, lignes, kLignesMessage);
 }

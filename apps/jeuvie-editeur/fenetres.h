@@ -15,6 +15,11 @@ constexpr size_t kNomMontre = 29;      // characters of a name the name field sh
 constexpr size_t kLigneQuestion = 34;  // characters of a question's line inside its window
 constexpr size_t kLigneFenetre = 40;   // characters of a refusal's line inside its window
 constexpr int kLignesMessage = 3;      // lines of a refusal
+constexpr int kLignesCatalogue = 3;    // lines of a catalogue entry's own words in the open dialog
+
+// s cut into n lines of at most largeur characters (<= kLigneFenetre), each
+// taking the words that fit, a word longer than a line cut; the rest dropped.
+void couper_en_lignes(const std::string& s, size_t largeur, char (*lignes)[kLigneFenetre + 1], int n);
 
 // The help panel, a page of the keys at a time: as many entries as fit,
 // then its foot, which tells the page and how to turn it.
@@ -34,16 +39,22 @@ std::vector<size_t> debuts_des_pages(size_t lignes);
 // The open and save dialogs: the window with its two buttons, the labels,
 // the name field and the combo list (and "Suite" when the list has more).
 // The name is kept whole in saisie; the field shows its last kNomMontre
-// characters, and an edit in the field changes those.
+// characters, and an edit in the field changes those. The open dialog shows,
+// under the list, what the catalogue's pattern the name opens does (its
+// first #C line), and nothing for any other name.
 class fenetre_fichier : public fenetre2 {
 public:
     void tracer() override;
     void mettre_saisie(const std::string& s);  // the whole name; its end into the field, no redraw
+    void tracer_nom();                         // the field, and the catalogue's line with it
+    void tracer_ligne();                       // the line's zone, cleared, then its lines
     bool editer_nom();                         // a click on the field runs its edit; true if it did
     void mettre_avis(const std::string& l1, const std::string& l2);  // the warning; no redraw
     void tracer_avis();                        // the warning's zone, cleared, then its lines
     std::string saisie;
     char avis[2][kLigneFenetre + 1];           // the save's warning, "" when none
+    bool lignes_du_catalogue = false;          // the open dialog: the line follows the name
+    char ligne[kLignesCatalogue][kLigneFenetre + 1] = {};  // the catalogue's line, cut; "" when none
     text nom;
     combolist liste;
     button suite;

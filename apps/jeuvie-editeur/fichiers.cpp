@@ -1,8 +1,7 @@
-// fichiers: open, save and the catalogue's list, with the reason of each
+// fichiers: open and save, with the reason of each
 // refusal taken from what the system says of the name, or from the reader.
 #include "fichiers.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,22 +140,6 @@ std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMot
     std::string texte = EcrireMotif(grille, format);
     if (SauvegarderTexte(nom, texte.data(), texte.size(), EcrireFichier)) return "";
     return pas_enregistre(nom, errno);
-}
-
-std::vector<std::string> NomsDuCatalogue() {
-    std::vector<std::string> noms;
-    std::string dossier = DossierCatalogue();
-    if (dossier.empty()) return noms;
-    DIR* d = opendir(dossier.c_str());
-    if (!d) return noms;
-    while (dirent* e = readdir(d)) {
-        std::string n = e->d_name;
-        if (n[0] == '.' || !NomDeCatalogue(n.c_str())) continue;
-        noms.push_back(n);
-    }
-    closedir(d);
-    std::sort(noms.begin(), noms.end());
-    return noms;
 }
 
 // The readers and the system word their reasons in UTF-8; the screen's font

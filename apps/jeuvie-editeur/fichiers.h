@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "regle/catalogue.h"  // NomsDuCatalogue, LigneDuCatalogue
 #include "regle/dimensions.h"
 #include "regle/formats/formats.h"
 
@@ -40,5 +41,3 @@ std::string EnregistrerFichier(const char* nom, const int16_t* grille, FormatMot
 // what », as the converter says it, in the screen's code page.
 std::string NonValide(const RapportLecture& r);
 std::string EnPage437(const std::string& utf8);  // the readers' and the system's UTF-8 words for the screen
-
-std::vector<std::string> NomsDuCatalogue();  // the catalogue's file names, in name order

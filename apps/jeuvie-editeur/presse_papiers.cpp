@@ -58,7 +58,7 @@ void coller_nom(fenetre_fichier& f, const std::string& texte) {
         if (c > ' ' && c < 127 && nom.size() < size_t(kNomMax)) nom += c;
     }
     f.mettre_saisie(nom);
-    f.nom.tracer();
+    f.tracer_nom();
 }
 
 }  // namespace

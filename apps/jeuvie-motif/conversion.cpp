@@ -15,7 +15,8 @@
 
 const Programme kJeuvieMotif = {
     "jeuvie-motif",
-    "[--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...",
+    "[--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...\n"
+    "       jeuvie-motif --catalogue",
     "Convertit des fichiers de motif et écrit le résultat sur la sortie standard.\n"
     "Chaque FICHIER est lu dans le format que montre son contenu, comme le lit le\n"
     "choix 1 du jeu : la liste d'indices du jeu, RLE, texte .cells ou Life 1.06.\n"
@@ -32,7 +33,10 @@ const Programme kJeuvieMotif = {
     "ligne, la colonne et la faute d'une donnée non valide), rien n'est écrit\n"
     "pour lui, et le statut de sortie est 1. Un fichier RLE d'une autre règle\n"
     "que celle du jeu (B345678/S2) est converti, et signalé sur la sortie\n"
-    "d'erreur.\n",
+    "d'erreur.\n"
+    "--catalogue liste les motifs du catalogue, ceux que le choix 1 ouvre par leur\n"
+    "seul nom : le nom de chacun, son destin sous la règle du jeu, et sur la ligne\n"
+    "suivante ce qu'il fait, la première ligne #C de son fichier.\n",
     false,
     nullptr,
     nullptr,

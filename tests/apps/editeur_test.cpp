@@ -7,7 +7,10 @@
 // Every test ends with the pointer shown: the show counter must be balanced.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -499,7 +502,97 @@ TEST_F(EditeurFichiers, TheCatalogueListLeavesNothingBehind) {
     cliquer(kChamp);
     cliquer(rangee(2));  // the third name, over 19 characters
     aller(kRepos);
-    EXPECT_TRUE(pareils_hors(screen(), avant, {champ, rectangle_de(e.dlg_ouvrir.nom)}));
+    EXPECT_TRUE(
+        pareils_hors(screen(), avant, {champ, rectangle_de(e.dlg_ouvrir.nom), d::zone_ligne}));
+}
+
+// s written at (x, y): its glyphs' pixels black, the rest of its cells the dialog's cyan.
+::testing::AssertionResult noir_sur_cyan(int x, int y, const std::string& s) {
+    Glyphs g(s);
+    for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8 * int(s.size()); ++dx) {
+            int p = platform::framebuffer().pixels[y + dy][x + dx];
+            if (p != (g.lit(dx, dy) ? 0 : 3))
+                return ::testing::AssertionFailure() << "\"" << s << "\": pixel (" << x + dx
+                                                     << ", " << y + dy << ") is " << p;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// Under the list, the open dialog shows what the catalogue's pattern the
+// name opens does: its file's first #C line, cut at its blanks into lines
+// of 37 characters, black on the dialog's cyan, and nothing else in its
+// zone; a name that opens no catalogue pattern, or a file of this folder
+// that bears a catalogue name, shows none.
+TEST_F(EditeurFichiers, TheOpenDialogShowsTheCatalogueEntrysLine) {
+    const std::vector<std::string> noms = NomsDuCatalogue();
+    auto premiere_ligne = [](const std::string& nom) {
+        std::string texte = read_file(std::string(JEUVIE_CATALOGUE_DIR) + "/" + nom);
+        size_t debut = texte.find("\n#C ") + 4;
+        return texte.substr(debut, texte.find('\n', debut) - debut);
+    };
+    struct Cas {
+        std::string nom;
+        std::vector<std::string> lignes;
+    } cas[] = {
+        {"allumeur.rle",
+         {"Le plus petit motif trouve qui allume", "la mer chaotique : 14 cellules"}},
+        {"longevif.rle",
+         {"Le petit motif (10 cellules) le plus", "long a se stabiliser trouve loin des",
+          "bords :"}},
+        {"periode22.rle", {"Un oscillateur de periode 22."}},
+        {"periode2", {}},                        // no such file in the catalogue
+        {dossier / "ici.rle", {}},               // a file elsewhere
+        {"periode2.rle", {}},                    // a catalogue name, a file of this folder first
+    };
+    write_file(dossier / "ici.rle", "#C Pas du catalogue.\n3o!\n");
+    write_file(dossier / "periode2.rle", "#C Pas du catalogue.\n3o!\n");
+    ASSERT_NE(std::find(noms.begin(), noms.end(), "periode2.rle"), noms.end());
+    char ici[PATH_MAX];
+    ASSERT_NE(getcwd(ici, sizeof ici), nullptr);
+    ASSERT_EQ(chdir(dossier.path().c_str()), 0);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string tout;
+        for (const std::string& l : c.lignes) tout += (tout.empty() ? "" : " ") + l;
+        if (!c.lignes.empty()) {
+            ASSERT_EQ(tout, premiere_ligne(c.nom));
+        }
+        touche(15);  // Ctrl+O
+        ASSERT_EQ(e.mode, Mode::ouvrir);
+        for (size_t n = e.dlg_ouvrir.saisie.size(); n > 0; --n) touche(8);
+        taper(c.nom);
+        for (size_t i = 0; i < c.lignes.size(); ++i)
+            EXPECT_TRUE(noir_sur_cyan(116, int(206 + 12 * i), c.lignes[i])) << i;
+        size_t noirs = 0;  // black pixels of the zone: the glyphs' alone
+        for (int y = d::zone_ligne.y1; y <= d::zone_ligne.y2; ++y)
+            for (int x = d::zone_ligne.x1; x <= d::zone_ligne.x2; ++x) {
+                EXPECT_TRUE(px(x, y) == 3 || px(x, y) == 0) << x << ", " << y;
+                noirs += px(x, y) == 0;
+            }
+        size_t attendus = 0;
+        for (const std::string& l : c.lignes) {
+            Glyphs g(l);
+            for (int dy = 0; dy < 8; ++dy)
+                for (int dx = 0; dx < 8 * int(l.size()); ++dx) attendus += g.lit(dx, dy);
+        }
+        EXPECT_EQ(noirs, attendus);
+        touche(kEchap);
+    }
+    ASSERT_EQ(chdir(ici), 0);
+    // Chosen by the arrows, the line follows; the save dialog has none.
+    touche(15);  // Ctrl+O
+    for (size_t n = e.dlg_ouvrir.saisie.size(); n > 0; --n) touche(8);
+    etendue(80);  // Down
+    ASSERT_EQ(e.dlg_ouvrir.saisie, noms[0]);
+    EXPECT_TRUE(noir_sur_cyan(116, 206, "Le plus petit motif trouve qui allume"));
+    touche(kEchap);
+    etendue(60);  // F2
+    ASSERT_EQ(e.mode, Mode::sauver);
+    taper("periode22.rle");
+    for (int y = d::zone_ligne.y1; y <= d::zone_ligne.y2; ++y)
+        for (int x = d::zone_ligne.x1; x <= d::zone_ligne.x2; ++x) ASSERT_EQ(px(x, y), 3) << x << ", " << y;
+    touche(kEchap);
 }
 
 // The refusal's dialog says the reader's reason, and a failed save the

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "programme/options.h"
+#include "regle/catalogue.h"
 #include "regle/destin.h"
 #include "regle/formats/formats.h"
 #include "regle/grille.h"
@@ -45,6 +47,7 @@ struct Affirmations {
     std::optional<bool> bords;
     std::optional<long> graine;
     std::optional<std::pair<long, long>> depuis;
+    std::string ligne;  // the first #C line, what the pattern does
 };
 
 bool commence(const std::string& l, const std::string& debut, std::string* reste) {
@@ -112,6 +115,7 @@ Affirmations lire(const fs::path& chemin) {
     std::istringstream lignes(a.texte);
     for (std::string l; std::getline(lignes, l);) {
         if (l.rfind("#N ", 0) == 0) a.nom = l.substr(3);
+        if (l.rfind("#C ", 0) == 0 && a.ligne.empty()) a.ligne = l.substr(3);
         if (l.rfind("#C ", 0) == 0 && !lire_affirmation(l.substr(3), &a))
             a.erreur += "unreadable claim: " + l + "\n";
     }
@@ -406,6 +410,62 @@ TEST(Catalogue, EveryFileIsListedWhereThePlayerLooks) {
         EXPECT_NE(atlas.find("[`" + a.fichier + "`](atlas/" + a.nom + ".gif)"), std::string::npos);
         std::string gif = read_file(source / "docs/atlas" / (a.nom + ".gif"));
         EXPECT_EQ(gif.substr(0, 6), "GIF89a");
+    }
+}
+
+// jeuvie-motif --catalogue: every file, in name order, with the fate its
+// own claims give, in the catalogue's wording accented, and its first #C line.
+std::string destin_dit(const Affirmations& a) {
+    std::string g = std::to_string(a.generation), t;
+    if (a.fin == Fin::meurt) t = "meurt à la génération " + g;
+    if (a.fin == Fin::periodique)
+        t = "périodique, période " + std::to_string(a.periode) + ", dès la génération " + g;
+    if (a.fin == Fin::non_resolu) t = "non résolu à la génération " + g;
+    if (a.vaisseau)
+        t += " ; vaisseau de période " + std::to_string((*a.vaisseau)[0]) + " dès la génération " +
+             std::to_string((*a.vaisseau)[3]);
+    return t;
+}
+
+TEST(Catalogue, TheConvertersListingGivesEachFilesNameFateAndLine) {
+    std::string attendu;
+    for (const Affirmations& a : catalogue()) {
+        ASSERT_EQ(a.erreur, "") << a.fichier;
+        ASSERT_FALSE(a.ligne.empty()) << a.fichier;
+        attendu += a.fichier + " : " + destin_dit(a) + "\n    " + a.ligne + "\n";
+    }
+    TempFolder dossier("jeuvie_catalogue_");
+    ChildRun r = run_command(dossier.path(), {JEUVIE_MOTIF_BINARY, "--catalogue"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.output, attendu);
+    ChildRun refus = run_command(dossier.path(), {JEUVIE_MOTIF_BINARY, "--catalogue", "x.rle"});
+    EXPECT_EQ(refus.status, kStatutUsage);
+    EXPECT_EQ(refus.output, "");
+    EXPECT_EQ(refus.errors.rfind("jeuvie-motif : argument non reconnu : x.rle\n", 0), 0u);
+}
+
+// The line a list shows: the first comment's, whatever its case and its
+// line ending, never a comment's second part nor one past the pattern's
+// own lines taken for another.
+TEST(Catalogue, APatternsLineIsItsFirstComment) {
+    const std::string longue(300, 'x');
+    struct Cas {
+        std::string texte, ligne;
+    } cas[] = {
+        {"#N a\n#C Un clignotant.\n#C destin: x\nx = 3, y = 1\n3o!\n", "Un clignotant."},
+        {"#c  minuscule\r\n3o!\n", "minuscule"},
+        {"#N a\nx = 3, y = 1\n3o!\n", ""},
+        {"#C\n#C second\n", ""},
+        // a long line's rest beginning as a comment would (the reader's 259 characters first)
+        {"#N " + std::string(kLigneMotifMax + 1, 'x') + "#C dedans\n#C vraie\n", "vraie"},
+        {"#C " + longue + "\n#C autre\n", longue.substr(0, kLigneMotifMax)},
+    };
+    for (const Cas& c : cas) {
+        FILE* f = fmemopen(const_cast<char*>(c.texte.data()), c.texte.size(), "r");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(LigneDuMotif(f), c.ligne) << c.texte.substr(0, 40);
+        std::fclose(f);
     }
 }
 

@@ -3,7 +3,8 @@
 // of its text screen (the menu, a question, About) or the page's program (the
 // gallery, the editor). The same words go to a region that screen readers
 // read as they change. On the game's page "Jouer ce motif" plays the pattern
-// last opened from the disk: it answers the menu with 1 and the file's name.
+// last opened from the disk: it answers the menu with 1 and the file's name;
+// the catalogue's list, each pattern with its line, has a "Jouer" for each.
 (function () {
   'use strict';
   var page = window.JeuviePage;
@@ -101,6 +102,36 @@
     waiting = null;
   }
 
+  // The menu answered with 1, and the name given when it is asked.
+  function play(name, button) {
+    if (page.run().ended || lastLine().indexOf(MENU) < 0)
+      return page.say(button + ' attend le menu (Votre choix).');
+    waiting = name;
+    page.typeText('1\n');
+    page.say('Le motif « ' + name + ' » se joue.');
+  }
+
+  var catalogue = document.getElementById('liste-catalogue');
+  if (program === 'jeuvie' && catalogue) {
+    page.on('catalogue', function (patterns) {
+      catalogue.textContent = '';
+      patterns.forEach(function (p) {
+        var item = document.createElement('li');
+        var name = document.createElement('code');
+        name.textContent = p.name;
+        var line = document.createElement('span');
+        line.textContent = p.line;
+        var button = document.createElement('button');
+        button.type = 'button';
+        button.textContent = 'Jouer';
+        button.setAttribute('aria-label', 'Jouer ' + p.name);
+        button.addEventListener('click', function () { play(p.name, '« Jouer »'); });
+        item.append(button, ' ', name, ' ', line);
+        catalogue.appendChild(item);
+      });
+    });
+  }
+
   if (program === 'jeuvie' && document.getElementById('ouvrir')) {
     jouer = document.createElement('button');
     jouer.type = 'button';
@@ -108,13 +139,7 @@
     jouer.textContent = 'Jouer ce motif';
     jouer.hidden = true;
     document.getElementById('commandes').appendChild(jouer);
-    jouer.addEventListener('click', function () {
-      if (page.run().ended || lastLine().indexOf(MENU) < 0)
-        return page.say('« Jouer ce motif » attend le menu (Votre choix).');
-      waiting = opened;
-      page.typeText('1\n');
-      page.say('Le motif « ' + opened + ' » se joue.');
-    });
+    jouer.addEventListener('click', function () { play(opened, '« Jouer ce motif »'); });
     page.on('opened', function (name) {
       opened = name;
       jouer.hidden = false;

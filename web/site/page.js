@@ -517,6 +517,7 @@
       onCopy: copy,
       onPrompt: function () { if (!run.ended) say('Le programme attend votre réponse.'); },
       onFiles: listFiles,
+      onCatalogue: function (patterns) { tell('catalogue', patterns); },
       onDownload: download,
       onError: function (message) { say(message); },
       onStart: function () {

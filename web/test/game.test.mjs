@@ -3,7 +3,7 @@
 // across a reload, opened from the disk and downloaded, F12's picture.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {readFileSync, readdirSync} from 'node:fs';
 import {
   PALETTE, differences, font8x16, openSite, programFile, readTextScreen, screen, teletype,
   textScreenPicture, waitForFile, waitForScreen, waitForText,
@@ -525,6 +525,32 @@ test('a file named "mon motif (1).txt" opens and plays with "Jouer ce motif"', a
   await waitForFile(page, 'trace-jouer.txt');
   await waitForMenu(page);
   assert.equal((await traceLines(page, 'trace-jouer.txt'))[0], '526 564 565 566 604 ');
+});
+
+// The catalogue as its files say it: each name with its first #C line.
+const CATALOGUE = new URL('../../data/motifs/', import.meta.url);
+const cataloguePatterns = () => readdirSync(CATALOGUE).filter((n) => !n.startsWith('.')).sort().map((name) => {
+  const first = readFileSync(new URL(name, CATALOGUE), 'utf8').split('\n').find((l) => l.startsWith('#C '));
+  return {name, line: first.slice(3)};
+});
+
+test('the catalogue is listed below the player\'s files, and « Jouer » plays a pattern at choice 1', async () => {
+  const page = await openGame('JEUVIE_DELAY_SCALE=0&JEUVIE_TRACE=trace-catalogue.txt');
+  const listed = await page.$$eval('#liste-catalogue li', (items) => items.map((li) => ({
+    name: li.querySelector('code').textContent, line: li.querySelector('span').textContent,
+    button: li.querySelector('button').textContent,
+  })));
+  const expected = cataloguePatterns();
+  assert.ok(expected.length >= 18);
+  assert.deepEqual(listed, expected.map((p) => ({...p, button: 'Jouer'})));
+  const below = await page.evaluate(() => !!(document.getElementById('fichiers')
+    .compareDocumentPosition(document.getElementById('catalogue')) & Node.DOCUMENT_POSITION_FOLLOWING));
+  assert.ok(below, 'the catalogue comes after the player\'s files');
+  await page.click('#liste-catalogue li:has(code:text-is("periode2.rle")) button');
+  await waitForText(page, '#etat', 'Le motif « periode2.rle » se joue.');
+  await waitForFile(page, 'trace-catalogue.txt');
+  await waitForMenu(page);
+  assert.equal((await traceLines(page, 'trace-catalogue.txt'))[0], '564 565 566 ');
 });
 
 test('the page\'s buttons have names and show their focus; the screen is a labelled picture', async () => {
