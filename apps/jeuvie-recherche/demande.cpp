@@ -12,10 +12,10 @@
 const Programme kJeuvieRecherche = {
     "jeuvie-recherche",
     "--cellules N --boite LxH [--periode P] [--vaisseaux] [--allumeurs]\n"
-    "       [--longevifs G] [--limite L] [--sortie DOSSIER] [-j N]",
+    "       [--longevifs G] [--limite M] [--sortie DOSSIER] [-j N]",
     "Cherche des motifs du jeu de la vie : chaque départ de N cellules vivantes dans\n"
     "une boîte de L × H cases, posée au centre de la grille, est joué avec la règle\n"
-    "du jeu jusqu'à L générations, et gardé quand il est ce qui est demandé. Chaque\n"
+    "du jeu jusqu'à M générations, et gardé quand il est ce qui est demandé. Chaque\n"
     "motif trouvé est écrit une fois, aux rotations et symétries près, en RLE avec\n"
     "ses lignes #N et #C, comme ceux du catalogue. Le résumé s'écrit sur la sortie\n"
     "standard ; sur un terminal, une barre de progression sur la sortie d'erreur.\n"
@@ -27,7 +27,7 @@ const Programme kJeuvieRecherche = {
     "  --allumeurs      garde les départs qui ne se stabilisent pas (la mer chaotique)\n"
     "  --longevifs G    garde les départs qui meurent ou se stabilisent à la\n"
     "                   génération G ou plus tard\n"
-    "  --limite L       générations jouées au plus, de 1 à 100000 (1000 par défaut)\n"
+    "  --limite M       générations jouées au plus, de 1 à 100000 (1000 par défaut)\n"
     "  --sortie DOSSIER le dossier des motifs trouvés (le dossier courant par défaut)\n"
     "  -j N             fils de calcul, de 1 à 256 (par défaut un par cœur)\n"
     "Un fichier du catalogue (tools/catalogue.sh) :\n"
