@@ -178,45 +178,53 @@ class Recherche : public ::testing::Test {
         a.insert(a.end(), cas.garder.begin(), cas.garder.end());
         return a;
     }
+    // The program's finds of each case against the brute force's.
+    void comparer(const std::vector<Cas>& cas) const {
+        for (const Cas& c : cas) {
+            std::string quoi = std::to_string(c.cellules) + " cellules, " + c.garder[0];
+            std::set<Forme> attendus = force_brute(c);
+            ASSERT_FALSE(attendus.empty()) << quoi << ": each case finds something";
+            for (int fils : {1, 3}) {
+                std::string sortie = dossier_ / (c.garder[0].substr(2) + std::to_string(c.cellules) + "-" +
+                                                 std::to_string(fils));
+                ASSERT_EQ(mkdir(sortie.c_str(), 0777), 0);
+                ChildRun r = chercher(de_cas(c, sortie, fils));
+                ASSERT_EQ(r.status, 0) << quoi << r.errors;
+                EXPECT_EQ(r.errors, "") << quoi;
+                std::set<Forme> vus;
+                std::vector<std::string> noms = noms_rle(sortie);
+                for (const std::string& n : noms) {
+                    Cellules motif = lire(sortie + "/" + n);
+                    EXPECT_EQ(int(motif.size()), c.cellules) << quoi << " " << n;
+                    Forme f;
+                    ASSERT_TRUE(garder(motif, c, &f)) << quoi << ": " << n << " is not what was asked";
+                    EXPECT_TRUE(vus.insert(f).second) << quoi << ": " << n << " was found twice";
+                    EXPECT_EQ(read_lines(sortie + "/" + n)[0], "#N " + n.substr(0, n.size() - 4));
+                }
+                EXPECT_EQ(vus, attendus) << quoi << ", " << fils << " fils";
+                std::string total = std::to_string(noms.size()) + (noms.size() > 1 ? " motifs trouvés" : " motif trouvé");
+                EXPECT_NE(r.output.find("\n" + total + ","), std::string::npos) << r.output;
+            }
+        }
+    }
     TempFolder dossier_{"jeuvie_recherche_"};
 };
 
 // The program's finds are the brute force's, each once, on one thread or several;
 // each file is read back by the game's reader, its #N its name. Each case
-// finds something: the 11-cell phase of the spaceship fits in 5 x 4.
+// finds something.
 TEST_F(Recherche, TheFindsOfSmallBoxesAreTheBruteForces) {
-    const std::vector<Cas> cas = {
+    comparer({
         {3, 3, 3, {"--periode", "2"}, 1000},  {4, 3, 3, {"--periode", "4"}, 1000},
         {6, 4, 4, {"--periode", "2"}, 1000},  {5, 4, 4, {"--periode", "4"}, 1000},
         {4, 4, 3, {"--longevifs", "6"}, 1000}, {3, 5, 1, {"--longevifs", "0"}, 1000},
-        {11, 5, 4, {"--vaisseaux"}, 30},      {7, 5, 3, {"--allumeurs"}, 20},
-    };
-    for (const Cas& c : cas) {
-        std::string quoi = std::to_string(c.cellules) + " cellules, " + c.garder[0];
-        std::set<Forme> attendus = force_brute(c);
-        ASSERT_FALSE(attendus.empty()) << quoi << ": each case finds something";
-        for (int fils : {1, 3}) {
-            std::string sortie = dossier_ / (c.garder[0].substr(2) + std::to_string(c.cellules) + "-" +
-                                             std::to_string(fils));
-            ASSERT_EQ(mkdir(sortie.c_str(), 0777), 0);
-            ChildRun r = chercher(de_cas(c, sortie, fils));
-            ASSERT_EQ(r.status, 0) << quoi << r.errors;
-            EXPECT_EQ(r.errors, "") << quoi;
-            std::set<Forme> vus;
-            std::vector<std::string> noms = noms_rle(sortie);
-            for (const std::string& n : noms) {
-                Cellules motif = lire(sortie + "/" + n);
-                EXPECT_EQ(int(motif.size()), c.cellules) << quoi << " " << n;
-                Forme f;
-                ASSERT_TRUE(garder(motif, c, &f)) << quoi << ": " << n << " is not what was asked";
-                EXPECT_TRUE(vus.insert(f).second) << quoi << ": " << n << " was found twice";
-                EXPECT_EQ(read_lines(sortie + "/" + n)[0], "#N " + n.substr(0, n.size() - 4));
-            }
-            EXPECT_EQ(vus, attendus) << quoi << ", " << fils << " fils";
-            std::string total = std::to_string(noms.size()) + (noms.size() > 1 ? " motifs trouvés" : " motif trouvé");
-            EXPECT_NE(r.output.find("\n" + total + ","), std::string::npos) << r.output;
-        }
-    }
+        {7, 5, 3, {"--allumeurs"}, 20},
+    });
+}
+
+// The 11-cell phase of the spaceship fits in 5 x 4: the box's 167 960 starts.
+TEST_F(Recherche, TheSpaceshipsOfFiveByFourAreTheBruteForces) {
+    comparer({{11, 5, 4, {"--vaisseaux"}, 30}});
 }
 
 // The period-2 search of three cells in 3 x 3 finds the blinker alone, once.
