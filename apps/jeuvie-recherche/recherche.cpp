@@ -230,7 +230,6 @@ void resumer(std::FILE* s, const Demande& d, const Resultat& r, const std::vecto
 
 Resultat Chercher(const Demande& d, std::FILE* erreurs) {
     Resultat r;
-    Interruption interruption;
     auto debut = std::chrono::steady_clock::now();
     Boite b{d.largeur, d.hauteur};
     r.total = Combinaisons(d.largeur * d.hauteur, d.cellules);
@@ -251,6 +250,8 @@ Resultat Chercher(const Demande& d, std::FILE* erreurs) {
 }
 
 int LancerRecherche(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
+    // Held until the finds are written: a Ctrl+C meanwhile leaves no file half made.
+    Interruption interruption;
     Resultat r = Chercher(d, erreurs);
     std::vector<Ecrit> ecrits;
     int statut = r.interrompu ? kStatutInterrompu : 0;

@@ -1,8 +1,9 @@
 // recherche: the search itself: the box's starts shared among the threads in
 // batches, each one's fate (regle/destin.h) against what was asked, the
 // finds kept once by their shape (forme.h), the smallest start of each, then
-// written and summed up. Ctrl+C (SIGINT) sets a flag every thread looks at
-// between two starts: the search then ends, writes what it found and says
+// written and summed up. While LancerRecherche runs, Ctrl+C (SIGINT) sets a
+// flag every thread looks at between two starts: the search then ends,
+// writes what it found (a second Ctrl+C does not cut that short) and says
 // how far it got. A thread that cannot be made is done without.
 #pragma once
 
@@ -34,7 +35,7 @@ struct Resultat {
 };
 
 // The starts of the box kept by d, on d.fils threads; erreurs hears of the
-// threads that could not be made.
+// threads that could not be made. It stops once the flag of Ctrl+C is set.
 Resultat Chercher(const Demande& d, std::FILE* erreurs);
 
 // The finds in d.sortie, numbered by sort in the order of their starts, then
