@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # catalogue.sh BUILD-DIR: writes the catalogue of the rule's patterns
-# (data/motifs) again from what the search found (chercher-motifs, whose
+# (data/motifs) again from what the search found (jeuvie-recherche, whose
 # --fichier mode computes every claim). The cells and seeds below are the
-# search's findings: run chercher-motifs to find them again.
+# search's findings: docs/atlas.md gives the jeuvie-recherche commands that find them again.
 set -euo pipefail
 build=${1:-build/default}
 here=$(cd "$(dirname "$0")/.." && pwd)
 out="$here/data/motifs"
-tool="$build/chercher-motifs"
+tool="$build/apps/jeuvie-recherche/jeuvie-recherche"
 mkdir -p "$out"
 f() { local name=$1; shift; "$tool" --fichier "$name" "$@" >"$out/$name.rle"; }
 

@@ -11,7 +11,7 @@
 
 #include "csv.h"
 #include "fils.h"
-#include "progression.h"
+#include "programme/progression.h"
 
 namespace {
 

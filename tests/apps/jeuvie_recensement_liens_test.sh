@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# jeuvie_recensement_liens_test.sh PROGRAM: the census is built on the rule
+# jeuvie_recensement_liens_test.sh PROGRAM [SYMBOL]: the census (or the
+# pattern search, whose SYMBOL proves its symbols readable) is built on the rule
 # library alone: no picture or compression library among the shared ones it
 # loads (ldd), and none of the platform's code nor the game's among its
 # symbols (nm). It makes no child process: none of the functions that make
@@ -8,13 +9,14 @@
 # nm, or when the program's symbols cannot be read (a stripped program would
 # show none and pass for nothing).
 set -u
-program=${1:?usage: jeuvie_recensement_liens_test.sh PROGRAM}
+program=${1:?usage: jeuvie_recensement_liens_test.sh PROGRAM [SYMBOL]}
+own_symbol=${2:-LancerRecensement}
 for tool in ldd nm; do
     command -v "$tool" >/dev/null || { echo "SKIP: no $tool"; exit 77; }
 done
 libraries=$(ldd "$program" 2>&1) || { echo "FAIL: ldd $program: $libraries"; exit 1; }
 symbols=$(nm -C "$program" 2>/dev/null)
-grep -q 'LancerRecensement' <<<"$symbols" || { echo "SKIP: no symbols to read in $program"; exit 77; }
+grep -q "$own_symbol" <<<"$symbols" || { echo "SKIP: no symbols to read in $program"; exit 77; }
 
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
@@ -34,4 +36,4 @@ for function in fork vfork _Fork clone clone3 syscall daemon system popen posix_
     grep -qx -- "$function" <<<"$imported" && fail "it calls $function: it could make a child process"
 done
 [ "$failures" = 0 ] || { printf '%s\n' "--- ldd said:" "$libraries"; exit 1; }
-echo "the census links the rule library alone: no picture library, no platform, no game, no child process"
+echo "$(basename "$program") links the rule library alone: no picture library, no platform, no game, no child process"

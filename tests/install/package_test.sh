@@ -73,6 +73,10 @@ check_lintian() {
         fail "jeuvie does not hold usr/bin/jeuvie-recensement"
     grep -q "./usr/share/man/man1/jeuvie-recensement.1.gz$" <<<"$files_game" ||
         fail "jeuvie does not hold the man page jeuvie-recensement(1)"
+    grep -q "./usr/bin/jeuvie-recherche$" <<<"$files_game" ||
+        fail "jeuvie does not hold usr/bin/jeuvie-recherche"
+    grep -q "./usr/share/man/man1/jeuvie-recherche.1.gz$" <<<"$files_game" ||
+        fail "jeuvie does not hold the man page jeuvie-recherche(1)"
     grep -q "./usr/bin/jeuvie-editeur$" <<<"$files_game" || fail "jeuvie does not hold usr/bin/jeuvie-editeur"
     grep -q "./usr/share/man/man6/jeuvie-editeur.6.gz$" <<<"$files_game" ||
         fail "jeuvie does not hold the man page jeuvie-editeur(6)"

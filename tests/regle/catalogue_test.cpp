@@ -3,7 +3,7 @@
 // function, under the reference Life program bgolly (its own counts and
 // cells) and under the game itself (a seed's start is what JEUVIE_CLOCK
 // plays); every file loads by its name alone in choice 1, from any folder.
-// The wording (tools/recherche/fichier.h):
+// The wording (apps/jeuvie-recherche/fichier.h):
 //   destin: meurt a la generation N | periodique, periode P, des la generation S
 //           | non resolu a la generation L
 //   vaisseau: periode P, deplacement DX DY, des la generation G

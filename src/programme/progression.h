@@ -1,4 +1,4 @@
-// progression: the census's progress bar on standard error, redrawn in
+// progression: a progress bar on standard error, redrawn in
 // place: the share done, the starts a second, the time left. Only on a
 // terminal; elsewhere it writes nothing at all.
 #pragma once

@@ -1,5 +1,5 @@
 // progression: one line of standard error, rewritten after a carriage return.
-#include "progression.h"
+#include "programme/progression.h"
 
 #include <unistd.h>
 
