@@ -38,7 +38,7 @@ f periode28 --texte "Un oscillateur de periode 28, trouve dans une soupe au hasa
 f allumeur --texte "Le plus petit motif trouve qui allume la mer chaotique : 14 cellules" \
     --texte "d'une soupe de 5 x 5 ; il ne se stabilise pas en 1000 generations." \
     485 486 488 525 527 528 563 603 605 641 642 643 644 645
-f longevif --texte "Le petit motif (10 cellules) le plus long a se stabiliser trouve loin des bords :" \
+f longevif --texte "Un petit motif (10 cellules) qui vit 62 generations loin des bords :" \
     --texte "il ne touche jamais les bords." \
     485 525 528 563 564 566 567 604 606 642
 f graine-longevive --texte "Le depart au hasard qui se fixe le plus tard : il lance le vaisseau," \

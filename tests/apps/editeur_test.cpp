@@ -537,9 +537,9 @@ TEST_F(EditeurFichiers, TheOpenDialogShowsTheCatalogueEntrysLine) {
     } cas[] = {
         {"allumeur.rle",
          {"Le plus petit motif trouve qui allume", "la mer chaotique : 14 cellules"}},
-        {"longevif.rle",
-         {"Le petit motif (10 cellules) le plus", "long a se stabiliser trouve loin des",
-          "bords :"}},
+        {"longevif.rle", {"Un petit motif (10 cellules) qui vit", "62 generations loin des bords :"}},
+        {"fin-periode4-cinq.rle",
+         {"La troisieme fin la plus commune :", "l'image de la deuxieme dans un", "miroir,"}},
         {"periode22.rle", {"Un oscillateur de periode 22."}},
         {"periode2", {}},                        // no such file in the catalogue
         {dossier / "ici.rle", {}},               // a file elsewhere
