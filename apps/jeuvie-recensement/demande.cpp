@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "departs.h"
+#include "programme/valeurs.h"
 #include "regle/destin.h"
 
 const Programme kJeuvieRecensement = {
@@ -45,56 +45,6 @@ namespace {
 
 constexpr long kFilsMax = 256;  // the most threads -j takes
 
-// A whole decimal number in lo..hi, or nothing.
-std::optional<long> entier(const char* texte, long lo, long hi) {
-    if (!texte || !*texte) return std::nullopt;
-    char* fin = nullptr;
-    errno = 0;
-    long n = std::strtol(texte, &fin, 10);
-    if (errno || *fin || n < lo || n > hi) return std::nullopt;
-    return n;
-}
-
-int fils_par_defaut() {
-    unsigned n = std::thread::hardware_concurrency();
-    return n ? int(n) : 1;
-}
-
-// The value of an option: "--opt=v", "-jN", or the next argument.
-const char* valeur(int argc, const char* const* argv, int& i, const char* nom) {
-    const char* a = argv[i];
-    size_t n = std::strlen(nom);
-    if (std::strncmp(a, nom, n) != 0) return nullptr;
-    if (a[n] == '=' && nom[1] == '-') return a + n + 1;
-    if (a[n] != '\0' && nom[1] != '-') return a + n;
-    if (a[n] != '\0') return nullptr;
-    return i + 1 < argc ? argv[++i] : "";
-}
-
-// The usage, after the option and what it takes: the value given was refused,
-// or none was given.
-std::nullopt_t refuser_valeur(const char* option, const char* v, const std::string& attendu) {
-    const char* nom = kJeuvieRecensement.nom;
-    if (*v)
-        std::fprintf(stderr, "%s : valeur refusée pour %s : %s (%s)\n\n", nom, option, v,
-                     attendu.c_str());
-    else
-        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", nom, option,
-                     attendu.c_str());
-    AfficherUsage(stderr, kJeuvieRecensement);
-    return std::nullopt;
-}
-
-// The value of a numeric option in lo..hi, or the refusal said.
-std::optional<long> entier_de(const char* option, const char* v, long lo, long hi) {
-    auto n = entier(v, lo, hi);
-    if (!n) {
-        std::string attendu = "un entier de " + std::to_string(lo) + " à " + std::to_string(hi);
-        refuser_valeur(option, v, attendu + " attendu");
-    }
-    return n;
-}
-
 // --motif writes one start: no census, so no census's option beside it,
 // and the one name it takes is the file's.
 std::optional<Demande> verifier_motif(Demande d, const char* nom, const char* recensement) {
@@ -114,7 +64,7 @@ std::optional<Demande> verifier_motif(Demande d, const char* nom, const char* re
 
 std::optional<Demande> LireDemande(int argc, const char* const* argv) {
     Demande d;
-    d.fils = fils_par_defaut();
+    d.fils = FilsParDefaut();
     const char* nom = nullptr;          // the one argument that is no option
     const char* recensement = nullptr;  // the last option of a census
     for (int i = 1; i < argc; ++i) {
@@ -126,23 +76,23 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
                 return std::nullopt;
             }
             nom = a;
-        } else if ((v = valeur(argc, argv, i, "--motif"))) {
-            auto n = entier_de("--motif", v, 0, kGraines - 1);
+        } else if ((v = ValeurOption(argc, argv, i, "--motif"))) {
+            auto n = EntierOption(kJeuvieRecensement, "--motif", v, 0, kGraines - 1);
             if (!n) return std::nullopt;
             d.motif = int32_t(*n);
         } else if (std::strcmp(a, "--toutes") == 0) {
             recensement = a;
             d.toutes = true;
-        } else if ((v = valeur(argc, argv, i, "--csv"))) {
-            if (!*v) return refuser_valeur("--csv", v, "un nom de fichier attendu");
+        } else if ((v = ValeurOption(argc, argv, i, "--csv"))) {
+            if (!*v) return RefuserValeur(kJeuvieRecensement, "--csv", v, "un nom de fichier attendu");
             d.csv = v;
             recensement = "--csv";
-        } else if ((v = valeur(argc, argv, i, "--limite"))) {
-            auto n = entier_de("--limite", v, 1, kLimiteDestinMax);
+        } else if ((v = ValeurOption(argc, argv, i, "--limite"))) {
+            auto n = EntierOption(kJeuvieRecensement, "--limite", v, 1, kLimiteDestinMax);
             if (!n) return std::nullopt;
             d.limite = int32_t(*n);
-        } else if ((v = valeur(argc, argv, i, "-j"))) {
-            auto n = entier_de("-j", v, 1, kFilsMax);
+        } else if ((v = ValeurOption(argc, argv, i, "-j"))) {
+            auto n = EntierOption(kJeuvieRecensement, "-j", v, 1, kFilsMax);
             if (!n) return std::nullopt;
             d.fils = int(*n);
         } else {

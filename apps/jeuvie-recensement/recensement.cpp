@@ -1,7 +1,6 @@
 // recensement: threads over the seeds or over one shared enumeration.
 #include "recensement.h"
 
-#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,33 +10,10 @@
 
 #include "csv.h"
 #include "fils.h"
+#include "programme/interruption.h"
 #include "programme/progression.h"
 
 namespace {
-
-std::atomic<bool> g_arret{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may set it");
-
-extern "C" void sur_interruption(int) { g_arret.store(true, std::memory_order_relaxed); }
-
-bool arret() { return g_arret.load(std::memory_order_relaxed); }
-
-// Our handler of SIGINT while the census runs, the one found put back after.
-class Interruption {
-  public:
-    Interruption() {
-        g_arret = false;
-        struct sigaction a {};
-        a.sa_handler = sur_interruption;
-        sigemptyset(&a.sa_mask);
-        sigaction(SIGINT, nullptr, &avant_);
-        if (avant_.sa_handler != SIG_IGN) sigaction(SIGINT, &a, nullptr);
-    }
-    ~Interruption() { sigaction(SIGINT, &avant_, nullptr); }
-
-  private:
-    struct sigaction avant_ {};
-};
 
 constexpr uint64_t kTampon = 1 << 20;  // bytes of CSV lines a thread gathers before writing them
 constexpr int kLot = 256;              // seeds a thread takes at once
@@ -55,9 +31,9 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
     auto travail = [&](int) {
         for (;;) {
             size_t debut = prochain.fetch_add(kLot);
-            if (debut >= departs.size() || arret()) break;
+            if (debut >= departs.size() || Interrompu()) break;
             size_t bout = std::min(departs.size(), debut + kLot);
-            for (size_t i = debut; i < bout && !arret(); ++i) {
+            for (size_t i = debut; i < bout && !Interrompu(); ++i) {
                 departs[i] = DepartDeLaGraine(int32_t(i));
                 GrilleBits l;
                 BitsDe(departs[i], l);
@@ -96,7 +72,7 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreur
             lignes.clear();
         };
         Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
-            if (arret()) return false;
+            if (Interrompu()) return false;
             GrilleBits l;
             BitsDe(dep, l);
             Destin destin = CalculerDestinBits(l, d.limite);
@@ -126,7 +102,7 @@ Recensement Recenser(const Demande& d, FichierCsv* csv, std::FILE* erreurs) {
     else
         par_graines(d, csv, r, erreurs);
     r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    r.interrompu = arret();
+    r.interrompu = Interrompu();
     return r;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
+#include "programme/valeurs.h"
 #include "regle/destin.h"
 
 const Programme kJeuvieRecherche = {
@@ -43,59 +43,12 @@ namespace {
 
 constexpr long kFilsMax = 256;  // the most threads -j takes
 
-// A whole decimal number in lo..hi, or nothing.
-std::optional<long> entier(const char* texte, long lo, long hi) {
-    if (!texte || !*texte) return std::nullopt;
-    char* fin = nullptr;
-    errno = 0;
-    long n = std::strtol(texte, &fin, 10);
-    if (errno || *fin || n < lo || n > hi) return std::nullopt;
-    return n;
-}
-
-int fils_par_defaut() {
-    unsigned n = std::thread::hardware_concurrency();
-    return n ? int(n) : 1;
-}
-
-// The value of an option: "--opt=v", "-jN", or the next argument.
-const char* valeur(int argc, const char* const* argv, int& i, const char* nom) {
-    const char* a = argv[i];
-    size_t n = std::strlen(nom);
-    if (std::strncmp(a, nom, n) != 0) return nullptr;
-    if (a[n] == '=' && nom[1] == '-') return a + n + 1;
-    if (a[n] != '\0' && nom[1] != '-') return a + n;
-    if (a[n] != '\0') return nullptr;
-    return i + 1 < argc ? argv[++i] : "";
-}
-
-// The refusal of a value, or of its absence, then the usage.
-std::nullopt_t refuser_valeur(const char* option, const char* v, const std::string& attendu) {
-    const char* nom = kJeuvieRecherche.nom;
-    if (*v)
-        std::fprintf(stderr, "%s : valeur refusée pour %s : %s (%s)\n\n", nom, option, v,
-                     attendu.c_str());
-    else
-        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", nom, option,
-                     attendu.c_str());
-    AfficherUsage(stderr, kJeuvieRecherche);
-    return std::nullopt;
-}
-
-std::optional<long> entier_de(const char* option, const char* v, long lo, long hi) {
-    auto n = entier(v, lo, hi);
-    if (!n)
-        refuser_valeur(option, v,
-                       "un entier de " + std::to_string(lo) + " à " + std::to_string(hi) + " attendu");
-    return n;
-}
-
 // "LxH", each side 1..kCoteMax.
 bool boite(const char* v, Demande& d) {
     const char* x = std::strchr(v, 'x');
     if (!x) return false;
     std::string l(v, x);
-    auto largeur = entier(l.c_str(), 1, kCoteMax), hauteur = entier(x + 1, 1, kCoteMax);
+    auto largeur = Entier(l.c_str(), 1, kCoteMax), hauteur = Entier(x + 1, 1, kCoteMax);
     if (!largeur || !hauteur) return false;
     d.largeur = int(*largeur);
     d.hauteur = int(*hauteur);
@@ -110,28 +63,28 @@ bool lire_option(int argc, const char* const* argv, int& i, Demande& d, const ch
         d.vaisseaux = true;
     } else if (std::strcmp(a, "--allumeurs") == 0) {
         d.allumeurs = true;
-    } else if ((v = valeur(argc, argv, i, "--cellules"))) {
-        if (!*v) return refuser_valeur("--cellules", v, "un nombre de cellules attendu"), false;
+    } else if ((v = ValeurOption(argc, argv, i, "--cellules"))) {
+        if (!*v) return RefuserValeur(kJeuvieRecherche, "--cellules", v, "un nombre de cellules attendu"), false;
         cellules = v;  // its bounds depend on the box
-    } else if ((v = valeur(argc, argv, i, "--boite"))) {
-        if (!boite(v, d)) return refuser_valeur("--boite", v, "LxH attendu, chaque côté de 1 à 8"), false;
-    } else if ((v = valeur(argc, argv, i, "--periode"))) {
-        auto n = entier_de("--periode", v, 1, kLimiteDestinMax);
+    } else if ((v = ValeurOption(argc, argv, i, "--boite"))) {
+        if (!boite(v, d)) return RefuserValeur(kJeuvieRecherche, "--boite", v, "LxH attendu, chaque côté de 1 à 8"), false;
+    } else if ((v = ValeurOption(argc, argv, i, "--periode"))) {
+        auto n = EntierOption(kJeuvieRecherche, "--periode", v, 1, kLimiteDestinMax);
         if (!n) return false;
         d.periode = int(*n);
-    } else if ((v = valeur(argc, argv, i, "--longevifs"))) {
-        auto n = entier_de("--longevifs", v, 0, kLimiteDestinMax);
+    } else if ((v = ValeurOption(argc, argv, i, "--longevifs"))) {
+        auto n = EntierOption(kJeuvieRecherche, "--longevifs", v, 0, kLimiteDestinMax);
         if (!n) return false;
         d.longevifs = int32_t(*n);
-    } else if ((v = valeur(argc, argv, i, "--limite"))) {
-        auto n = entier_de("--limite", v, 1, kLimiteDestinMax);
+    } else if ((v = ValeurOption(argc, argv, i, "--limite"))) {
+        auto n = EntierOption(kJeuvieRecherche, "--limite", v, 1, kLimiteDestinMax);
         if (!n) return false;
         d.limite = int32_t(*n);
-    } else if ((v = valeur(argc, argv, i, "--sortie"))) {
-        if (!*v) return refuser_valeur("--sortie", v, "un nom de dossier attendu"), false;
+    } else if ((v = ValeurOption(argc, argv, i, "--sortie"))) {
+        if (!*v) return RefuserValeur(kJeuvieRecherche, "--sortie", v, "un nom de dossier attendu"), false;
         d.sortie = v;
-    } else if ((v = valeur(argc, argv, i, "-j"))) {
-        auto n = entier_de("-j", v, 1, kFilsMax);
+    } else if ((v = ValeurOption(argc, argv, i, "-j"))) {
+        auto n = EntierOption(kJeuvieRecherche, "-j", v, 1, kFilsMax);
         if (!n) return false;
         d.fils = int(*n);
     } else {
@@ -152,13 +105,13 @@ std::nullopt_t manque(const char* quoi) {
 
 std::optional<Demande> LireDemande(int argc, const char* const* argv) {
     Demande d;
-    d.fils = fils_par_defaut();
+    d.fils = FilsParDefaut();
     const char* cellules = nullptr;
     for (int i = 1; i < argc; ++i)
         if (!lire_option(argc, argv, i, d, cellules)) return std::nullopt;
     if (!d.largeur) return manque("--boite manque");
     if (!cellules) return manque("--cellules manque");
-    auto n = entier_de("--cellules", cellules, 1, d.largeur * d.hauteur);
+    auto n = EntierOption(kJeuvieRecherche, "--cellules", cellules, 1, d.largeur * d.hauteur);
     if (!n) return std::nullopt;
     d.cellules = int(*n);
     if (!d.periode && !d.vaisseaux && !d.allumeurs && d.longevifs < 0)

@@ -1,7 +1,6 @@
 // recherche: threads over batches of the box's starts.
 #include "recherche.h"
 
-#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,34 +13,11 @@
 
 #include "boite.h"
 #include "fichier.h"
+#include "programme/interruption.h"
 #include "programme/progression.h"
 #include "regle/fichier_entier.h"
 
 namespace {
-
-std::atomic<bool> g_arret{false};
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
-
-extern "C" void sur_interruption(int) { g_arret.store(true, std::memory_order_relaxed); }
-
-bool arret() { return g_arret.load(std::memory_order_relaxed); }
-
-// Our handler of SIGINT while the search runs, the one found put back after.
-class Interruption {
-  public:
-    Interruption() {
-        g_arret = false;
-        struct sigaction a {};
-        a.sa_handler = sur_interruption;
-        sigemptyset(&a.sa_mask);
-        sigaction(SIGINT, nullptr, &avant_);
-        if (avant_.sa_handler != SIG_IGN) sigaction(SIGINT, &a, nullptr);
-    }
-    ~Interruption() { sigaction(SIGINT, &avant_, nullptr); }
-
-  private:
-    struct sigaction avant_ {};
-};
 
 constexpr int kLot = 512;  // starts a thread takes at once
 
@@ -93,10 +69,10 @@ void retenir(std::map<Forme, Trouve>& m, const Forme& f, const Trouve& t) {
 void jouer_lots(const Demande& d, const Boite& b, Curseur& c, std::atomic<uint64_t>& faits,
                 std::map<Forme, Trouve>& trouves) {
     uint64_t lot[kLot];
-    while (!arret()) {
+    while (!Interrompu()) {
         int n = c.prendre(lot);
         if (n == 0) break;
-        for (int i = 0; i < n && !arret(); ++i) {
+        for (int i = 0; i < n && !Interrompu(); ++i) {
             Etat e = EtatDeBoite(lot[i], b);
             Trouve t{Sorte::oscillateur, lot[i], CalculerDestinBits(e.data(), d.limite)};
             if (garder(d, t.destin, &t.sorte)) retenir(trouves, forme(e, t), t);
@@ -244,7 +220,7 @@ Resultat Chercher(const Demande& d, std::FILE* erreurs) {
     for (auto& m : par_fil)
         for (auto& [f, t] : m) retenir(r.trouves, f, t);
     r.faits = faits.load();
-    r.interrompu = arret();
+    r.interrompu = Interrompu();
     r.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     return r;
 }
