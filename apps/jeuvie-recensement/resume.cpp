@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "motif.h"
+#include "programme/nombres.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ double pour_cent(uint64_t n, uint64_t total) {
     return total ? 100.0 * double(n) / double(total) : 0.0;
 }
 
-// "12 345 678": the thousands apart, as French writes them.
-std::string nombre(uint64_t n) {
-    std::string s = std::to_string(n), r;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
-        r += s[i];
-    }
-    return r;
-}
 
 // The command that writes a record's start, on the line under it; a start
 // the seeding enumerated has no seed to name.
@@ -60,16 +52,16 @@ void afficher_fins(std::FILE* f, const Bilan& b) {
     for (int t = kTailleMin; t <= kTailleMax; ++t) {
         uint64_t n = b.fins[t][0] + b.fins[t][1] + b.fins[t][2];
         if (n == 0) continue;
-        std::fprintf(f, "  %8d %10s", t, nombre(n).c_str());
+        std::fprintf(f, "  %8d %10s", t, NombreEcrit(n).c_str());
         for (int k = 0; k < 3; ++k) {
-            std::fprintf(f, "  %10s %5.1f %%", nombre(b.fins[t][k]).c_str(), pour_cent(b.fins[t][k], n));
+            std::fprintf(f, "  %10s %5.1f %%", NombreEcrit(b.fins[t][k]).c_str(), pour_cent(b.fins[t][k], n));
             somme[k] += b.fins[t][k];
         }
         std::fprintf(f, "\n");
     }
-    std::fprintf(f, "  %8s %10s", "tous", nombre(b.total).c_str());
+    std::fprintf(f, "  %8s %10s", "tous", NombreEcrit(b.total).c_str());
     for (int k = 0; k < 3; ++k)
-        std::fprintf(f, "  %10s %5.1f %%", nombre(somme[k]).c_str(), pour_cent(somme[k], b.total));
+        std::fprintf(f, "  %10s %5.1f %%", NombreEcrit(somme[k]).c_str(), pour_cent(somme[k], b.total));
     std::fprintf(f, "\n\n");
 }
 
@@ -77,10 +69,10 @@ void afficher_partie(std::FILE* f, const Bilan& b) {
     std::fprintf(f, "Images montrées par la partie après le départ :\n");
     for (int i = 1; i <= kGenerationsMax; ++i)
         if (b.images[i])
-            std::fprintf(f, "  %2d : %10s  %5.1f %%\n", i, nombre(b.images[i]).c_str(),
+            std::fprintf(f, "  %2d : %10s  %5.1f %%\n", i, NombreEcrit(b.images[i]).c_str(),
                          pour_cent(b.images[i], b.total));
     std::fprintf(f, "Offre de sauvegarde en fin de partie : %s sur %s (%.1f %%)\n\n",
-                 Compter(b.offres, "partie", "parties").c_str(), nombre(b.total).c_str(),
+                 Compter(b.offres, "partie", "parties").c_str(), NombreEcrit(b.total).c_str(),
                  pour_cent(b.offres, b.total));
 }
 
@@ -89,7 +81,7 @@ void afficher_periodes(std::FILE* f, const Bilan& b) {
     if (b.periodes.empty()) std::fprintf(f, "  aucun\n");
     for (auto& [p, n] : b.periodes) {
         const Exemple& e = b.exemples_periodes.at(p);
-        std::fprintf(f, "  %3d : %10s  %6.2f %%   par exemple %s\n", p, nombre(n).c_str(),
+        std::fprintf(f, "  %3d : %10s  %6.2f %%   par exemple %s\n", p, NombreEcrit(n).c_str(),
                      pour_cent(n, b.total), qui(e.depart).c_str());
     }
     std::fprintf(f, "\n");
@@ -130,7 +122,7 @@ void afficher_records(std::FILE* f, const Bilan& b, int32_t limite) {
 }  // namespace
 
 std::string Compter(uint64_t n, const char* singulier, const char* pluriel) {
-    return nombre(n) + ' ' + (n < 2 ? singulier : pluriel);
+    return NombreEcrit(n) + ' ' + (n < 2 ? singulier : pluriel);
 }
 
 std::string Cellules(const Depart& d) {

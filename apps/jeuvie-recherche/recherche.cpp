@@ -14,6 +14,7 @@
 #include "boite.h"
 #include "fichier.h"
 #include "programme/interruption.h"
+#include "programme/nombres.h"
 #include "programme/progression.h"
 #include "regle/fichier_entier.h"
 
@@ -131,19 +132,10 @@ std::string commande(const Demande& d) {
     return c;
 }
 
-// Grouped by three with a space, as the census writes its counts.
-std::string nombre(uint64_t n) {
-    std::string s = std::to_string(n), r;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (i > 0 && (s.size() - i) % 3 == 0) r += ' ';
-        r += s[i];
-    }
-    return r;
-}
 
 // The count and its words agreeing in number: "1 départ", "2 départs".
 std::string compte(uint64_t n, const char* un, const char* plusieurs) {
-    return nombre(n) + " " + (n > 1 ? plusieurs : un);
+    return NombreEcrit(n) + " " + (n > 1 ? plusieurs : un);
 }
 
 struct Ecrit {
@@ -193,7 +185,7 @@ void resumer(std::FILE* s, const Demande& d, const Resultat& r, const std::vecto
                  compte(uint64_t(d.cellules), "cellule", "cellules").c_str(), d.largeur, d.hauteur, d.limite);
     if (r.interrompu)
         std::fprintf(s, "Interrompu après %s sur %s (%.1f %%) : seuls ceux-là ont été cherchés.\n",
-                     compte(r.faits, "départ", "départs").c_str(), nombre(r.total).c_str(),
+                     compte(r.faits, "départ", "départs").c_str(), NombreEcrit(r.total).c_str(),
                      r.total ? 100.0 * double(r.faits) / double(r.total) : 100.0);
     std::fprintf(s, "%s en %.1f s\n", compte(r.faits, "départ", "départs").c_str(), r.secondes);
     std::fprintf(s, "%s, chacun une fois aux rotations et symétries près, dans %s\n",
