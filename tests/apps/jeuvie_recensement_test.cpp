@@ -190,6 +190,20 @@ class Recensement : public ::testing::Test {
         args.insert(args.begin(), JEUVIE_RECENSEMENT_BINARY);
         return run_command(dossier_.path(), args);
     }
+    // The census with args, its standard output a full disk (/dev/full);
+    // status 125 when there is no /dev/full.
+    ChildRun recenser_sur_disque_plein(std::vector<std::string> args) const {
+        args.insert(args.begin(), JEUVIE_RECENSEMENT_BINARY);
+        return run_child(dossier_.path(), "", [&] {
+            int plein = open("/dev/full", O_WRONLY);
+            if (plein < 0 || dup2(plein, 1) < 0) return 125;
+            std::vector<char*> argv;
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            return 123;
+        });
+    }
     // Whether, within a minute, lines reached the census's temporary CSV in
     // the folder: the census is then running, its handlers in place.
     bool csv_en_cours() const {
@@ -417,14 +431,7 @@ TEST_F(Recensement, ARefusedValueSaysWhatTheOptionTakes) {
 
 // A summary that could not be written is said, and fails.
 TEST_F(Recensement, ALostSummaryIsSaid) {
-    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
-    ChildRun r = run_child(dossier_.path(), "", [&] {
-        int plein = open("/dev/full", O_WRONLY);
-        if (plein < 0 || dup2(plein, 1) < 0) return 125;
-        const char* argv[] = {binaire.c_str(), "--limite", "5", nullptr};
-        execv(argv[0], const_cast<char**>(argv));
-        return 123;
-    });
+    ChildRun r = recenser_sur_disque_plein({"--limite", "5"});
     ASSERT_NE(r.status, 125) << "no /dev/full";
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
@@ -923,14 +930,7 @@ TEST_F(Recensement, ASeedsPatternThatCannotBeWrittenIsSaid) {
     EXPECT_EQ(dossier.errors.rfind("jeuvie-recensement : impossible d'écrire absent/g.rle (", 0), 0u)
         << dossier.errors;
     EXPECT_EQ(temporaires(dossier_.path()), 0);
-    std::string binaire = JEUVIE_RECENSEMENT_BINARY;
-    ChildRun plein = run_child(dossier_.path(), "", [&] {
-        int f = open("/dev/full", O_WRONLY);
-        if (f < 0 || dup2(f, 1) < 0) return 125;
-        const char* argv[] = {binaire.c_str(), "--motif", "5", nullptr};
-        execv(argv[0], const_cast<char**>(argv));
-        return 123;
-    });
+    ChildRun plein = recenser_sur_disque_plein({"--motif", "5"});
     ASSERT_NE(plein.status, 125) << "no /dev/full";
     EXPECT_EQ(plein.status, 1);
     EXPECT_EQ(plein.errors, "jeuvie-recensement : écriture impossible sur la sortie standard\n");
