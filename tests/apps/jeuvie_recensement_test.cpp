@@ -190,6 +190,17 @@ class Recensement : public ::testing::Test {
         args.insert(args.begin(), JEUVIE_RECENSEMENT_BINARY);
         return run_command(dossier_.path(), args);
     }
+    // The census refuses args: status 2, nothing on standard output, and on
+    // standard error "jeuvie-recensement : dit", a blank line and the usage.
+    ChildRun refuse(const std::vector<std::string>& args, const std::string& dit) const {
+        ChildRun r = recenser(args);
+        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
+        EXPECT_EQ(r.status, 2) << quoi;
+        EXPECT_EQ(r.output, "") << quoi;
+        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
+            << quoi << "\n" << r.errors;
+        return r;
+    }
     // The census with args, its standard output a full disk (/dev/full);
     // status 125 when there is no /dev/full.
     ChildRun recenser_sur_disque_plein(std::vector<std::string> args) const {
@@ -419,14 +430,7 @@ TEST_F(Recensement, ARefusedValueSaysWhatTheOptionTakes) {
         {{"--csv"}, "valeur manquante pour --csv (un nom de fichier attendu)"},
         {{"--csv="}, "valeur manquante pour --csv (un nom de fichier attendu)"},
     };
-    for (const auto& [args, dit] : cas) {
-        ChildRun r = recenser(args);
-        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
-        EXPECT_EQ(r.status, 2) << quoi;
-        EXPECT_EQ(r.output, "") << quoi;
-        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
-            << quoi << "\n" << r.errors;
-    }
+    for (const auto& [args, dit] : cas) refuse(args, dit);
 }
 
 // A summary that could not be written is said, and fails.
@@ -911,15 +915,10 @@ TEST_F(Recensement, ABadSeedGivesTheUsage) {
         {{"x.rle"}, "argument non reconnu : x.rle"},
     };
     for (const auto& [args, dit] : cas) {
-        ChildRun r = recenser(args);
-        std::string quoi = args[0] + (args.size() > 1 ? " " + args[1] : "");
-        EXPECT_EQ(r.status, 2) << quoi;
-        EXPECT_EQ(r.output, "") << quoi;
-        EXPECT_EQ(r.errors.rfind("jeuvie-recensement : " + dit + "\n\nUsage : jeuvie-recensement ", 0), 0u)
-            << quoi << "\n" << r.errors;
+        ChildRun r = refuse(args, dit);
         EXPECT_NE(r.errors.find("jeuvie-recensement --motif GRAINE [--limite L] [FICHIER]\n"), std::string::npos);
         EXPECT_EQ(temporaires(dossier_.path()), 0);
-        EXPECT_FALSE(std::filesystem::exists(dossier_ / "x.rle")) << quoi;
+        EXPECT_FALSE(std::filesystem::exists(dossier_ / "x.rle")) << args[0];
     }
 }
 
