@@ -60,7 +60,7 @@ foreach(source ${JEUVIE_MAN_PAGES} changelog)
     set(input ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
   else()
     set(input ${JEUVIE_GENERATED}/${source})
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/${source}.in ${input} @ONLY)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/fr/${source}.in ${input} @ONLY)
   endif()
   set(output ${JEUVIE_GENERATED}/${source}.gz)
   add_custom_command(OUTPUT ${output}

@@ -400,7 +400,7 @@ TEST(Catalogue, EveryFileIsListedWhereThePlayerLooks) {
     ChildRun aide = run_command(dossier.path(), {JEUVIE_BINARY, "--help"});
     ASSERT_EQ(aide.status, 0);
     std::string readme = read_file(source / "README.md");
-    std::string man = read_file(source / "docs/man/jeuvie.6.in");
+    std::string man = read_file(source / "docs/man/fr/jeuvie.6.in");
     std::string atlas = read_file(source / "docs/atlas.md");
     for (const Affirmations& a : catalogue()) {
         SCOPED_TRACE(a.fichier);
