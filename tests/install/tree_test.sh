@@ -136,19 +136,16 @@ for page in $pages; do
     check_man_page "$page" "" NAME
     check_man_page "$page" fr NOM
 done
-# man finds the French page under a French language, the English one otherwise
-# (man-db reads LANGUAGE only under a locale that exists: en_US.UTF-8 if any).
-if locale -a 2>/dev/null | grep -qix "en_US.utf-\?8"; then
-    for choice in fr:share/man/fr/man6 en:share/man/man6 :share/man/man6; do
-        found=$(MANPATH="$usr/share/man" LC_ALL= LANG=en_US.UTF-8 LANGUAGE=${choice%%:*} man -w jeuvie 2>&1)
-        [ "$found" = "$usr/${choice#*:}/jeuvie.6.gz" ] ||
-            fail "man -w jeuvie with LANGUAGE=${choice%%:*} finds '$found', want ${choice#*:}"
-    done
-    found=$(MANPATH="$usr/share/man" LC_ALL=C LANGUAGE=fr man -w jeuvie 2>&1)
-    [ "$found" = "$usr/share/man/man6/jeuvie.6.gz" ] || fail "man -w jeuvie under C finds '$found'"
-else
-    echo "note: no en_US.UTF-8 locale, man's choice of language is not checked"
-fi
+# man finds the French page under a French language, the English one otherwise.
+# man-db reads LANGUAGE under any locale but C and POSIX, C.UTF-8 included.
+for choice in fr:share/man/fr/man6 en:share/man/man6 :share/man/man6; do
+    found=$(env -u LC_ALL -u LC_MESSAGES MANPATH="$usr/share/man" LANG=C.UTF-8 LANGUAGE=${choice%%:*} \
+        man -w jeuvie 2>&1)
+    [ "$found" = "$usr/${choice#*:}/jeuvie.6.gz" ] ||
+        fail "man -w jeuvie with LANGUAGE=${choice%%:*} finds '$found', want ${choice#*:}"
+done
+found=$(MANPATH="$usr/share/man" LC_ALL=C LANGUAGE=fr man -w jeuvie 2>&1)
+[ "$found" = "$usr/share/man/man6/jeuvie.6.gz" ] || fail "man -w jeuvie under C finds '$found'"
 for changelog in "$usr"/share/doc/*/changelog.gz; do
     gzip -t "$changelog" || fail "$changelog is not gzip"
 done
