@@ -55,18 +55,23 @@ if(TARGET jeuvie-recherche)
   list(APPEND JEUVIE_MAN_PAGES jeuvie-recherche.1)
 endif()
 set(JEUVIE_COMPRESSED)
-foreach(source ${JEUVIE_MAN_PAGES} changelog)
-  if(source STREQUAL "changelog")
-    set(input ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog)
-  else()
-    set(input ${JEUVIE_GENERATED}/${source})
-    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/${source}.in ${input} @ONLY)
-  endif()
-  set(output ${JEUVIE_GENERATED}/${source}.gz)
+macro(jeuvie_compress input output)
   add_custom_command(OUTPUT ${output}
                      COMMAND ${JEUVIE_GZIP} -9n -c ${input} > ${output}
                      DEPENDS ${input})
   list(APPEND JEUVIE_COMPRESSED ${output})
+endmacro()
+jeuvie_compress(${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${JEUVIE_GENERATED}/changelog.gz)
+# Each page has one source a language: docs/man/en/ the English one, installed
+# where man looks by default, docs/man/fr/ the French one, under fr/ where man
+# looks under a French locale.
+set(JEUVIE_MAN_LANGUAGES en fr)
+foreach(language ${JEUVIE_MAN_LANGUAGES})
+  foreach(page ${JEUVIE_MAN_PAGES})
+    set(input ${JEUVIE_GENERATED}/man/${language}/${page})
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/docs/man/${language}/${page}.in ${input} @ONLY)
+    jeuvie_compress(${input} ${input}.gz)
+  endforeach()
 endforeach()
 add_custom_target(jeuvie_install_data ALL DEPENDS ${JEUVIE_ICONS} ${JEUVIE_COMPRESSED})
 
@@ -113,10 +118,17 @@ endforeach()
 configure_file(${JEUVIE_DATA}/jeuvie.metainfo.xml.in ${JEUVIE_METAINFO} @ONLY)
 install(FILES ${JEUVIE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT jeuvie)
 
-foreach(page ${JEUVIE_MAN_PAGES})
-  string(REGEX REPLACE "^.*\\." "" section ${page})
-  install(FILES ${JEUVIE_GENERATED}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section}
-          COMPONENT jeuvie)
+foreach(language ${JEUVIE_MAN_LANGUAGES})
+  if(language STREQUAL "en")
+    set(folder ${CMAKE_INSTALL_MANDIR})
+  else()
+    set(folder ${CMAKE_INSTALL_MANDIR}/${language})
+  endif()
+  foreach(page ${JEUVIE_MAN_PAGES})
+    string(REGEX REPLACE "^.*\\." "" section ${page})
+    install(FILES ${JEUVIE_GENERATED}/man/${language}/${page}.gz DESTINATION ${folder}/man${section}
+            COMPONENT jeuvie)
+  endforeach()
 endforeach()
 
 # Each package's documentation folder holds its copyright and changelog.

@@ -80,6 +80,13 @@ check_lintian() {
     grep -q "./usr/bin/jeuvie-editeur$" <<<"$files_game" || fail "jeuvie does not hold usr/bin/jeuvie-editeur"
     grep -q "./usr/share/man/man6/jeuvie-editeur.6.gz$" <<<"$files_game" ||
         fail "jeuvie does not hold the man page jeuvie-editeur(6)"
+    local language
+    for language in "" fr/; do
+        grep -q "./usr/share/man/${language}man6/jeuvie.6.gz$" <<<"$files_game" ||
+            fail "jeuvie does not hold the man page ${language}jeuvie(6)"
+        grep -q "./usr/share/man/${language}man1/jeuvie-motif.1.gz$" <<<"$files_game" ||
+            fail "jeuvie does not hold the man page ${language}jeuvie-motif(1)"
+    done
     grep -q "./usr/share/applications/jeuvie-editeur.desktop$" <<<"$files_game" ||
         fail "jeuvie does not hold the editor's desktop entry"
     grep -q "./usr/share/doc/jeuvie/copyright$" <<<"$files_game" || fail "jeuvie holds no copyright"

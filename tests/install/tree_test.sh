@@ -3,8 +3,9 @@
 # programmer need, and each file passes its own format's checker: the
 # programs answer --version and --help, the desktop entries pass
 # desktop-file-validate, the metainfo appstreamcli validate, the man pages
-# render with man -l without a warning and are compressed without a name or a
-# time stamp, every icon is a PNG of its size.
+# (English and French) render with man -l and groff -ww without a warning, are
+# compressed without a name or a time stamp and found by man in their
+# language, every icon is a PNG of its size.
 # Usage: tree_test.sh <cmake> <build-dir> <version> <terminal true|false>
 #                     <programs> <man pages>   (lists, ";" or blank between items)
 # Exit 77 (skipped) when a checker is missing.
@@ -19,7 +20,7 @@ programs=${programs//;/ }
 pages=${pages//;/ }
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib/tree.sh"
-tree_skip_without desktop-file-validate appstreamcli man od gzip
+tree_skip_without desktop-file-validate appstreamcli man groff od gzip
 tree_begin
 root="$tree_work/root"
 tree_install "$cmake" "$build_dir" "$root"
@@ -47,7 +48,9 @@ $libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/pkgconfig/jeuvie.
 $libdir/cmake/jeuvie/jeuvie-config.cmake $libdir/cmake/jeuvie/jeuvie-config-version.cmake"
 for size in $sizes; do expected="$expected share/icons/hicolor/${size}x${size}/apps/jeuvie.png"; done
 for program in $programs; do expected="$expected bin/$program"; done
-for page in $pages; do expected="$expected share/man/man${page##*.}/$page.gz"; done
+for page in $pages; do
+    expected="$expected share/man/man${page##*.}/$page.gz share/man/fr/man${page##*.}/$page.gz"
+done
 case " $programs " in *" jeuvie "*) ;; *) fail "the programs to check do not name jeuvie: $programs" ;; esac
 for file in $expected; do
     [ -f "$usr/$file" ] || fail "missing $file"
@@ -108,23 +111,41 @@ if [ -n "$metainfo" ]; then
 fi
 
 # --- man pages -------------------------------------------------------------------------------------
+# Each page twice: English where man looks by default, French under fr/, each
+# with its own language's section names.
 # gzip's header: byte 3 holds the flags (8: a file name follows), bytes 4-7 the time.
-for page in $pages; do
-    gz="$usr/share/man/man${page##*.}/$page.gz"
-    page=${page%.*}
-    [ -f "$gz" ] || continue
+check_man_page() { # <page.section> <language folder under share/man, or ""> <its NAME section's title>
+    local gz="$usr/share/man/${2:+$2/}man${1##*.}/$1.gz" page=${1%.*} header text
+    [ -f "$gz" ] || return
     header=$(od -An -tu1 -N8 "$gz" | tr -s ' ')
-    set -- $header
+    set -- $header "$2" "$3"
     [ $(($4 & 8)) = 0 ] || fail "$gz keeps a file name (gzip without -n)"
     [ "$5$6$7$8" = "0000" ] || fail "$gz keeps a time stamp (gzip without -n)"
     text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$gz" 2>"$tree_work/man.err") ||
         fail "man -l $gz failed"
     [ ! -s "$tree_work/man.err" ] || fail "man -l $gz warns: $(cat "$tree_work/man.err")"
-    echo "$text" | grep -q "^NOM" || fail "$page has no NOM section"
-    echo "$text" | grep -q -- "--version" || fail "$page does not tell of --version"
-    echo "$text" | tail -1 | grep -q "$page" -i || fail "$page: its footer does not name it"
-    echo "$text" | grep -q "jeuvie $version" || fail "$page does not show version $version"
+    # groff with every warning on, beyond those man asks for.
+    gzip -dc "$gz" | groff -ww -z -k -man -Tutf8 2>"$tree_work/groff.err"
+    [ ! -s "$tree_work/groff.err" ] || fail "groff -ww $gz warns: $(cat "$tree_work/groff.err")"
+    echo "$text" | grep -q "^${10}\$" || fail "$gz has no ${10} section"
+    echo "$text" | grep -q -- "--version" || fail "$gz does not tell of --version"
+    echo "$text" | tail -1 | grep -q "$page" -i || fail "$gz: its footer does not name it"
+    echo "$text" | grep -q "jeuvie $version" || fail "$gz does not show version $version"
+}
+for page in $pages; do
+    check_man_page "$page" "" NAME
+    check_man_page "$page" fr NOM
 done
+# man finds the French page under a French language, the English one otherwise.
+# man-db reads LANGUAGE under any locale but C and POSIX, C.UTF-8 included.
+for choice in fr:share/man/fr/man6 en:share/man/man6 :share/man/man6; do
+    found=$(env -u LC_ALL -u LC_MESSAGES MANPATH="$usr/share/man" LANG=C.UTF-8 LANGUAGE=${choice%%:*} \
+        man -w jeuvie 2>&1)
+    [ "$found" = "$usr/${choice#*:}/jeuvie.6.gz" ] ||
+        fail "man -w jeuvie with LANGUAGE=${choice%%:*} finds '$found', want ${choice#*:}"
+done
+found=$(MANPATH="$usr/share/man" LC_ALL=C LANGUAGE=fr man -w jeuvie 2>&1)
+[ "$found" = "$usr/share/man/man6/jeuvie.6.gz" ] || fail "man -w jeuvie under C finds '$found'"
 for changelog in "$usr"/share/doc/*/changelog.gz; do
     gzip -t "$changelog" || fail "$changelog is not gzip"
 done

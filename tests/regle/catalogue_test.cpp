@@ -392,7 +392,7 @@ TEST(Catalogue, Choice1LooksInTheCatalogueOnlyForAPlainNameNotHere) {
     }
 }
 
-// The help, the man page, the README and the atlas name every file; the
+// The help, the man pages, the README and the atlas name every file; the
 // atlas shows each one's recording.
 TEST(Catalogue, EveryFileIsListedWhereThePlayerLooks) {
     fs::path source = fs::path(JEUVIE_CATALOGUE_DIR).parent_path().parent_path();
@@ -400,13 +400,15 @@ TEST(Catalogue, EveryFileIsListedWhereThePlayerLooks) {
     ChildRun aide = run_command(dossier.path(), {JEUVIE_BINARY, "--help"});
     ASSERT_EQ(aide.status, 0);
     std::string readme = read_file(source / "README.md");
-    std::string man = read_file(source / "docs/man/jeuvie.6.in");
+    std::string man = read_file(source / "docs/man/fr/jeuvie.6.in");
+    std::string man_en = read_file(source / "docs/man/en/jeuvie.6.in");
     std::string atlas = read_file(source / "docs/atlas.md");
     for (const Affirmations& a : catalogue()) {
         SCOPED_TRACE(a.fichier);
         EXPECT_NE(aide.output.find(" " + a.fichier), std::string::npos);
         EXPECT_NE(readme.find("`" + a.fichier + "`"), std::string::npos);
         EXPECT_NE(man.find(".B " + a.fichier), std::string::npos);
+        EXPECT_NE(man_en.find(".B " + a.fichier), std::string::npos);
         EXPECT_NE(atlas.find("[`" + a.fichier + "`](atlas/" + a.nom + ".gif)"), std::string::npos);
         std::string gif = read_file(source / "docs/atlas" / (a.nom + ".gif"));
         EXPECT_EQ(gif.substr(0, 6), "GIF89a");
