@@ -81,11 +81,12 @@
   }
   var scale = 1;  // the picture's CSS pixels per pixel, fitted
 
-  // The height the hint and the keys bar take under the picture.
-  function under() {
+  // The height the hint and the keys bar take under the picture (or their
+  // width beside it).
+  function under(size) {
     return Array.prototype.reduce.call(ecran.children, function (sum, el) {
       if (el === vue || el === texte || getComputedStyle(el).position === 'absolute') return sum;
-      return sum + el.offsetHeight;
+      return sum + el[size || 'offsetHeight'];
     }, 0);
   }
 
@@ -120,8 +121,13 @@
     var bar = barUnder(true);
     if (document.fullscreenElement === ecran) {
       body.classList.remove('cote');
+      // A touch screen sideways: the hint and the keys bar beside the picture.
+      var beside = touchScreen() && window.innerWidth > window.innerHeight;
+      ecran.classList.toggle('cote', beside);
+      if (beside) return scaleFor(window.innerWidth - under('offsetWidth'), window.innerHeight);
       return scaleFor(window.innerWidth, window.innerHeight - under());
     }
+    ecran.classList.remove('cote');
     var margin = 2 * parseFloat(getComputedStyle(body).marginLeft);
     body.classList.remove('cote');
     var top = ecran.getBoundingClientRect().top + window.scrollY;

@@ -215,6 +215,15 @@ test('upright, a line suggests turning the phone once; sideways the picture take
   const bar = await fresh.locator('#touches').boundingBox();
   assert.ok(bar.x >= v.canvas.x + v.canvas.width, `the keys bar beside it (at ${bar.x})`);
   assert.ok(bar.y + bar.height <= 390, 'the keys bar on the screen');
+
+  // Full screen, the same: the hint and the keys bar beside the picture.
+  await fresh.tap('#plein-ecran');
+  await fresh.waitForFunction(() => document.fullscreenElement === document.getElementById('ecran'));
+  await fresh.waitForTimeout(200);
+  const full = await view(fresh), fullBar = await fresh.locator('#touches').boundingBox();
+  assert.equal(full.canvas.height, 390, 'full screen: the whole height');
+  assert.ok(fullBar.x >= full.canvas.x + full.canvas.width && fullBar.x + fullBar.width <= 844 &&
+            fullBar.y >= 0 && fullBar.y + fullBar.height <= 390, `full screen: the keys bar beside it, whole (${JSON.stringify(fullBar)})`);
   await fresh.close();
   await context.close();
 });
