@@ -11,6 +11,7 @@
   var W = 640, H = 480;
   var ecran = document.getElementById('ecran');
   var canvas = document.getElementById('canvas');
+  var vue = document.getElementById('vue');  // the picture's window: the whole picture, or a part of it zoomed (loupe.js)
   var texte = document.getElementById('texte');
   var etat = document.getElementById('etat');
   var liste = document.getElementById('liste');
@@ -67,7 +68,7 @@
   }
 
   function setScale(s) {
-    [canvas, texte].forEach(function (el) {
+    [vue, canvas, texte].forEach(function (el) {
       el.style.width = W * s + 'px';
       el.style.height = H * s + 'px';
     });
@@ -75,13 +76,17 @@
     ecran.style.width = document.fullscreenElement === ecran ? '' : W * s + 'px';
     texte.style.fontSize = 16 * s * 0.9 + 'px';
     texte.style.lineHeight = (H * s) / TEXT_LINES + 'px';
+    scale = s;
+    tell('scale', s);
   }
+  var scale = 1;  // the picture's CSS pixels per pixel, fitted
 
-  // The height the hint and the keys bar take under the picture.
-  function under() {
+  // The height the hint and the keys bar take under the picture (or their
+  // width beside it).
+  function under(size) {
     return Array.prototype.reduce.call(ecran.children, function (sum, el) {
-      if (el === canvas || el === texte || getComputedStyle(el).position === 'absolute') return sum;
-      return sum + el.offsetHeight;
+      if (el === vue || el === texte || getComputedStyle(el).position === 'absolute') return sum;
+      return sum + el[size || 'offsetHeight'];
     }, 0);
   }
 
@@ -90,14 +95,25 @@
     return v ? Math.round(v.height * v.scale) : window.innerHeight;
   }
 
+  function touchScreen() {
+    return document.body.classList.contains('tactile') || matchMedia('(pointer: coarse)').matches;
+  }
+
   // The keys bar (tactile.js) goes under the picture, or at the top of the
-  // controls when they are beside it.
+  // controls when they are beside it; on a touch screen the hint (indice.js)
+  // goes with it, so that a phone held sideways gives the picture its whole
+  // height. The height of what moves.
   function barUnder(yes) {
-    var bar = document.getElementById('touches'), panneau = document.getElementById('panneau');
-    if (!bar) return 0;
-    if (yes && bar.parentNode !== ecran) ecran.appendChild(bar);
-    if (!yes && bar.parentNode !== panneau) panneau.insertBefore(bar, panneau.firstChild);
-    return bar.offsetHeight;
+    var panneau = document.getElementById('panneau');
+    var moving = [document.getElementById('touches'), touchScreen() && document.getElementById('indice')];
+    return moving.filter(Boolean).reduce(function (sum, el) {
+      if (yes && el.parentNode !== ecran) {
+        if (el.id === 'touches') ecran.appendChild(el);
+        else ecran.insertBefore(el, texte.nextSibling);
+      }
+      if (!yes && el.parentNode !== panneau) panneau.insertBefore(el, el.id === 'touches' ? panneau.firstChild : commandes);
+      return sum + el.offsetHeight;
+    }, 0);
   }
 
   function layout() {
@@ -105,14 +121,20 @@
     var bar = barUnder(true);
     if (document.fullscreenElement === ecran) {
       body.classList.remove('cote');
+      // A touch screen sideways: the hint and the keys bar beside the picture.
+      var beside = touchScreen() && window.innerWidth > window.innerHeight;
+      ecran.classList.toggle('cote', beside);
+      if (beside) return scaleFor(window.innerWidth - under('offsetWidth'), window.innerHeight);
       return scaleFor(window.innerWidth, window.innerHeight - under());
     }
+    ecran.classList.remove('cote');
     var margin = 2 * parseFloat(getComputedStyle(body).marginLeft);
     body.classList.remove('cote');
     var top = ecran.getBoundingClientRect().top + window.scrollY;
     var below = etat.getBoundingClientRect().bottom - ecran.getBoundingClientRect().bottom;
     var stacked = scaleFor(width - margin, height - top - below - under() - EDGE);
-    var side = scaleFor(width - margin - GAP - SIDE, height - 2 * EDGE - (under() - bar));
+    var edge = touchScreen() ? 0 : EDGE;
+    var side = scaleFor(width - margin - GAP - SIDE, height - 2 * edge - (under() - bar));
     body.classList.toggle('cote', side > stacked);
     barUnder(side <= stacked);
     return Math.max(side, stacked);
@@ -289,8 +311,11 @@
     var box = canvas.getBoundingClientRect();
     var x = Math.floor(((event.clientX - box.left) * W) / box.width);
     var y = Math.floor(((event.clientY - box.top) * H) / box.height);
-    push(MOVE, Math.min(Math.max(x, 0), W - 1), Math.min(Math.max(y, 0), H - 1));
+    pointer = {x: Math.min(Math.max(x, 0), W - 1), y: Math.min(Math.max(y, 0), H - 1)};
+    push(MOVE, pointer.x, pointer.y);
+    tell('pointer', pointer);
   }
+  var pointer = {x: W / 2, y: H / 2};  // where the page last put the program's mouse
 
   // A button pressed on the screen holds the mouse, as a desktop window does:
   // its moves and its release outside still reach the program (at the
@@ -576,7 +601,9 @@
   window.JeuviePage = {
     W: W, H: H, MOVE: MOVE, BUTTONS: BUTTONS,
     push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit, paste: paste,
-    plainName: plainName, graphics: graphics,
+    plainName: plainName, graphics: graphics, tell: tell,
+    scale: function () { return scale; },
+    pointer: function () { return pointer; },
     run: function () { return run; },
     // The keydown of a text input that brings the phone's keyboard: whether
     // the page takes it as a key (tactile.js says).
