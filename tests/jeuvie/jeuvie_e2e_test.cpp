@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <clocale>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,12 @@ const std::string kInviteSauver = "\nDonnez le nom du fichier a sauvegarder : ";
 const std::string kInviteCharger = "\nDonnez le nom du fichier a charger : ";
 const std::string kFichierNonValide = "\nFichier non valide !";
 const std::string kDonneeNonValide = "\nDonnee non valide ! ";
+
+// The same texts under an English locale.
+const std::string kMenuAnglais =
+    "\n\nWelcome to the game of life! \n\n What do you want to do? \n0 - Start the game"
+    "\n1 - Load\n2 - About \n9 - Quit\n\nYour choice: ";
+const std::string kErreurMenuAnglais = "\n\nTyping error! \n";
 
 std::string fois(const std::string& texte, int n) {
     std::string r;
@@ -120,6 +128,61 @@ TEST_F(Partie, MenuAndAboutDialogues) {
         EXPECT_EQ(r.statut, 0) << c.nom;
         EXPECT_TRUE(images().empty()) << c.nom << ": no game expected";
     }
+}
+
+// --- the dialogue in the user's language ----------------------------------------
+
+bool locale_anglaise() {
+    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0)) return false;
+    freelocale(l);
+    return true;
+}
+
+struct CasLangue {
+    std::map<std::string, std::string> env;  // over LC_ALL=C
+    bool anglais;
+};
+
+TEST_F(Partie, TheMenuSpeaksTheLocalesLanguage) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    const CasLangue cas[] = {
+        {{}, false},
+        {{{"LANGUAGE", "en"}}, false},  // C keeps the source whatever LANGUAGE says
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, true},
+        {{{"LC_ALL", "en_US.UTF-8"}}, true},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "C"}}, true},
+        {{{"LC_ALL", ""}, {"LANG", "fr_FR.UTF-8"}}, false},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:en"}}, false},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:en"}}, true},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "C"}}, false},
+    };
+    for (const CasLangue& c : cas) {
+        std::string nom;
+        for (auto& [k, v] : c.env) nom += k + "=" + v + " ";
+        Resultat r = jouer("5\n9\n", c.env);
+        EXPECT_EQ(r.sortie, c.anglais ? kMenuAnglais + kErreurMenuAnglais + kMenuAnglais
+                                      : kMenu + kErreurMenu + kMenu)
+            << nom;
+        EXPECT_EQ(r.erreurs, "") << nom;
+        EXPECT_EQ(r.statut, 0) << nom;
+    }
+}
+
+// A copy of the game away from the build tree and from any installed tree has
+// no catalogue: it says the French, and nothing about it.
+TEST_F(Partie, WithoutItsCatalogueTheGameSpeaksFrenchSilently) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    TempFolder ailleurs{"jeuvie_sans_catalogue_"};
+    std::string copie = ailleurs / "jeuvie";
+    ASSERT_EQ(std::system(("cp " JEUVIE_BINARY " " + copie).c_str()), 0);
+    Environment tout = current_environment();
+    tout["JEUVIE_VIDEO"] = "none";
+    tout["LC_ALL"] = "en_US.UTF-8";
+    ChildRun r = run_program(dossier_.path(), "9\n", tout, copie.c_str());
+    EXPECT_EQ(r.output, kMenu);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Partie, EndOfInputAtEachReadEndsWithStatus0) {
