@@ -71,7 +71,7 @@ def sources(root):
 
 
 def extract(xgettext, root, files, keywords, code):
-    args = [xgettext, "--from-code=" + code, "--language=C++", "-k", "-o", "-", "--omit-header"]
+    args = [xgettext, "--from-code=" + code, "--language=C++", "-k", "-o", "-"]
     args += ["-k" + k for k in keywords]
     done = subprocess.run(args + files, cwd=root, capture_output=True, check=True)
     return [m for m, _, _ in read_po(done.stdout.decode("utf-8"))]

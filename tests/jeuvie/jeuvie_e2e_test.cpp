@@ -19,6 +19,7 @@
 
 #include "support/files.h"
 #include "support/program.h"
+#include "programme/options.h"
 
 namespace {
 
@@ -53,6 +54,20 @@ const std::string kMenuAnglais =
     "\n\nWelcome to the game of life! \n\n What do you want to do? \n0 - Start the game"
     "\n1 - Load\n2 - About \n9 - Quit\n\nYour choice: ";
 const std::string kErreurMenuAnglais = "\n\nTyping error! \n";
+const std::string kAProposAnglais =
+    "\n\n                       ABOUT THE GAME OF LIFE\n\n"
+    "The game is played on a grid of 39 columns and 29 rows.\n"
+    "At each generation, all the cells change at the same time:\n\n"
+    "1 - A live cell survives if it has exactly two neighbours.\n"
+    "2 - A live cell with fewer or more than two neighbours dies.\n"
+    "3 - An empty square with three or more neighbours gives birth to a cell.\n\n"
+    "Press Enter to go back to the menu...";
+const std::string kQuestionAnglais =
+    "\n\nYou can save the grid in a text file.\nDo you want to do it (y/n): ";
+const std::string kErreurOffreAnglais = "\nTyping error! \n";
+const std::string kInviteSauverAnglais = "\nGive the name of the file to save to: ";
+const std::string kInviteChargerAnglais = "\nGive the name of the file to load: ";
+const std::string kFichierNonValideAnglais = "\nInvalid file!";
 
 std::string fois(const std::string& texte, int n) {
     std::string r;
@@ -167,6 +182,83 @@ TEST_F(Partie, TheMenuSpeaksTheLocalesLanguage) {
         EXPECT_EQ(r.erreurs, "") << nom;
         EXPECT_EQ(r.statut, 0) << nom;
     }
+}
+
+// Every text of the dialogue in English, y answering yes (o no longer does),
+// and the save and the load doing what they do in French.
+TEST_F(Partie, TheWholeDialogueInEnglish) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    const std::map<std::string, std::string> anglais = {
+        {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeVingt}};
+    Resultat r = jouer("2\n\n0\no\ny\nmotif\n1\n" + std::string(40, 'x') + "\nabsent\nmotif\n9\n",
+                       anglais);
+    EXPECT_EQ(r.sortie, kMenuAnglais + kAProposAnglais + kMenuAnglais + kQuestionAnglais +
+                            kErreurOffreAnglais + kInviteSauverAnglais + kMenuAnglais +
+                            kInviteChargerAnglais + "\nFile name too long!" +
+                            kInviteChargerAnglais + kFichierNonValideAnglais +
+                            kInviteChargerAnglais + kMenuAnglais);
+    EXPECT_EQ(r.statut, 0);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 42u);
+    EXPECT_EQ(read_file(chemin("motif")), v[0]);
+    EXPECT_EQ(r.erreurs.rfind("absent: ", 0), 0u) << r.erreurs;
+
+    r = jouer("0\ny\nabsent/motif\nn\n9\n", anglais);
+    EXPECT_EQ(r.sortie, kMenuAnglais + kQuestionAnglais + kInviteSauverAnglais +
+                            "\nThe save failed! " + kQuestionAnglais + kMenuAnglais);
+}
+
+// The settings the game cannot use, said in English with their reasons.
+TEST_F(Partie, UnusableSettingsAreSaidInEnglish) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    std::string trace = chemin("absent/trace");
+    Resultat r = jouer("0\n9\n", {{"LC_ALL", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeCourte},
+                                  {"JEUVIE_TRACE", trace}, {"JEUVIE_CONSOLE", "bogus"}});
+    EXPECT_EQ(r.sortie, kMenuAnglais + kMenuAnglais);
+    EXPECT_EQ(r.erreurs,
+              "JEUVIE_CONSOLE=bogus unusable (valid names: window, stdio): the automatic choice "
+              "taken instead\nJEUVIE_TRACE=" + trace +
+                  " unusable (No such file or directory): no trace written\n");
+}
+
+// --help, --version and a refused argument in English: every part of the
+// usage, the shared command line's and the game's own, within 80 columns.
+TEST_F(Partie, HelpAndVersionInEnglish) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    auto lancer = [&](const char* argument) {
+        return run_child(dossier_.path(), "", [&] {
+            setenv("LC_ALL", "en_US.UTF-8", 1);
+            dup2(STDOUT_FILENO, STDERR_FILENO);
+            execl(JEUVIE_BINARY, "jeuvie", argument, static_cast<char*>(nullptr));
+            return 123;
+        });
+    };
+    ChildRun aide = lancer("--help");
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage: jeuvie [--help | --version]\n\nThe game of life, ", 0), 0u);
+    for (const char* partie :
+         {"\nOptions:\n  --help       shows this help and quits\n"
+          "  --version    shows the version and quits\n\nSettings (environment variables):\n"
+          "  JEUVIE_VIDEO=sdl|terminal|none   where the 640 × 480 screen is shown: a\n",
+          "  JEUVIE_TRACE=file                appends to file the live cells of each\n",
+          "\nKeys: F11 full screen, F12 saves the picture as\n",
+          "\nFiles: a pattern is a text file of the indices of the live cells\n"})
+        EXPECT_NE(aide.output.find(partie), std::string::npos) << partie;
+    for (const char* francais : {"Usage :", "Réglages", "Touches", "Fichiers", "affiche"})
+        EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
+    std::istringstream lignes(aide.output);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        size_t colonnes = 0;
+        for (unsigned char c : ligne) colonnes += (c & 0xC0) != 0x80;
+        EXPECT_LE(colonnes, 80u) << ligne;
+    }
+
+    ChildRun version = lancer("--version");
+    EXPECT_EQ(version.output, "jeuvie " + std::string(VersionJeuvie()) + "\nCopyright (c) the authors of jeuvie, MIT licence; the "
+                              "text screen's 8 × 16\nfont, from Terminus Font: SIL OFL 1.1 licence.\n");
+    ChildRun refus = lancer("--vite");
+    EXPECT_EQ(refus.status, 2);
+    EXPECT_EQ(refus.output.rfind("jeuvie: unrecognised argument: --vite\n\nUsage: jeuvie ", 0), 0u);
 }
 
 // A copy of the game away from the build tree and from any installed tree has
