@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <clocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -147,20 +146,13 @@ TEST_F(Partie, MenuAndAboutDialogues) {
 
 // --- the dialogue in the user's language ----------------------------------------
 
-bool locale_anglaise() {
-    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) return false;
-    freelocale(l);
-    return true;
-}
-
 struct CasLangue {
     std::map<std::string, std::string> env;  // over LC_ALL=C
     bool anglais;
 };
 
 TEST_F(Partie, TheMenuSpeaksTheLocalesLanguage) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     const CasLangue cas[] = {
         {{}, false},
         {{{"LANGUAGE", "en"}}, false},  // C keeps the source whatever LANGUAGE says
@@ -187,7 +179,7 @@ TEST_F(Partie, TheMenuSpeaksTheLocalesLanguage) {
 // Every text of the dialogue in English, y answering yes (o no longer does),
 // and the save and the load doing what they do in French.
 TEST_F(Partie, TheWholeDialogueInEnglish) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     const std::map<std::string, std::string> anglais = {
         {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeVingt}};
     Resultat r = jouer("2\n\n0\no\ny\nmotif\n1\n" + std::string(40, 'x') + "\nabsent\nmotif\n9\n",
@@ -210,7 +202,7 @@ TEST_F(Partie, TheWholeDialogueInEnglish) {
 
 // The settings the game cannot use, said in English with their reasons.
 TEST_F(Partie, UnusableSettingsAreSaidInEnglish) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     std::string trace = chemin("absent/trace");
     Resultat r = jouer("0\n9\n", {{"LC_ALL", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeCourte},
                                   {"JEUVIE_TRACE", trace}, {"JEUVIE_CONSOLE", "bogus"}});
@@ -224,7 +216,7 @@ TEST_F(Partie, UnusableSettingsAreSaidInEnglish) {
 // --help, --version and a refused argument in English: every part of the
 // usage, the shared command line's and the game's own, within 80 columns.
 TEST_F(Partie, HelpAndVersionInEnglish) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     auto lancer = [&](const char* argument) {
         return run_child(dossier_.path(), "", [&] {
             setenv("LC_ALL", "en_US.UTF-8", 1);
@@ -264,7 +256,7 @@ TEST_F(Partie, HelpAndVersionInEnglish) {
 // A copy of the game away from the build tree and from any installed tree has
 // no catalogue: it says the French, and nothing about it.
 TEST_F(Partie, WithoutItsCatalogueTheGameSpeaksFrenchSilently) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     TempFolder ailleurs{"jeuvie_sans_catalogue_"};
     std::string copie = ailleurs / "jeuvie";
     ASSERT_EQ(std::system(("cp " JEUVIE_BINARY " " + copie).c_str()), 0);
