@@ -193,7 +193,7 @@ TEST_F(Partie, TheWholeDialogueInEnglish) {
     std::vector<std::string> v = images();
     ASSERT_EQ(v.size(), 42u);
     EXPECT_EQ(read_file(chemin("motif")), v[0]);
-    EXPECT_EQ(r.erreurs.rfind("absent: ", 0), 0u) << r.erreurs;
+    EXPECT_EQ(r.erreurs, "absent: file not found\n");
 
     r = jouer("0\ny\nabsent/motif\nn\n9\n", anglais);
     EXPECT_EQ(r.sortie, kMenuAnglais + kQuestionAnglais + kInviteSauverAnglais +
