@@ -173,7 +173,7 @@ list(TRANSFORM JEUVIE_GUI_V2_HEADERS APPEND .h)
 install(FILES ${JEUVIE_GUI_V2_HEADERS} DESTINATION ${JEUVIE_INCLUDE}/perso/gui_v2 COMPONENT dev)
 
 set(JEUVIE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/jeuvie)
-install(TARGETS platform perso EXPORT jeuvie_targets
+install(TARGETS platform perso langue EXPORT jeuvie_targets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 install(EXPORT jeuvie_targets NAMESPACE jeuvie:: FILE jeuvie-targets.cmake
         DESTINATION ${JEUVIE_CMAKE_DIR} COMPONENT dev)

@@ -10,7 +10,8 @@ offence as `file: includes header (why)`, `file: declares name (why)` or
 The rules (see docs/architecture.md):
 
 1. Top layers, each standing on the ones named:
-       regle (the rule), platform, programme   at the ground, apart
+       langue (the words' language)            under all
+       regle (the rule), platform, programme   on langue, apart
        perso (the toolkit)                     on platform
        jeuvie (the game)                       on perso, regle and programme
        apps/                                   on jeuvie and programme
@@ -20,8 +21,9 @@ The rules (see docs/architecture.md):
    not stand on, nor stands on it (regle and platform, perso and regle), is
    reaching one apart. A folder of src/ that is none of these layers, or a
    file right under src/, is an offence, so that a new folder gets its rank.
-2. The rule (src/regle) and the command line (src/programme) are whole on
-   their own: a quoted include must be a file of their own folder, an angle
+2. The rule (src/regle), the command line (src/programme) and the words'
+   language (src/langue) are whole on their own: a quoted include must be a
+   file of their own folder or of src/langue, an angle
    include a header of the C or C++ standard library, of POSIX or Linux, or
    a compiler's intrinsics (STANDARD_HEADERS, an explicit list); <SDL.h>,
    <png.h>, <gif_lib.h>, <zlib.h> and the like are offences.
@@ -110,11 +112,13 @@ FACES = {"graphics.h", "console.h", "dos.h", "testing.h", "system.h"}
 
 # Top layers of src/ and apps/ and the layers each stands on directly: a
 # layer may include its own files and those of every layer below it, through
-# any chain. regle, platform and programme are the ground, apart.
+# any chain. langue (the words' language) is under all; regle, platform and
+# programme stand on it alone, apart.
 STANDS_ON = {
-    "regle": (),
-    "platform": (),
-    "programme": (),
+    "langue": (),
+    "regle": ("langue",),
+    "platform": ("langue",),
+    "programme": ("langue",),
     "perso": ("platform",),
     "jeuvie": ("perso", "regle", "programme"),
     "apps": ("jeuvie", "programme"),
@@ -134,8 +138,9 @@ def layers_below(layer):
 
 BELOW = {layer: layers_below(layer) for layer in STANDS_ON}
 
-# The layers whole on their own: their own files and the standard library.
-SELF_CONTAINED = {"regle": "the rule", "programme": "the command line"}
+# The layers whole on their own: their own files, those of the layers they
+# stand on (langue, itself whole on its own) and the standard library.
+SELF_CONTAINED = {"regle": "the rule", "programme": "the command line", "langue": "the words' language"}
 
 # What a self-contained layer may include with <...>: the C++ and C standard
 # libraries, POSIX and Linux (glibc) system headers, compiler intrinsics.
@@ -288,7 +293,8 @@ def check_include(source, header, found=True):
         why = check_top(source_top, header_top)
         if why:
             return why
-    if source_top in SELF_CONTAINED and (not found or header_top != source_top):
+    own = header_top == source_top or header_top in BELOW[source_top]
+    if source_top in SELF_CONTAINED and (not found or not own):
         return (f"{SELF_CONTAINED[source_top]} includes only its own files and the standard library: "
                 f"{header} is {'no file' if not found else 'not a file'} of src/{source_top}")
     if source_top != "platform" and header_top == "platform":

@@ -13,21 +13,22 @@
 #include "jeuvie/motif.h"
 #include "jeuvie/partie.h"
 #include "jeuvie/saisie.h"
+#include "langue/traduction.h"
 #include "perso/gui_v2/graph.h"
 #include "platform/console.h"
 
 namespace {
 
-const char kMenu[] =
+const char kMenu[] = N_437(
     "\n\nBienvenue dans le jeu de la vie ! "
     "\n\n Que voulez-vous faire ? "
     "\n0 - Lancer le jeu"
     "\n1 - Charger"
     "\n2 - A Propos "
     "\n9 - Quitter\n\n"
-    "Votre choix : ";
+    "Votre choix : ");
 
-const char kErreurFrappe[] = "\n\nErreur de frappe ! \n";
+const char kErreurFrappe[] = N_437("\n\nErreur de frappe ! \n");
 
 void partie_aleatoire(int16_t* table) {
     InitGraph();
@@ -58,7 +59,7 @@ int MenuPrincipal() {
     clrscr();
     int16_t saisie = -1;
     while (saisie != 9) {
-        platform::console_write(kMenu);
+        platform::console_write(langue::Traduire437(kMenu));
         if (!lire_choix(&saisie)) saisie = -1;
         switch (saisie) {
             case 0:
@@ -73,7 +74,7 @@ int MenuPrincipal() {
             case 9:
                 break;
             default:
-                platform::console_write(kErreurFrappe);
+                platform::console_write(langue::Traduire437(kErreurFrappe));
                 break;
         }
     }

@@ -17,18 +17,27 @@
 #include "jeuvie/saisie.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace {
 
-const char kInviteCharger[] = "\nDonnez le nom du fichier a charger : ";
-const char kInviteSauver[] = "\nDonnez le nom du fichier a sauvegarder : ";
-const char kFichierNonValide[] = "\nFichier non valide !";
-const char kDonneeNonValide[] = "\nDonnee non valide ! ";
-const char kQuestion[] =
+// The dialogue's texts, in the console's code page 437, translated where they
+// are written (langue::Traduire437).
+const char kInviteCharger[] = N_437("\nDonnez le nom du fichier a charger : ");
+const char kInviteSauver[] = N_437("\nDonnez le nom du fichier a sauvegarder : ");
+const char kFichierNonValide[] = N_437("\nFichier non valide !");
+const char kDonneeNonValide[] = N_437("\nDonnee non valide ! ");
+const char kQuestion[] = N_437(
     "\n\nVous avez la possibilit\x82  de sauvegarder la grille dans un fichier texte."
-    "\nVoulez-vous le faire (o/n) : ";
-const char kErreurFrappe[] = "\nErreur de frappe ! \n";
-const char kSauvegardeImpossible[] = "\nSauvegarde impossible ! ";
+    "\nVoulez-vous le faire (o/n) : ");
+// The letter that answers yes, the question's own: o in French.
+const char kOui[] = N_437("o");
+const char kErreurFrappe[] = N_437("\nErreur de frappe ! \n");
+const char kSauvegardeImpossible[] = N_437("\nSauvegarde impossible ! ");
+
+void dire(const char* texte) {
+    platform::console_write(langue::Traduire437(texte));
+}
 
 // --- writing --------------------------------------------------------------------
 
@@ -47,7 +56,7 @@ OptionsEcriture options_sauvegarde(EcritureMotif ecrire) {
 // Why nom was not valid, on standard error: the dialogue itself says only
 // "Fichier non valide !" and asks again.
 void dire_illisible(const char* nom) {
-    std::fprintf(stderr, "%s : %s\n", nom, PourquoiIllisible(nom).c_str());
+    std::fprintf(stderr, _("%s : %s\n"), nom, PourquoiIllisible(nom).c_str());
 }
 
 // Bad data ends the program: the system's line on the console as always,
@@ -57,7 +66,7 @@ void dire_illisible(const char* nom) {
     std::string raison = DireRefus(nom, rapport);
     std::fprintf(stderr, "%s\n", raison.c_str());
     std::fflush(stderr);
-    platform::console_write(kDonneeNonValide);
+    dire(kDonneeNonValide);
     std::fflush(stdout);
     platform::console_error_shown(raison.c_str());
     std::exit(1);
@@ -67,9 +76,9 @@ void dire_illisible(const char* nom) {
 char lire_reponse(FILE* entree) {
     for (;;) {
         Saisie l = LireSaisieSuivante(entree);
-        if (EstReponse(l, 'o')) return 'o';
+        if (EstReponse(l, langue::Traduire437(kOui)[0])) return 'o';
         if (EstReponse(l, 'n')) return 'n';
-        platform::console_write(kErreurFrappe);
+        dire(kErreurFrappe);
     }
 }
 
@@ -78,11 +87,11 @@ char lire_reponse(FILE* entree) {
 void ChargerVieDe(FILE* entree, int16_t* table) {
     for (;;) {
         char nom[kTailleNom];
-        LireNom(entree, kInviteCharger, nom);
+        LireNom(entree, langue::Traduire437(kInviteCharger), nom);
         FILE* f = OuvrirMotifOuCatalogue(nom);
         if (!f) {
             dire_illisible(nom);
-            platform::console_write(kFichierNonValide);
+            dire(kFichierNonValide);
             continue;
         }
         // Read into a copy, so that a file that fails half-way marks nothing.
@@ -94,12 +103,12 @@ void ChargerVieDe(FILE* entree, int16_t* table) {
         std::fclose(f);
         if (r == LectureMotif::Illisible) {
             dire_illisible(nom);
-            platform::console_write(kFichierNonValide);
+            dire(kFichierNonValide);
             continue;
         }
         if (r == LectureMotif::Invalide) refuser(nom, rapport);
         if (!EstRegleDuJeu(rapport.regle))
-            std::fprintf(stderr, "%s : %s\n", nom, AvisRegle(rapport.regle).c_str());
+            std::fprintf(stderr, _("%s : %s\n"), nom, AvisRegle(rapport.regle).c_str());
         CopieVie(table, lu);
         return;
     }
@@ -121,12 +130,12 @@ bool SauvegarderTexte(const char* nom, const char* texte, size_t n, EcritureMoti
 
 void OffreSauvegardeDe(FILE* entree, const int16_t* sauv, EcritureMotif ecrire) {
     for (;;) {
-        platform::console_write(kQuestion);
+        dire(kQuestion);
         if (lire_reponse(entree) == 'n') return;
         char nom[kTailleNom];
-        LireNom(entree, kInviteSauver, nom);
+        LireNom(entree, langue::Traduire437(kInviteSauver), nom);
         if (SauvegarderMotif(nom, sauv, ecrire)) return;
-        platform::console_write(kSauvegardeImpossible);
+        dire(kSauvegardeImpossible);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 
 namespace {
 
@@ -128,6 +129,6 @@ void LireNom(FILE* entree, const char* invite, char* nom) {
             nom[mot] = '\0';
             return;
         }
-        platform::console_write("\nNom de fichier trop long !");
+        platform::console_write(_437("\nNom de fichier trop long !"));
     }
 }

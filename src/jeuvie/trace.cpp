@@ -16,11 +16,12 @@
 
 #include "regle/formats/formats.h"
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace {
 
 void dire_inutilisable(const char* chemin, const char* pourquoi) {
-    platform::setting_unusable("JEUVIE_TRACE", chemin, pourquoi, "aucune trace ecrite");
+    platform::setting_unusable("JEUVIE_TRACE", chemin, pourquoi, N_("aucune trace ecrite"));
 }
 
 }  // namespace

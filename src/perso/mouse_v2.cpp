@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 
 namespace perso {
 
@@ -52,18 +53,19 @@ void call_cx_dx(uint16_t service, int16_t cx, int16_t dx) {
     call(service);
 }
 
-// Plain ASCII: standard error may be read in any character set.
-constexpr const char* kSansEntree =
+// Plain ASCII, in French and in English: standard error may be read in any
+// character set.
+constexpr const char* kSansEntree = N_437(
     "Ce programme a besoin d'une fenetre ou d'un terminal : aucun affichage ne s'ouvre "
     "et l'entree standard n'est pas un terminal (une fenetre : JEUVIE_VIDEO=sdl et DISPLAY "
-    "ou WAYLAND_DISPLAY ; le terminal : JEUVIE_VIDEO=terminal, lance depuis un terminal).";
+    "ou WAYLAND_DISPLAY ; le terminal : JEUVIE_VIDEO=terminal, lance depuis un terminal).");
 
 // A program polling a mouse that nothing moves would wait for ever. Graphics
 // mode ends first, so that the terminal, if it was drawn in, is given back
 // before the message; the exit runs the machine's one exit sequence.
 [[noreturn]] void end_without_input() {
     closegraph();
-    platform::console_error(kSansEntree);
+    platform::console_error(langue::Traduire437(kSansEntree));
     std::exit(1);
 }
 

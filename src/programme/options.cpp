@@ -4,16 +4,18 @@
 
 #include <cstring>
 
+#include "langue/traduction.h"
+
 namespace {
 
-const char kOptions[] =
+const char kOptions[] = N_(
     "Options :\n"
     "  --help       affiche cette aide et quitte\n"
-    "  --version    affiche la version et quitte\n";
+    "  --version    affiche la version et quitte\n");
 
-const char kReglages[] = "Réglages (variables d'environnement) :\n";
+const char kReglages[] = N_("Réglages (variables d'environnement) :\n");
 
-const char kReglagesEcran[] =
+const char kReglagesEcran[] = N_(
     "  JEUVIE_VIDEO=sdl|terminal|none   où l'écran de 640 × 480 s'affiche : une\n"
     "                                   fenêtre, le terminal ou nulle part ; par\n"
     "                                   défaut la fenêtre s'il y a un affichage,\n"
@@ -26,11 +28,11 @@ const char kReglagesEcran[] =
     "  JEUVIE_RECORD=partie.gif         enregistre chaque image montrée dans un\n"
     "                                   GIF animé\n"
     "  JEUVIE_DELAY_SCALE=x             multiplie chaque attente par x (0 : aucune)\n"
-    "  JEUVIE_CLOCK=s                   fixe l'heure (en secondes depuis 1970)\n";
+    "  JEUVIE_CLOCK=s                   fixe l'heure (en secondes depuis 1970)\n");
 
-const char kTouchesEcran[] =
+const char kTouchesEcran[] = N_(
     "Touches : F11 plein écran, F12 enregistre l'image sous\n"
-    "jeuvie-AAAAMMJJ-HHMMSS.png dans le dossier courant, Pause ou Ctrl+P suspend.\n";
+    "jeuvie-AAAAMMJJ-HHMMSS.png dans le dossier courant, Pause ou Ctrl+P suspend.\n");
 
 bool est(const char* argument, const char* option) {
     return std::strcmp(argument, option) == 0;
@@ -40,7 +42,7 @@ bool est(const char* argument, const char* option) {
 // it could not be written (a full disk, a closed pipe): a lost answer is no success.
 int ecrite(const Programme& p) {
     if (!std::ferror(stdout)) return 0;
-    std::fprintf(stderr, "%s : écriture impossible sur la sortie standard\n", p.nom);
+    std::fprintf(stderr, _("%s : écriture impossible sur la sortie standard\n"), p.nom);
     return 1;
 }
 
@@ -64,20 +66,23 @@ const char* VersionJeuvie() {
     return JEUVIE_VERSION;
 }
 
+// A program's own texts are marked N_ where it defines them, translated here.
 void AfficherUsage(std::FILE* sortie, const Programme& p) {
-    std::fprintf(sortie, "Usage : %s %s\n\n%s\n%s", p.nom, p.synopsis, p.description, kOptions);
-    if (p.ecran || p.reglages) std::fprintf(sortie, "\n%s", kReglages);
-    if (p.ecran) std::fputs(kReglagesEcran, sortie);
-    if (p.reglages) std::fputs(p.reglages, sortie);
-    if (p.ecran) std::fprintf(sortie, "\n%s", kTouchesEcran);
-    if (p.fichiers) std::fprintf(sortie, "\n%s", p.fichiers);
+    using langue::Traduire;
+    std::fprintf(sortie, _("Usage : %s %s\n\n%s\n%s"), p.nom, Traduire(p.synopsis),
+                 Traduire(p.description), Traduire(kOptions));
+    if (p.ecran || p.reglages) std::fprintf(sortie, "\n%s", Traduire(kReglages));
+    if (p.ecran) std::fputs(Traduire(kReglagesEcran), sortie);
+    if (p.reglages) std::fputs(Traduire(p.reglages), sortie);
+    if (p.ecran) std::fprintf(sortie, "\n%s", Traduire(kTouchesEcran));
+    if (p.fichiers) std::fprintf(sortie, "\n%s", Traduire(p.fichiers));
     std::fflush(sortie);
 }
 
 void AfficherVersion(std::FILE* sortie, const Programme& p) {
     std::fprintf(sortie,
-                 "%s %s\nCopyright (c) les auteurs de jeuvie, licence MIT ; la police 8 × 16 de "
-                 "l'écran\ntexte, tirée de Terminus Font : licence SIL OFL 1.1.\n",
+                 _("%s %s\nCopyright (c) les auteurs de jeuvie, licence MIT ; la police 8 × 16 de "
+                   "l'écran\ntexte, tirée de Terminus Font : licence SIL OFL 1.1.\n"),
                  p.nom, VersionJeuvie());
     std::fflush(sortie);
 }
@@ -94,7 +99,7 @@ std::optional<int> OptionsCommunes(int argc, const char* const* argv, const Prog
 }
 
 int RefuserArguments(const Programme& p, const char* argument) {
-    if (argument) std::fprintf(stderr, "%s : argument non reconnu : %s\n\n", p.nom, argument);
+    if (argument) std::fprintf(stderr, _("%s : argument non reconnu : %s\n\n"), p.nom, argument);
     AfficherUsage(stderr, p);
     return kStatutUsage;
 }

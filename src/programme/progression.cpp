@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "langue/traduction.h"
+
 Progression::Progression(std::FILE* f, uint64_t total)
     : f_(f), actif_(isatty(fileno(f))), total_(total ? total : 1),
       debut_(std::chrono::steady_clock::now()) {}
@@ -19,7 +21,7 @@ void Progression::montrer(uint64_t faits) {
     int plein = int(part * kLargeur);
     std::string barre(1, '[');
     barre.append(plein, '#').append(kLargeur - plein, '.') += ']';
-    std::fprintf(f_, "\r%s %5.1f %%  %9.0f départs/s  reste %ld:%02ld ", barre.c_str(), 100 * part,
+    std::fprintf(f_, _("\r%s %5.1f %%  %9.0f départs/s  reste %ld:%02ld "), barre.c_str(), 100 * part,
                  par_seconde, reste / 60, reste % 60);
     std::fflush(f_);
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <thread>
 
+#include "langue/traduction.h"
+
 const char* ValeurOption(int argc, const char* const* argv, int& i, const char* nom) {
     const char* a = argv[i];
     size_t n = std::strlen(nom);
@@ -29,10 +31,10 @@ std::optional<long> Entier(const char* texte, long lo, long hi) {
 std::nullopt_t RefuserValeur(const Programme& p, const char* option, const char* v,
                              const std::string& attendu) {
     if (*v)
-        std::fprintf(stderr, "%s : valeur refusée pour %s : %s (%s)\n\n", p.nom, option, v,
+        std::fprintf(stderr, _("%s : valeur refusée pour %s : %s (%s)\n\n"), p.nom, option, v,
                      attendu.c_str());
     else
-        std::fprintf(stderr, "%s : valeur manquante pour %s (%s)\n\n", p.nom, option,
+        std::fprintf(stderr, _("%s : valeur manquante pour %s (%s)\n\n"), p.nom, option,
                      attendu.c_str());
     AfficherUsage(stderr, p);
     return std::nullopt;
@@ -41,9 +43,11 @@ std::nullopt_t RefuserValeur(const Programme& p, const char* option, const char*
 std::optional<long> EntierOption(const Programme& p, const char* option, const char* v, long lo,
                                  long hi) {
     auto n = Entier(v, lo, hi);
-    if (!n)
-        RefuserValeur(p, option, v,
-                      "un entier de " + std::to_string(lo) + " à " + std::to_string(hi) + " attendu");
+    if (!n) {
+        char attendu[128];
+        std::snprintf(attendu, sizeof attendu, _("un entier de %ld à %ld attendu"), lo, hi);
+        RefuserValeur(p, option, v, attendu);
+    }
     return n;
 }
 

@@ -91,6 +91,8 @@ check_lintian() {
         fail "jeuvie does not hold the editor's desktop entry"
     grep -q "./usr/share/doc/jeuvie/copyright$" <<<"$files_game" || fail "jeuvie holds no copyright"
     grep -q "./usr/share/jeuvie/motifs/vaisseau.rle$" <<<"$files_game" || fail "jeuvie holds no catalogue"
+    grep -q "./usr/share/locale/en/LC_MESSAGES/jeuvie.mo$" <<<"$files_game" ||
+        fail "jeuvie holds no English catalogue"
     grep -q "/libjeuvie_perso.a$" <<<"$files_dev" || fail "libjeuvie-dev holds no libjeuvie_perso.a"
     grep -q "./usr/include/jeuvie/perso/gui_v2.h$" <<<"$files_dev" || fail "libjeuvie-dev holds no gui_v2.h"
     local doc_dev

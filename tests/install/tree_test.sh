@@ -37,14 +37,14 @@ share/doc/jeuvie/changelog.gz share/doc/jeuvie/docs/jeu.png share/doc/jeuvie/doc
 share/doc/jeuvie/docs/architecture.md share/doc/jeuvie/docs/patterns.md share/doc/jeuvie/docs/settings.md
 share/doc/jeuvie/docs/terminal.md share/doc/jeuvie/docs/testing.md share/doc/jeuvie/docs/toolkit.md
 share/doc/jeuvie/docs/web.md share/doc/jeuvie/docs/atlas.md share/doc/jeuvie/docs/editor.md share/doc/jeuvie/docs/installing.md share/doc/jeuvie/docs/atlas/vaisseau.gif
-share/jeuvie/motifs/vaisseau.rle share/jeuvie/motifs/periode22.rle
+share/jeuvie/motifs/vaisseau.rle share/jeuvie/motifs/periode22.rle share/locale/en/LC_MESSAGES/jeuvie.mo
 share/doc/libjeuvie-dev/copyright share/doc/libjeuvie-dev/changelog.gz
 share/doc/libjeuvie-dev/toolkit.md share/doc/libjeuvie-dev/settings.md share/doc/libjeuvie-dev/toolkit/button.png
 share/doc/libjeuvie-dev/examples/CMakeLists.txt share/doc/libjeuvie-dev/examples/compteur.cpp
 share/doc/jeuvie/docs/toolkit/combolist.png
 include/jeuvie/perso/gui_v2.h include/jeuvie/perso/mouse_v2.h include/jeuvie/perso/chaine.h
 include/jeuvie/platform/graphics.h include/jeuvie/perso/gui_v2/button.h
-$libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/pkgconfig/jeuvie.pc
+$libdir/libjeuvie_perso.a $libdir/libjeuvie_platform.a $libdir/libjeuvie_langue.a $libdir/pkgconfig/jeuvie.pc
 $libdir/cmake/jeuvie/jeuvie-config.cmake $libdir/cmake/jeuvie/jeuvie-config-version.cmake"
 for size in $sizes; do expected="$expected share/icons/hicolor/${size}x${size}/apps/jeuvie.png"; done
 for program in $programs; do expected="$expected bin/$program"; done
@@ -85,6 +85,11 @@ done
     fail "the installed jeuvie did not play vaisseau.rle"
 ! grep -q "Fichier non valide" "$tree_work/motif.out" || fail "the installed jeuvie finds no vaisseau.rle"
 [ "$(head -1 "$tree_work/trace" | wc -w)" -gt 0 ] || fail "vaisseau.rle loaded no cell"
+# The installed game finds its installed English catalogue (where the locale is).
+if locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+    menu=$(printf '9\n' | LC_ALL=en_US.UTF-8 JEUVIE_VIDEO=none "$usr/bin/jeuvie" 2>&1)
+    grep -q "Welcome to the game of life!" <<<"$menu" || fail "the installed jeuvie speaks no English: $menu"
+fi
 
 # --- desktop entries -----------------------------------------------------------------------
 for entry in "$usr"/share/applications/*.desktop; do

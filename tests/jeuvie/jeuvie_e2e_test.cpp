@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include "support/files.h"
 #include "support/program.h"
+#include "programme/options.h"
 
 namespace {
 
@@ -45,6 +47,26 @@ const std::string kInviteSauver = "\nDonnez le nom du fichier a sauvegarder : ";
 const std::string kInviteCharger = "\nDonnez le nom du fichier a charger : ";
 const std::string kFichierNonValide = "\nFichier non valide !";
 const std::string kDonneeNonValide = "\nDonnee non valide ! ";
+
+// The same texts under an English locale.
+const std::string kMenuAnglais =
+    "\n\nWelcome to the game of life! \n\n What do you want to do? \n0 - Start the game"
+    "\n1 - Load\n2 - About \n9 - Quit\n\nYour choice: ";
+const std::string kErreurMenuAnglais = "\n\nTyping error! \n";
+const std::string kAProposAnglais =
+    "\n\n                       ABOUT THE GAME OF LIFE\n\n"
+    "The game is played on a grid of 39 columns and 29 rows.\n"
+    "At each generation, all the cells change at the same time:\n\n"
+    "1 - A live cell survives if it has exactly two neighbours.\n"
+    "2 - A live cell with fewer or more than two neighbours dies.\n"
+    "3 - An empty square with three or more neighbours gives birth to a cell.\n\n"
+    "Press Enter to go back to the menu...";
+const std::string kQuestionAnglais =
+    "\n\nYou can save the grid in a text file.\nDo you want to do it (y/n): ";
+const std::string kErreurOffreAnglais = "\nTyping error! \n";
+const std::string kInviteSauverAnglais = "\nGive the name of the file to save to: ";
+const std::string kInviteChargerAnglais = "\nGive the name of the file to load: ";
+const std::string kFichierNonValideAnglais = "\nInvalid file!";
 
 std::string fois(const std::string& texte, int n) {
     std::string r;
@@ -120,6 +142,131 @@ TEST_F(Partie, MenuAndAboutDialogues) {
         EXPECT_EQ(r.statut, 0) << c.nom;
         EXPECT_TRUE(images().empty()) << c.nom << ": no game expected";
     }
+}
+
+// --- the dialogue in the user's language ----------------------------------------
+
+struct CasLangue {
+    std::map<std::string, std::string> env;  // over LC_ALL=C
+    bool anglais;
+};
+
+TEST_F(Partie, TheMenuSpeaksTheLocalesLanguage) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    const CasLangue cas[] = {
+        {{}, false},
+        {{{"LANGUAGE", "en"}}, false},  // C keeps the source whatever LANGUAGE says
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}}, true},
+        {{{"LC_ALL", "en_US.UTF-8"}}, true},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "C"}}, true},
+        {{{"LC_ALL", ""}, {"LANG", "fr_FR.UTF-8"}}, false},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:en"}}, false},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", "de:en"}}, true},
+        {{{"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "C"}}, false},
+    };
+    for (const CasLangue& c : cas) {
+        std::string nom;
+        for (auto& [k, v] : c.env) nom += k + "=" + v + " ";
+        Resultat r = jouer("5\n9\n", c.env);
+        EXPECT_EQ(r.sortie, c.anglais ? kMenuAnglais + kErreurMenuAnglais + kMenuAnglais
+                                      : kMenu + kErreurMenu + kMenu)
+            << nom;
+        EXPECT_EQ(r.erreurs, "") << nom;
+        EXPECT_EQ(r.statut, 0) << nom;
+    }
+}
+
+// Every text of the dialogue in English, y answering yes (o no longer does),
+// and the save and the load doing what they do in French.
+TEST_F(Partie, TheWholeDialogueInEnglish) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    const std::map<std::string, std::string> anglais = {
+        {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeVingt}};
+    Resultat r = jouer("2\n\n0\no\ny\nmotif\n1\n" + std::string(40, 'x') + "\nabsent\nmotif\n9\n",
+                       anglais);
+    EXPECT_EQ(r.sortie, kMenuAnglais + kAProposAnglais + kMenuAnglais + kQuestionAnglais +
+                            kErreurOffreAnglais + kInviteSauverAnglais + kMenuAnglais +
+                            kInviteChargerAnglais + "\nFile name too long!" +
+                            kInviteChargerAnglais + kFichierNonValideAnglais +
+                            kInviteChargerAnglais + kMenuAnglais);
+    EXPECT_EQ(r.statut, 0);
+    std::vector<std::string> v = images();
+    ASSERT_EQ(v.size(), 42u);
+    EXPECT_EQ(read_file(chemin("motif")), v[0]);
+    EXPECT_EQ(r.erreurs, "absent: file not found\n");
+
+    r = jouer("0\ny\nabsent/motif\nn\n9\n", anglais);
+    EXPECT_EQ(r.sortie, kMenuAnglais + kQuestionAnglais + kInviteSauverAnglais +
+                            "\nThe save failed! " + kQuestionAnglais + kMenuAnglais);
+}
+
+// The settings the game cannot use, said in English with their reasons.
+TEST_F(Partie, UnusableSettingsAreSaidInEnglish) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    std::string trace = chemin("absent/trace");
+    Resultat r = jouer("0\n9\n", {{"LC_ALL", "en_US.UTF-8"}, {"JEUVIE_CLOCK", kHorlogeCourte},
+                                  {"JEUVIE_TRACE", trace}, {"JEUVIE_CONSOLE", "bogus"}});
+    EXPECT_EQ(r.sortie, kMenuAnglais + kMenuAnglais);
+    EXPECT_EQ(r.erreurs,
+              "JEUVIE_CONSOLE=bogus unusable (valid names: window, stdio): the automatic choice "
+              "taken instead\nJEUVIE_TRACE=" + trace +
+                  " unusable (No such file or directory): no trace written\n");
+}
+
+// --help, --version and a refused argument in English: every part of the
+// usage, the shared command line's and the game's own, within 80 columns.
+TEST_F(Partie, HelpAndVersionInEnglish) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    auto lancer = [&](const char* argument) {
+        return run_child(dossier_.path(), "", [&] {
+            setenv("LC_ALL", "en_US.UTF-8", 1);
+            dup2(STDOUT_FILENO, STDERR_FILENO);
+            execl(JEUVIE_BINARY, "jeuvie", argument, static_cast<char*>(nullptr));
+            return 123;
+        });
+    };
+    ChildRun aide = lancer("--help");
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage: jeuvie [--help | --version]\n\nThe game of life, ", 0), 0u);
+    for (const char* partie :
+         {"\nOptions:\n  --help       shows this help and quits\n"
+          "  --version    shows the version and quits\n\nSettings (environment variables):\n"
+          "  JEUVIE_VIDEO=sdl|terminal|none   where the 640 × 480 screen is shown: a\n",
+          "  JEUVIE_TRACE=file                appends to file the live cells of each\n",
+          "\nKeys: F11 full screen, F12 saves the picture as\n",
+          "\nFiles: a pattern is a text file of the indices of the live cells\n"})
+        EXPECT_NE(aide.output.find(partie), std::string::npos) << partie;
+    for (const char* francais : {"Usage :", "Réglages", "Touches", "Fichiers", "affiche"})
+        EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
+    std::istringstream lignes(aide.output);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        size_t colonnes = 0;
+        for (unsigned char c : ligne) colonnes += (c & 0xC0) != 0x80;
+        EXPECT_LE(colonnes, 80u) << ligne;
+    }
+
+    ChildRun version = lancer("--version");
+    EXPECT_EQ(version.output, "jeuvie " + std::string(VersionJeuvie()) + "\nCopyright (c) the authors of jeuvie, MIT licence; the "
+                              "text screen's 8 × 16\nfont, from Terminus Font: SIL OFL 1.1 licence.\n");
+    ChildRun refus = lancer("--vite");
+    EXPECT_EQ(refus.status, 2);
+    EXPECT_EQ(refus.output.rfind("jeuvie: unrecognised argument: --vite\n\nUsage: jeuvie ", 0), 0u);
+}
+
+// A copy of the game away from the build tree and from any installed tree has
+// no catalogue: it says the French, and nothing about it.
+TEST_F(Partie, WithoutItsCatalogueTheGameSpeaksFrenchSilently) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    TempFolder ailleurs{"jeuvie_sans_catalogue_"};
+    std::string copie = ailleurs / "jeuvie";
+    ASSERT_EQ(std::system(("cp " JEUVIE_BINARY " " + copie).c_str()), 0);
+    Environment tout = current_environment();
+    tout["JEUVIE_VIDEO"] = "none";
+    tout["LC_ALL"] = "en_US.UTF-8";
+    ChildRun r = run_program(dossier_.path(), "9\n", tout, copie.c_str());
+    EXPECT_EQ(r.output, kMenu);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Partie, EndOfInputAtEachReadEndsWithStatus0) {

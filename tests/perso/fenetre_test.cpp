@@ -15,7 +15,9 @@
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "support/caption.h"
+#include "support/files.h"
 #include "support/glyphs.h"
+#include "support/program.h"
 #include "support/widget_fixture.h"
 
 namespace {
@@ -196,6 +198,22 @@ TEST_F(Fenetre, FenetretxtDrawsTheBaseTitleAndThePromptNearTheBottom) {
         EXPECT_TRUE(screen_matches(text(kInvite, 40 + c.offset, 200, m)));
         EXPECT_EQ(sim_mouse_show_level(), 0);
     }
+}
+
+// Under an English locale the prompt is the catalogue's, where the French is
+// (in a child: the language is chosen once in a program).
+TEST_F(Fenetre, ThePromptSpeaksTheLocalesLanguage) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed";
+    TempFolder dossier("fenetre_test");
+    ChildRun r = run_child(dossier.path(), "", [&] {
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+        fenetretxt t;
+        t.init("Message", 40, 100, 340, 220);
+        t.tracer();
+        Model m = window({40, 100, 340, 220}, LIGHTGRAY, GREEN, "Message", background());
+        return screen_matches(text("<Press any key>", 95, 200, m)) ? 0 : 1;
+    });
+    EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Fenetre, Fenetre1PictureIsTheWindowThenItsButton) {

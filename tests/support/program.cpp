@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +15,13 @@
 #include "support/grid.h"
 
 extern char** environ;
+
+bool english_locale_installed() {
+    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
+    if (l == static_cast<locale_t>(0)) return false;
+    freelocale(l);
+    return true;
+}
 
 Environment current_environment() {
     Environment env;

@@ -24,6 +24,7 @@ struct ChildRun {
 using Environment = std::map<std::string, std::string>;  // name to value
 
 Environment current_environment();  // the test's own environment
+bool english_locale_installed();     // en_US.UTF-8 is there (locale-gen), for the tests of the English
 
 // body run in the child; what it answers is the child's exit status
 ChildRun run_child(const std::string& folder, const std::string& input,

@@ -15,10 +15,11 @@
 #include "perso/gui_v2/graph.h"
 #include "perso/mouse_v2.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 
 namespace {
 
-const char kInvite[] = "<Appuyez sur une touche>";
+const char kInvite[] = N_437("<Appuyez sur une touche>");
 
 // Body, bands and title of any window, in the colours of its class. The
 // caller hides the pointer around it.
@@ -82,7 +83,7 @@ void fenetretxt::tracer() {
     int largeur = obtenir_largeur();
     int tmpvar = obtenir_x() + 15;
     if (largeur > 220) tmpvar += (largeur - 220) / 2;
-    outtextxy(tmpvar, obtenir_y() + obtenir_hauteur() - 20, kInvite);
+    outtextxy(tmpvar, obtenir_y() + obtenir_hauteur() - 20, langue::Traduire437(kInvite));
     AfficheMouse();
 }
 

@@ -18,6 +18,7 @@
 #include "perso/mouse_v2.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr size_t kAreaHeader = 2 * sizeof(uint16_t);
 [[noreturn]] void fail(const char* operation, const char* reason) {
     closegraph();
     char line[160];
-    std::snprintf(line, sizeof line, "%s : %s", operation, reason);
+    std::snprintf(line, sizeof line, _437("%s : %s"), operation, langue::Traduire437(reason));
     platform::console_error(line);
     std::exit(1);
 }
@@ -116,7 +117,7 @@ void* objet::memoriser(int16_t plan) {
     void*& slot = plan == 1 ? plan1 : plan2;
     std::free(slot);
     slot = nullptr;
-    if (obtenir_actif() == 1) fail("objet::memoriser", "widget actif, zone non sauvegardee");
+    if (obtenir_actif() == 1) fail("objet::memoriser", N_437("widget actif, zone non sauvegardee"));
     void* area = save_area(x1, y1, x2, y2);
     AfficheMouse();
     return area;
@@ -185,7 +186,7 @@ void objet::view() {
 void objet::deplacer(int16_t x, int16_t y) {
     CacheMouse();
     if (plan2 == nullptr) plan2 = memoriser(2);
-    if (plan1 == nullptr) fail("objet::deplacer", "aucun fond sauvegarde, widget jamais affiche");
+    if (plan1 == nullptr) fail("objet::deplacer", N_437("aucun fond sauvegarde, widget jamais affiche"));
     if (has_pixels(plan1))
         putimage(obtenir_x(), obtenir_y(), plan1, COPY_PUT);
     else

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace platform {
 namespace {
@@ -30,8 +31,8 @@ Choice& choice() { return the_choice; }
 const char* wanted_console() {
     const char* wanted = std::getenv("JEUVIE_CONSOLE");
     if (!wanted || !*wanted || is(wanted, "window") || is(wanted, "stdio")) return wanted;
-    setting_unusable("JEUVIE_CONSOLE", wanted, "noms valides : window, stdio",
-                     "le choix automatique pris a la place");
+    setting_unusable("JEUVIE_CONSOLE", wanted, N_("noms valides : window, stdio"),
+                     N_("le choix automatique pris a la place"));
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/events/keyboard.h"
 #include "platform/events/mouse_driver.h"
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace platform {
 namespace {
@@ -119,10 +120,11 @@ void read_script() {
     std::string text;
     int bad = 0;
     if (!read_file(path, text)) {
-        setting_unusable("JEUVIE_SCRIPT", path, "fichier illisible", "aucun script");
+        setting_unusable("JEUVIE_SCRIPT", path, N_("fichier illisible"), N_("aucun script"));
     } else if (!script_parse(text, player.steps, bad)) {
-        std::string why = "ligne " + std::to_string(bad) + " incomprise";
-        setting_unusable("JEUVIE_SCRIPT", path, why.c_str(), "aucun script");
+        char why[64];
+        std::snprintf(why, sizeof why, _("ligne %d incomprise"), bad);
+        setting_unusable("JEUVIE_SCRIPT", path, why, N_("aucun script"));
         player.steps.clear();
     }
     player.start = Clock::now();

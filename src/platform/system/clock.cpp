@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace platform {
 
@@ -16,7 +17,8 @@ double delay_scale() {
     char* end = nullptr;
     double scale = std::strtod(text, &end);
     if (*end != '\0' || !std::isfinite(scale) || scale < 0.0) {
-        setting_unusable("JEUVIE_DELAY_SCALE", text, "un nombre >= 0 attendu", "1 pris a la place");
+        setting_unusable("JEUVIE_DELAY_SCALE", text, N_("un nombre >= 0 attendu"),
+                         N_("1 pris a la place"));
         return 1.0;
     }
     return scale;
@@ -28,8 +30,8 @@ long calendar_seconds() {
         char* end = nullptr;
         long seconds = std::strtol(fixed, &end, 10);
         if (*end == '\0') return seconds;
-        setting_unusable("JEUVIE_CLOCK", fixed, "des secondes attendues",
-                         "l'heure du systeme prise a la place");
+        setting_unusable("JEUVIE_CLOCK", fixed, N_("des secondes attendues"),
+                         N_("l'heure du systeme prise a la place"));
     }
     return long(std::time(nullptr));
 }

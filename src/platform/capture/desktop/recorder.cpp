@@ -36,6 +36,7 @@
 #include "platform/picture/palette.h"
 #include "platform/system.h"
 #include "platform/system/ending_signals.h"
+#include "langue/traduction.h"
 
 namespace platform {
 namespace {
@@ -434,7 +435,7 @@ void recorder_open() {
     std::string name = session_path(r.path, ++r.sessions);
     if (r.gif.open(name.c_str())) return;
     if (r.gif.refused())
-        setting_unusable("JEUVIE_RECORD", name.c_str(), kNotAFile, "aucun enregistrement");
+        setting_unusable("JEUVIE_RECORD", name.c_str(), kNotAFile, N_("aucun enregistrement"));
     else
         std::fprintf(stderr, "Enregistrement impossible : %s\n", name.c_str());
 }

@@ -21,6 +21,7 @@
 
 #include "platform/picture/palette.h"
 #include "platform/system.h"
+#include "langue/traduction.h"
 
 namespace platform {
 namespace {
@@ -127,8 +128,8 @@ void screenshot_last(const FrameBuffer& picture) {
     Written written = write_png(path, kScreenWidth, kScreenHeight, &picture.pixels[0][0]);
     if (written != Written::yes)
         setting_unusable("JEUVIE_SCREENSHOT", path,
-                         written == Written::refused ? kNotAFile : "fichier impossible a ecrire",
-                         "aucune capture");
+                         written == Written::refused ? kNotAFile : N_("fichier impossible a ecrire"),
+                         N_("aucune capture"));
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/system.h"
 #include "platform/video/backend.h"
+#include "langue/traduction.h"
 
 namespace platform::video {
 namespace {
@@ -77,8 +78,8 @@ const Kind* video_choice() {
 std::unique_ptr<Backend> make_backend(const char* title) {
     const Kind* kind = video_choice();
     if (kind == nullptr) {
-        setting_unusable("JEUVIE_VIDEO", wanted_video(), "noms valides : sdl, terminal, none",
-                         "aucun affichage ne s'ouvre");
+        setting_unusable("JEUVIE_VIDEO", wanted_video(), N_("noms valides : sdl, terminal, none"),
+                         N_("aucun affichage ne s'ouvre"));
         return nullptr;
     }
     bool asked = wanted_video() != nullptr;

@@ -42,6 +42,7 @@
 #include "platform/video/terminal/scale.h"
 #include "platform/video/terminal/signals.h"
 #include "platform/video/terminal/text.h"
+#include "langue/traduction.h"
 
 namespace platform::video {
 namespace {
@@ -150,8 +151,8 @@ bool TerminalBackend::open(const char*) {
                      "JEUVIE_TERMINAL=%s: not sixel, kitty or blocks; the terminal is asked\n",
                      env_.bad_value.c_str());
     if (!env_.bad_copies.empty())
-        setting_unusable("JEUVIE_OSC52", env_.bad_copies.c_str(), "1 ou 0 attendu",
-                         "le terminal en decide");
+        setting_unusable("JEUVIE_OSC52", env_.bad_copies.c_str(), N_("1 ou 0 attendu"),
+                         N_("le terminal en decide"));
     if (!terminal_enter(in >= 0)) return false;
     in_ = in;
     have_picture_ = false;

@@ -1,0 +1,107 @@
+// traduction: the choice of the language and the lookups in the catalogue.
+// Only LC_MESSAGES is taken from the environment (never LC_ALL: LC_NUMERIC
+// would change how numbers are read and written), and only while English is
+// spoken: otherwise it is put back, so that strerror and the rest of the C
+// library say what they said.
+#include "langue/traduction.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "langue/choix.h"
+#include "langue/cp437.h"
+
+#ifndef __EMSCRIPTEN__
+#include <libintl.h>
+#include <sys/stat.h>
+#endif
+
+namespace langue {
+namespace {
+
+constexpr char kDomaine[] = "jeuvie";
+
+#ifdef __EMSCRIPTEN__
+bool choisir() { return false; }
+const char* chercher(const char* cle) { return cle; }
+#else
+std::string dossier_du_programme() {
+    char chemin[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
+    if (n <= 0) return "";
+    std::string s(chemin, static_cast<size_t>(n));
+    size_t barre = s.rfind('/');
+    return barre == std::string::npos ? "" : s.substr(0, barre);
+}
+
+bool a_le_catalogue(const std::string& dossier) {
+    struct stat st;
+    return stat((dossier + "/en/LC_MESSAGES/" + kDomaine + ".mo").c_str(), &st) == 0;
+}
+
+// Where the catalogues are: share/locale beside an installed program, else
+// the build tree's for a program of this build tree; "" when neither.
+std::string dossier_des_catalogues() {
+    std::string programme = dossier_du_programme();
+    if (programme.empty()) return "";
+    std::string installe = programme + "/" + JEUVIE_LOCALE_RELATIF;
+    if (a_le_catalogue(installe)) return installe;
+    char racine[PATH_MAX];
+    if (!realpath(JEUVIE_LOCALE_CONSTRUCTION, racine)) return "";
+    std::string r = racine;
+    bool construit = programme == r || programme.compare(0, r.size() + 1, r + "/") == 0;
+    return construit && a_le_catalogue(JEUVIE_LOCALE_CONSTRUIT) ? JEUVIE_LOCALE_CONSTRUIT : "";
+}
+
+bool choisir() {
+    const char* avant = std::setlocale(LC_MESSAGES, nullptr);
+    std::string garde = avant != nullptr ? avant : "C";
+    const char* locale = std::setlocale(LC_MESSAGES, "");
+    std::string dossier;
+    if (AnglaisDemande(locale, std::getenv("LANGUAGE"))) dossier = dossier_des_catalogues();
+    if (dossier.empty()) {
+        std::setlocale(LC_MESSAGES, garde.c_str());
+        return false;
+    }
+    bindtextdomain(kDomaine, dossier.c_str());
+    bind_textdomain_codeset(kDomaine, "UTF-8");
+    return true;
+}
+
+const char* chercher(const char* cle) { return dgettext(kDomaine, cle); }
+#endif
+
+bool anglais() {
+    static const bool choisi = choisir();
+    return choisi;
+}
+
+}  // namespace
+
+bool Anglais() { return anglais(); }
+
+const char* Traduire(const char* texte) { return anglais() ? chercher(texte) : texte; }
+
+const char* Traduire437(const char* texte) {
+    if (!anglais()) return texte;
+    // The English of each text once converted, by its CP437 text; "" for a
+    // text the catalogue lacks. The map's nodes never move.
+    static std::mutex verrou;
+    static std::unordered_map<std::string, std::string> deja;
+    std::lock_guard<std::mutex> garde(verrou);
+    auto [place, nouveau] = deja.try_emplace(texte);
+    if (nouveau) {
+        std::string cle = Cp437VersUtf8(texte);
+        const char* anglais = chercher(cle.c_str());
+        if (anglais != cle.c_str()) place->second = Utf8VersCp437(anglais);
+    }
+    return place->second.empty() ? texte : place->second.c_str();
+}
+
+}  // namespace langue
