@@ -27,62 +27,71 @@ constexpr char32_t kHaut[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void ecrire_utf8(std::string& sortie, char32_t c) {
-    if (c < 0x800) {
-        sortie += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-        sortie += static_cast<char>(0xE0 | (c >> 12));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    sortie += static_cast<char>(0x80 | (c & 0x3F));
-}
-
-// The byte of c in CP437, '?' when it has none.
-char octet_437(char32_t c) {
-    if (c < 0x80) return static_cast<char>(c);
-    for (int i = 0; i < 128; ++i)
-        if (kHaut[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-// The length of the UTF-8 sequence led by b, 0 when b cannot lead one.
-int longueur(unsigned char b) {
-    if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) return 2;
-    if ((b & 0xF0) == 0xE0) return 3;
-    if ((b & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 }  // namespace
+
+char32_t CaractereCp437(unsigned char octet) {
+    return octet < 0x80 ? char32_t(octet) : kHaut[octet - 0x80];
+}
+
+int OctetCp437(char32_t c) {
+    if (c < 0x80) return int(c);
+    for (int i = 0; i < 128; ++i)
+        if (kHaut[i] == c) return 0x80 + i;
+    return -1;
+}
+
+std::size_t EcrireUtf8(char32_t c, char sortie[4]) {
+    if (c < 0x80) {
+        sortie[0] = char(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        sortie[0] = char(0xC0 | (c >> 6));
+        sortie[1] = char(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        sortie[0] = char(0xE0 | (c >> 12));
+        sortie[1] = char(0x80 | ((c >> 6) & 0x3F));
+        sortie[2] = char(0x80 | (c & 0x3F));
+        return 3;
+    }
+    sortie[0] = char(0xF0 | (c >> 18));
+    sortie[1] = char(0x80 | ((c >> 12) & 0x3F));
+    sortie[2] = char(0x80 | ((c >> 6) & 0x3F));
+    sortie[3] = char(0x80 | (c & 0x3F));
+    return 4;
+}
+
+int LireUtf8(const char* texte, char32_t& c) {
+    const auto* s = reinterpret_cast<const unsigned char*>(texte);
+    int n = s[0] < 0x80 ? 1 : (s[0] >> 5) == 0x6 ? 2 : (s[0] >> 4) == 0xE ? 3
+          : (s[0] >> 3) == 0x1E ? 4 : 0;
+    if (n == 0) return 0;
+    c = n == 1 ? s[0] : s[0] & (0x7F >> n);
+    for (int i = 1; i < n; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (s[i] & 0x3F);
+    }
+    return n;
+}
 
 std::string Cp437VersUtf8(const char* texte) {
     std::string sortie;
-    for (const char* p = texte; *p; ++p) {
-        unsigned char b = static_cast<unsigned char>(*p);
-        if (b < 0x80)
-            sortie += *p;
-        else
-            ecrire_utf8(sortie, kHaut[b - 0x80]);
-    }
+    char octets[4];
+    for (const char* p = texte; *p; ++p)
+        sortie.append(octets, EcrireUtf8(CaractereCp437(static_cast<unsigned char>(*p)), octets));
     return sortie;
 }
 
 std::string Utf8VersCp437(const char* texte) {
     std::string sortie;
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(texte);
-    while (*p) {
-        int n = longueur(*p);
-        char32_t c = n == 1 ? *p : *p & (0x7F >> n);
-        int lus = 1;
-        while (n > 1 && lus < n && (p[lus] & 0xC0) == 0x80) c = (c << 6) | (p[lus++] & 0x3F);
-        if (n == 0 || lus < n) {
-            sortie += '?';
-            p += 1;
-            continue;
-        }
-        sortie += octet_437(c);
-        p += n;
+    while (*texte) {
+        char32_t c = 0;
+        int n = LireUtf8(texte, c);
+        int octet = n > 0 ? OctetCp437(c) : -1;
+        sortie += octet < 0 ? '?' : static_cast<char>(octet);
+        texte += n > 0 ? n : 1;
     }
     return sortie;
 }

@@ -1,71 +1,21 @@
-// cp437: the upper half of code page 437 as Unicode, with UTF-8 helpers.
-// Control bytes below 0x20 pass through as themselves, not as the PC's
-// pictures (smileys, arrows), so newlines stay newlines.
+// cp437: the platform's names for code page 437 and UTF-8, over the one
+// table the programs' words use too (langue/cp437.h). Control bytes below
+// 0x20 pass through as themselves, not as the PC's pictures (smileys,
+// arrows), so newlines stay newlines.
 #include "platform/picture/cp437.h"
 
+#include "langue/cp437.h"
+
 namespace platform {
-namespace {
 
-constexpr char16_t kUpperHalf[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0
-    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
+char32_t cp437_to_unicode(unsigned char byte) { return langue::CaractereCp437(byte); }
 
-}  // namespace
-
-char32_t cp437_to_unicode(unsigned char byte) {
-    return byte < 0x80 ? char32_t(byte) : char32_t(kUpperHalf[byte - 0x80]);
-}
-
-int cp437_from_unicode(char32_t code) {
-    if (code < 0x80) return int(code);
-    for (int i = 0; i < 128; ++i)
-        if (kUpperHalf[i] == code) return 0x80 + i;
-    return -1;
-}
+int cp437_from_unicode(char32_t code) { return langue::OctetCp437(code); }
 
 std::size_t cp437_to_utf8(unsigned char byte, char out[4]) {
-    char32_t c = cp437_to_unicode(byte);
-    if (c < 0x80) {
-        out[0] = char(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = char(0xC0 | (c >> 6));
-        out[1] = char(0x80 | (c & 0x3F));
-        return 2;
-    }
-    out[0] = char(0xE0 | (c >> 12));
-    out[1] = char(0x80 | ((c >> 6) & 0x3F));
-    out[2] = char(0x80 | (c & 0x3F));
-    return 3;
+    return langue::EcrireUtf8(langue::CaractereCp437(byte), out);
 }
 
-int utf8_decode(const char* text, char32_t& code) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text);
-    int length = s[0] < 0x80 ? 1 : (s[0] >> 5) == 0x6 ? 2 : (s[0] >> 4) == 0xE ? 3
-               : (s[0] >> 3) == 0x1E ? 4 : 0;
-    if (length == 0) return 0;
-    code = length == 1 ? s[0] : s[0] & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((s[i] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (s[i] & 0x3F);
-    }
-    return length;
-}
+int utf8_decode(const char* text, char32_t& code) { return langue::LireUtf8(text, code); }
 
 }  // namespace platform
