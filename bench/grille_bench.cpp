@@ -102,7 +102,8 @@ JEUVIE_AVX2 void reference_avx2(const Plateau& avant, Plateau& apres) {
     const __m256i masque = _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
     const __m256i derniere = _mm256_setr_epi64x(static_cast<long long>(kMasqueLigne), 0, 0, 0);
     __m256i v[9];
-    for (int k = 0; k < 8; ++k) v[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(avant.l + 4 * k));
+    for (int k = 0; k < 8; ++k)
+        v[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(avant.l + 4 * k));
     v[8] = _mm256_setzero_si256();
     __m256i precedent = _mm256_setzero_si256();
 #pragma GCC unroll 8
@@ -199,7 +200,8 @@ void BM_GenerationBits(benchmark::State& state) {
     }
     double nous = duree([&] { GenerationBitsPar(n, avant.l, apres.l); });
     if (reference_disponible()) state.counters["fois_la_reference"] = nous / duree_reference();
-    state.SetLabel(std::string(NomNoyau(n)) + (n == NoyauChoisi() ? " (chosen); goal: at most 1.5 x the reference" : ""));
+    state.SetLabel(std::string(NomNoyau(n)) +
+                   (n == NoyauChoisi() ? " (chosen); goal: at most 1.5 x the reference" : ""));
 }
 BENCHMARK(BM_GenerationBits)->DenseRange(0, 2);
 

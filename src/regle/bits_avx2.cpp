@@ -43,11 +43,11 @@ JEUVIE_AVX2 inline __m256i suivantes(__m256i haut, __m256i ici, __m256i bas) {
     Somme h = additionner(gauche(haut), haut, droite(haut));
     Somme b = additionner(gauche(bas), bas, droite(bas));
     Somme m = {gauche(ici) ^ droite(ici), gauche(ici) & droite(ici)};
-    Somme u = additionner(h.unites, b.unites, m.unites);  // u.unites is u, u.deux a two
-    Somme d = additionner(h.deux, b.deux, m.deux);        // three of the four twos
-    __m256i deux_ou_plus = d.deux | (d.unites & u.deux);  // t >= 2
-    __m256i un = _mm256_andnot_si256(d.deux, d.unites ^ u.deux);         // t == 1
-    __m256i survit = _mm256_andnot_si256(u.unites, ici & un);            // n == 2
+    Somme u = additionner(h.unites, b.unites, m.unites);          // u.unites is u, u.deux a two
+    Somme d = additionner(h.deux, b.deux, m.deux);                // three of the four twos
+    __m256i deux_ou_plus = d.deux | (d.unites & u.deux);          // t >= 2
+    __m256i un = _mm256_andnot_si256(d.deux, d.unites ^ u.deux);  // t == 1
+    __m256i survit = _mm256_andnot_si256(u.unites, ici & un);     // n == 2
     __m256i nait = _mm256_andnot_si256(ici, deux_ou_plus | (un & u.unites));  // n >= 3
     return (survit | nait) & _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
 }
@@ -88,7 +88,8 @@ JEUVIE_AVX2 void generation(const GrilleBits avant, GrilleBits apres) {
     __m256i v[kVecteurs + 1];
     for (int k = 0; k < kVecteurs - 1; ++k)
         v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(avant + 4 * k)) & masque;
-    v[kVecteurs - 1] = _mm256_setr_epi64x(static_cast<long long>(avant[kLignes - 1] & kMasqueLigne), 0, 0, 0);
+    v[kVecteurs - 1] =
+        _mm256_setr_epi64x(static_cast<long long>(avant[kLignes - 1] & kMasqueLigne), 0, 0, 0);
     v[kVecteurs] = _mm256_setzero_si256();
     __m256i precedent = _mm256_setzero_si256();
     for (int k = 0; k < kVecteurs; ++k) {
@@ -103,8 +104,10 @@ JEUVIE_AVX2 void entre(const GrilleBits avant, GrilleBits apres, int haut, int b
     for (int k = 0; k < kVecteurs - 1; ++k)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(apres + 4 * k), _mm256_setzero_si256());
     apres[kLignes - 1] = 0;
-    int premier = (haut > 0 ? haut - 1 : 0) / 4, dernier = (bas < kLignes - 1 ? bas + 1 : kLignes - 1) / 4;
-    __m256i precedent = vecteur(avant, premier - 1, haut, bas), ici = vecteur(avant, premier, haut, bas);
+    int premier = (haut > 0 ? haut - 1 : 0) / 4,
+        dernier = (bas < kLignes - 1 ? bas + 1 : kLignes - 1) / 4;
+    __m256i precedent = vecteur(avant, premier - 1, haut, bas),
+            ici = vecteur(avant, premier, haut, bas);
     for (int k = premier; k <= dernier; ++k) {
         __m256i suivant = vecteur(avant, k + 1, haut, bas);
         ranger(suivantes(au_dessus(precedent, ici), ici, au_dessous(ici, suivant)), apres, k);
@@ -117,7 +120,8 @@ JEUVIE_AVX2 void entre(const GrilleBits avant, GrilleBits apres, int haut, int b
 JEUVIE_AVX2 inline uint32_t seize_vides(const int16_t* p) {
     __m256i vides = _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
                                        _mm256_setzero_si256());
-    __m128i octets = _mm_packs_epi16(_mm256_castsi256_si128(vides), _mm256_extracti128_si256(vides, 1));
+    __m128i octets =
+        _mm_packs_epi16(_mm256_castsi256_si128(vides), _mm256_extracti128_si256(vides, 1));
     return static_cast<uint32_t>(_mm_movemask_epi8(octets));
 }
 
@@ -126,9 +130,11 @@ JEUVIE_AVX2 inline uint32_t seize_vides(const int16_t* p) {
 JEUVIE_AVX2 inline uint64_t paquer_ligne(const int16_t* p) {
     const __m256i zero = _mm256_setzero_si256();
     __m256i a = _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), zero);
-    __m256i b = _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 16)), zero);
+    __m256i b =
+        _mm256_cmpeq_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 16)), zero);
     __m256i ab = _mm256_permute4x64_epi64(_mm256_packs_epi16(a, b), 0xD8);  // back in cell order
-    uint64_t vides = static_cast<uint32_t>(_mm256_movemask_epi8(ab)) | uint64_t{seize_vides(p + 23)} << 23;
+    uint64_t vides = static_cast<uint32_t>(_mm256_movemask_epi8(ab)) | uint64_t{seize_vides(p + 23)}
+                                                                           << 23;
     return ~vides & kMasqueLigne;
 }
 
@@ -137,7 +143,8 @@ JEUVIE_AVX2 inline void seize_vers(uint64_t l, int16_t* p) {
     const __m256i bits = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096,
                                            8192, 16384, static_cast<int16_t>(0x8000));
     __m256i seize = _mm256_set1_epi16(static_cast<int16_t>(l & 0xFFFF)) & bits;
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_min_epu16(seize, _mm256_set1_epi16(1)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p),
+                        _mm256_min_epu16(seize, _mm256_set1_epi16(1)));
 }
 
 JEUVIE_AVX2 void paquer(const int16_t* table, GrilleBits lignes) {

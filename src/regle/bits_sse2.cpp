@@ -6,10 +6,10 @@
 // takes three such steps) and steps two rows at once in the compiler's
 // 128-bit vectors. Limitation: the SSE2 kernel exists only where the
 // compiler targets SSE2 and JEUVIE_BITS_PORTABLES is not defined.
+#include <cstring>
+
 #include "regle/bits.h"
 #include "regle/bits_noyaux.h"
-
-#include <cstring>
 
 #if defined(__SSE2__) && !defined(JEUVIE_BITS_PORTABLES)
 #include <emmintrin.h>
@@ -154,7 +154,8 @@ void paquer_simple(const int16_t* table, GrilleBits lignes) {
 }
 
 void depaquer_simple(const GrilleBits lignes, int16_t* dest) {
-    for (int r = 0; r < kLignes; ++r) depaquer_colonnes(lignes[r] & kMasqueLigne, dest + r * kColonnes, 0);
+    for (int r = 0; r < kLignes; ++r)
+        depaquer_colonnes(lignes[r] & kMasqueLigne, dest + r * kColonnes, 0);
 }
 
 #ifdef JEUVIE_LIGNES_SSE2

@@ -36,7 +36,7 @@ std::vector<Noyau> disponibles() {
 
 struct Depart {
     const char* nom;
-    int densite;                 // live cells in 16, where peuplee allows
+    int densite;  // live cells in 16, where peuplee allows
     bool (*peuplee)(int r, int c);
 };
 
@@ -53,7 +53,8 @@ const Depart kDeparts[] = {
 Grille tirer(const Depart& d, uint32_t* x) {
     Grille g = grille({});
     for (int i = 0; i < kCellules; ++i)
-        if (d.peuplee(i / kColonnes, i % kColonnes) && static_cast<int>(suivant(x) % 16) < d.densite)
+        if (d.peuplee(i / kColonnes, i % kColonnes) &&
+            static_cast<int>(suivant(x) % 16) < d.densite)
             g[i] = 1;
     return g;
 }
@@ -67,7 +68,8 @@ TEST(Noyaux, EveryKernelFollowsThePlainRuleFor1000Generations) {
     for (const Depart& d : kDeparts) {
         Grille g = tirer(d, &x);
         std::vector<std::array<uint64_t, kLignes>> lignes(noyaux.size());
-        for (size_t k = 0; k < noyaux.size(); ++k) PaquerBitsPar(noyaux[k], g.data(), lignes[k].data());
+        for (size_t k = 0; k < noyaux.size(); ++k)
+            PaquerBitsPar(noyaux[k], g.data(), lignes[k].data());
         for (int t = 0; t < 1000; ++t) {
             Grille attendu = regle_des_lecteurs(g);
             for (size_t k = 0; k < noyaux.size(); ++k) {
@@ -76,14 +78,16 @@ TEST(Noyaux, EveryKernelFollowsThePlainRuleFor1000Generations) {
                 Grille obtenu;
                 obtenu.fill(7);
                 DepaquerBitsPar(noyaux[k], apres, obtenu.data());
-                ASSERT_EQ(obtenu, attendu) << NomNoyau(noyaux[k]) << ", " << d.nom << ", generation " << t + 1;
+                ASSERT_EQ(obtenu, attendu)
+                    << NomNoyau(noyaux[k]) << ", " << d.nom << ", generation " << t + 1;
                 for (int r = 0; r < kLignes; ++r) lignes[k][r] = apres[r];
             }
             bool fige = attendu == g;
             g = attendu;
             if (fige || vivantes(g).empty()) {
                 g = tirer(d, &x);
-                for (size_t k = 0; k < noyaux.size(); ++k) PaquerBitsPar(noyaux[k], g.data(), lignes[k].data());
+                for (size_t k = 0; k < noyaux.size(); ++k)
+                    PaquerBitsPar(noyaux[k], g.data(), lignes[k].data());
             }
         }
     }
@@ -99,7 +103,8 @@ TEST(Noyaux, EveryKernelStepsABandAsTheWholeGrid) {
             for (int bas = haut; bas < kLignes; ++bas) {
                 GrilleBits avant, propre = {}, attendu, obtenu;
                 for (int r = 0; r < kLignes; ++r) {
-                    avant[r] = uint64_t{suivant(&x)} << 32 ^ uint64_t{suivant(&x)} << 16 ^ suivant(&x);
+                    avant[r] =
+                        uint64_t{suivant(&x)} << 32 ^ uint64_t { suivant(&x) } << 16 ^ suivant(&x);
                     if (r >= haut && r <= bas) propre[r] = avant[r];
                 }
                 GenerationBitsPar(Noyau::Simple, propre, attendu);
