@@ -71,8 +71,10 @@ JEUVIE_AVX2 inline __m256i vecteur(const GrilleBits l, int k, int haut, int bas)
     __m256i rangs = _mm256_add_epi64(_mm256_set1_epi64x(4 * k), _mm256_setr_epi64x(0, 1, 2, 3));
     __m256i dans = _mm256_cmpgt_epi64(rangs, _mm256_set1_epi64x(haut - 1)) &
                    _mm256_cmpgt_epi64(_mm256_set1_epi64x(bas + 1), rangs);
-    __m256i v = _mm256_maskload_epi64(reinterpret_cast<const long long*>(l + 4 * k), dans);
-    return v & _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
+    __m256i v = k < kVecteurs - 1
+                    ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + 4 * k))
+                    : _mm256_setr_epi64x(static_cast<long long>(l[kLignes - 1]), 0, 0, 0);
+    return v & dans & _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
 }
 
 // Vector k of the next rows into apres; the last vector holds row 28 alone.
@@ -99,16 +101,18 @@ JEUVIE_AVX2 void generation(const GrilleBits avant, GrilleBits apres) {
 }
 
 // Only the vectors holding rows haut - 1 to bas + 1 are computed; every other
-// row of apres is cleared first.
+// vector of apres is cleared in the same pass (a separate clearing loop
+// becomes a string store, slower than the whole step).
 JEUVIE_AVX2 void entre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
-    for (int k = 0; k < kVecteurs - 1; ++k)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(apres + 4 * k), _mm256_setzero_si256());
-    apres[kLignes - 1] = 0;
     int premier = (haut > 0 ? haut - 1 : 0) / 4,
         dernier = (bas < kLignes - 1 ? bas + 1 : kLignes - 1) / 4;
     __m256i precedent = vecteur(avant, premier - 1, haut, bas),
             ici = vecteur(avant, premier, haut, bas);
-    for (int k = premier; k <= dernier; ++k) {
+    for (int k = 0; k < kVecteurs; ++k) {
+        if (k < premier || k > dernier) {
+            ranger(_mm256_setzero_si256(), apres, k);
+            continue;
+        }
         __m256i suivant = vecteur(avant, k + 1, haut, bas);
         ranger(suivantes(au_dessus(precedent, ici), ici, au_dessous(ici, suivant)), apres, k);
         precedent = ici;
