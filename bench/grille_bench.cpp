@@ -205,6 +205,33 @@ void BM_GenerationBits(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerationBits)->DenseRange(0, 2);
 
+// A thousand generations at once, the rows kept in registers; the time and
+// the ratio are a generation's.
+void BM_GenerationsBits_Mille(benchmark::State& state) {
+    constexpr int32_t kMille = 1000;
+    Plateau avant = plateau_charge(), apres;
+    for (auto _ : state) {
+        GenerationsBits(avant.l, apres.l, kMille);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kMille);
+    constexpr int kFois = 2000;
+    double meilleure = 1e9;
+    for (int essai = 0; essai < 5; ++essai) {
+        Horloge::time_point debut = Horloge::now();
+        for (int i = 0; i < kFois; ++i) {
+            GenerationsBits(avant.l, apres.l, kMille);
+            benchmark::ClobberMemory();
+        }
+        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / kFois / kMille;
+        if (t < meilleure) meilleure = t;
+    }
+    state.counters["ns_la_generation"] = meilleure * 1e9;
+    if (reference_disponible()) state.counters["fois_la_reference"] = meilleure / duree_reference();
+    state.SetLabel(NomNoyau(NoyauChoisi()));
+}
+BENCHMARK(BM_GenerationsBits_Mille)->Unit(benchmark::kMicrosecond);
+
 // EtendreVie, packing and unpacking the game's grid included, beside the
 // reference's bare step.
 void BM_EtendreVie_FoisLaReference(benchmark::State& state) {

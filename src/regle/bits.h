@@ -24,3 +24,7 @@ void GenerationBits(const GrilleBits avant, GrilleBits apres);  // the next gene
 // The same when every live cell of avant lies in rows haut..bas (haut <= bas):
 // only the rows that can change are computed, every other row of apres is 0.
 void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas);
+
+// Generation n after avant (avant itself, its stray bits cleared, for n <= 0),
+// the rows kept in the kernel's registers between generations.
+void GenerationsBits(const GrilleBits avant, GrilleBits apres, int32_t n);

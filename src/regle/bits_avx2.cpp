@@ -85,19 +85,41 @@ JEUVIE_AVX2 inline void ranger(__m256i v, GrilleBits apres, int k) {
         apres[4 * k] = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(v)));
 }
 
-JEUVIE_AVX2 void generation(const GrilleBits avant, GrilleBits apres) {
+// The 29 rows of l into v[0] to v[7], v[8] the empty rows below.
+JEUVIE_AVX2 inline void charger(const GrilleBits l, __m256i* v) {
     const __m256i masque = _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
-    __m256i v[kVecteurs + 1];
     for (int k = 0; k < kVecteurs - 1; ++k)
-        v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(avant + 4 * k)) & masque;
+        v[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(l + 4 * k)) & masque;
     v[kVecteurs - 1] =
-        _mm256_setr_epi64x(static_cast<long long>(avant[kLignes - 1] & kMasqueLigne), 0, 0, 0);
+        _mm256_setr_epi64x(static_cast<long long>(l[kLignes - 1] & kMasqueLigne), 0, 0, 0);
     v[kVecteurs] = _mm256_setzero_si256();
+}
+
+// v[0] to v[7] become the next generation; rows 29 to 31 stay empty.
+JEUVIE_AVX2 inline void pas(__m256i* v) {
     __m256i precedent = _mm256_setzero_si256();
+#pragma GCC unroll 8
     for (int k = 0; k < kVecteurs; ++k) {
-        ranger(suivantes(au_dessus(precedent, v[k]), v[k], au_dessous(v[k], v[k + 1])), apres, k);
+        __m256i suivante = suivantes(au_dessus(precedent, v[k]), v[k], au_dessous(v[k], v[k + 1]));
         precedent = v[k];
+        v[k] = suivante;
     }
+    v[kVecteurs - 1] &= _mm256_setr_epi64x(-1, 0, 0, 0);
+}
+
+JEUVIE_AVX2 void generation(const GrilleBits avant, GrilleBits apres) {
+    __m256i v[kVecteurs + 1];
+    charger(avant, v);
+    pas(v);
+    for (int k = 0; k < kVecteurs; ++k) ranger(v[k], apres, k);
+}
+
+// The rows stay in registers from the first generation to the last.
+JEUVIE_AVX2 void generations(const GrilleBits avant, GrilleBits apres, int32_t n) {
+    __m256i v[kVecteurs + 1];
+    charger(avant, v);
+    for (int32_t t = 0; t < n; ++t) pas(v);
+    for (int k = 0; k < kVecteurs; ++k) ranger(v[k], apres, k);
 }
 
 // Only the vectors holding rows haut - 1 to bas + 1 are computed; every other
@@ -169,7 +191,7 @@ JEUVIE_AVX2 void depaquer(const GrilleBits lignes, int16_t* dest) {
 }  // namespace
 
 const FonctionsBits* FonctionsAvx2() {
-    static const FonctionsBits f = {paquer, depaquer, generation, entre};
+    static const FonctionsBits f = {paquer, depaquer, generation, entre, generations};
     return &f;
 }
 

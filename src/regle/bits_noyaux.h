@@ -12,6 +12,7 @@ struct FonctionsBits {
     void (*depaquer)(const GrilleBits lignes, int16_t* dest);                  // DepaquerBits
     void (*generation)(const GrilleBits avant, GrilleBits apres);              // GenerationBits
     void (*entre)(const GrilleBits avant, GrilleBits apres, int haut, int bas);  // GenerationBitsEntre
+    void (*generations)(const GrilleBits avant, GrilleBits apres, int32_t n);    // GenerationsBits
 };
 
 const FonctionsBits& FonctionsSimples();  // one row at a time, plain loops over the cells

@@ -149,6 +149,18 @@ void entre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
     suivantes<T>(l, apres, haut > 0 ? haut - 1 : 0, bas < kLignes - 1 ? bas + 1 : kLignes - 1);
 }
 
+// Generation after generation through two buffers; the last lands in apres.
+template <class T>
+void generations(const GrilleBits avant, GrilleBits apres, int32_t n) {
+    GrilleBits l;
+    for (int r = 0; r < kLignes; ++r) l[r] = avant[r] & kMasqueLigne;
+    for (int32_t t = 0; t < n; ++t) {
+        generation<T>(l, apres);
+        std::memcpy(l, apres, sizeof l);
+    }
+    std::memcpy(apres, l, sizeof l);
+}
+
 void paquer_simple(const int16_t* table, GrilleBits lignes) {
     for (int r = 0; r < kLignes; ++r) lignes[r] = paquer_colonnes(table + r * kColonnes, 0, 0);
 }
@@ -176,13 +188,14 @@ void depaquer_sse2(const GrilleBits lignes, int16_t* dest) {
 
 const FonctionsBits& FonctionsSimples() {
     static const FonctionsBits f = {paquer_simple, depaquer_simple, generation<uint64_t>,
-                                    entre<uint64_t>};
+                                    entre<uint64_t>, generations<uint64_t>};
     return f;
 }
 
 const FonctionsBits* FonctionsSse2() {
 #ifdef JEUVIE_LIGNES_SSE2
-    static const FonctionsBits f = {paquer_sse2, depaquer_sse2, generation<Paire>, entre<Paire>};
+    static const FonctionsBits f = {paquer_sse2, depaquer_sse2, generation<Paire>, entre<Paire>,
+                                    generations<Paire>};
     return &f;
 #else
     return nullptr;

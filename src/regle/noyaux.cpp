@@ -89,6 +89,10 @@ void GenerationBitsEntrePar(Noyau n, const GrilleBits avant, GrilleBits apres, i
     par(n).entre(avant, apres, haut, bas);
 }
 
+void GenerationsBitsPar(Noyau n, const GrilleBits avant, GrilleBits apres, int32_t generations) {
+    par(n).generations(avant, apres, generations);
+}
+
 void PaquerBits(const int16_t* table, GrilleBits lignes) {
     choisies().paquer(table, lignes);
 }
@@ -103,4 +107,8 @@ void GenerationBits(const GrilleBits avant, GrilleBits apres) {
 
 void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
     choisies().entre(avant, apres, haut, bas);
+}
+
+void GenerationsBits(const GrilleBits avant, GrilleBits apres, int32_t n) {
+    choisies().generations(avant, apres, n);
 }

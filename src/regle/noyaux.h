@@ -28,3 +28,5 @@ void DepaquerBitsPar(Noyau n, const GrilleBits lignes, int16_t* dest);  // Depaq
 void GenerationBitsPar(Noyau n, const GrilleBits avant, GrilleBits apres);  // GenerationBits by it
 void GenerationBitsEntrePar(Noyau n, const GrilleBits avant, GrilleBits apres, int haut,
                             int bas);  // GenerationBitsEntre by that kernel
+void GenerationsBitsPar(Noyau n, const GrilleBits avant, GrilleBits apres,
+                        int32_t generations);  // GenerationsBits by that kernel

@@ -1,7 +1,8 @@
 // Tests of the kernels behind the rows of bits: every kernel this machine
 // runs follows the plain rule (Voisin, cell by cell) for 1 000 generations of
 // random, crowded and edge-filled grids, steps a band of rows as the whole
-// grid, and packs and unpacks exactly the grid's cells, whatever their value.
+// grid, steps many generations at once as single steps, and packs and unpacks exactly the grid's
+// cells, whatever their value.
 #include "regle/noyaux.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,34 @@ TEST(Noyaux, EveryKernelStepsABandAsTheWholeGrid) {
                 for (int r = 0; r < kLignes; ++r)
                     ASSERT_EQ(obtenu[r], attendu[r])
                         << NomNoyau(n) << ", rows " << haut << ".." << bas << ", row " << r;
+            }
+        }
+    }
+}
+
+// n generations at once give the n-th of single steps, stray bits above
+// column 38 dropped, for every kernel; 0 gives the start itself.
+TEST(Noyaux, EveryKernelStepsManyGenerationsAsSingleSteps) {
+    uint32_t x = 856;
+    for (Noyau n : disponibles()) {
+        for (int essai = 0; essai < 20; ++essai) {
+            GrilleBits depart;
+            for (uint64_t& l : depart)
+                l = uint64_t{suivant(&x)} << 48 ^ uint64_t { suivant(&x) } << 32 ^
+                    uint64_t { suivant(&x) } << 16 ^ suivant(&x);
+            for (int32_t generations : {0, 1, 2, 3, 29, 200}) {
+                GrilleBits attendu, obtenu;
+                for (int r = 0; r < kLignes; ++r) attendu[r] = depart[r] & kMasqueLigne;
+                for (int32_t t = 0; t < generations; ++t) {
+                    GrilleBits apres;
+                    GenerationBitsPar(Noyau::Simple, attendu, apres);
+                    for (int r = 0; r < kLignes; ++r) attendu[r] = apres[r];
+                }
+                for (uint64_t& l : obtenu) l = ~uint64_t{0};
+                GenerationsBitsPar(n, depart, obtenu, generations);
+                for (int r = 0; r < kLignes; ++r)
+                    ASSERT_EQ(obtenu[r], attendu[r]) << NomNoyau(n) << ", grid " << essai << ", "
+                                                     << generations << " generations, row " << r;
             }
         }
     }
