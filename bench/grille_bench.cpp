@@ -2,7 +2,10 @@
 // packing into rows of bits and unpacking included, in at most 0.5 us, and at
 // least 20 times faster than the reference program bgolly stepping the same
 // grid with the game's rule on its bounded 39 x 29 plane, measured here side
-// by side (skipped where bgolly is missing).
+// by side (skipped where bgolly is missing). Beside a plain AVX2 kernel
+// measured in the same run (skipped where the CPU lacks AVX2): the bit step
+// GenerationBits of the chosen kernel within 1.5 times its time, EtendreVie
+// within 3 times; each kernel's step is shown as a ratio to it too.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,8 +18,15 @@
 #include <cstdio>
 #include <string>
 
+#include "regle/bits.h"
 #include "regle/formats/formats.h"
 #include "regle/grille.h"
+#include "regle/noyaux.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define JEUVIE_REFERENCE_AVX2 1
+#endif
 
 extern char** environ;
 
@@ -58,9 +68,185 @@ void BM_Generation_EtendrePuisCopier(benchmark::State& state) {
 }
 BENCHMARK(BM_Generation_EtendrePuisCopier);
 
-// --- bgolly beside EtendreVie -------------------------------------------------------
+// --- the plain AVX2 kernel beside ours -----------------------------------------------
 
 using Horloge = std::chrono::steady_clock;
+
+// The busy grid as rows of bits, padded to 32 rows for the reference.
+struct alignas(32) Plateau {
+    uint64_t l[32] = {};
+};
+
+Plateau plateau_charge() {
+    Grille g = grille_chargee();
+    Plateau p;
+    PaquerBits(g.data(), p.l);
+    return p;
+}
+
+#ifdef JEUVIE_REFERENCE_AVX2
+#define JEUVIE_AVX2 __attribute__((target("avx2")))
+
+// Adds x to each bit's count: 0 to 3 in c0 and c1, c2 set once it reaches 4.
+JEUVIE_AVX2 inline void ajouter(__m256i x, __m256i& c0, __m256i& c1, __m256i& c2) {
+    __m256i r0 = c0 & x;
+    c0 ^= x;
+    c2 |= c1 & r0;
+    c1 ^= r0;
+}
+
+// The reference: the 29 rows padded to 32 in 8 vectors of 4 rows, the rows
+// above and below taken from the neighbouring vectors in registers, and each
+// cell's eight neighbours added into saturating counters (c2 once 4 or more).
+JEUVIE_AVX2 void reference_avx2(const Plateau& avant, Plateau& apres) {
+    const __m256i masque = _mm256_set1_epi64x(static_cast<long long>(kMasqueLigne));
+    const __m256i derniere = _mm256_setr_epi64x(static_cast<long long>(kMasqueLigne), 0, 0, 0);
+    __m256i v[9];
+    for (int k = 0; k < 8; ++k)
+        v[k] = _mm256_load_si256(reinterpret_cast<const __m256i*>(avant.l + 4 * k));
+    v[8] = _mm256_setzero_si256();
+    __m256i precedent = _mm256_setzero_si256();
+#pragma GCC unroll 8
+    for (int k = 0; k < 8; ++k) {
+        __m256i ici = v[k];
+        __m256i haut = _mm256_alignr_epi8(ici, _mm256_permute2x128_si256(precedent, ici, 0x21), 8);
+        __m256i bas = _mm256_alignr_epi8(_mm256_permute2x128_si256(ici, v[k + 1], 0x21), ici, 8);
+        __m256i c0 = _mm256_setzero_si256(), c1 = c0, c2 = c0;
+        ajouter(_mm256_slli_epi64(haut, 1), c0, c1, c2);
+        ajouter(haut, c0, c1, c2);
+        ajouter(_mm256_srli_epi64(haut, 1), c0, c1, c2);
+        ajouter(_mm256_slli_epi64(ici, 1), c0, c1, c2);
+        ajouter(_mm256_srli_epi64(ici, 1), c0, c1, c2);
+        ajouter(_mm256_slli_epi64(bas, 1), c0, c1, c2);
+        ajouter(bas, c0, c1, c2);
+        ajouter(_mm256_srli_epi64(bas, 1), c0, c1, c2);
+        __m256i deux = _mm256_andnot_si256(c2, _mm256_andnot_si256(c0, c1));
+        __m256i trois_ou_plus = c2 | (c1 & c0);
+        __m256i suivante = (ici & deux) | _mm256_andnot_si256(ici, trois_ou_plus);
+        suivante &= k == 7 ? derniere : masque;
+        _mm256_store_si256(reinterpret_cast<__m256i*>(apres.l + 4 * k), suivante);
+        precedent = ici;
+    }
+}
+
+bool reference_disponible() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+#else
+void reference_avx2(const Plateau&, Plateau&) {}
+bool reference_disponible() {
+    return false;
+}
+#endif
+
+// Seconds of one call of pas, from many in a row, the best of five runs so
+// that a preempted run does not count.
+template <class F>
+double duree(F pas) {
+    constexpr int kFois = 200000;
+    double meilleure = 1e9;
+    for (int essai = 0; essai < 5; ++essai) {
+        Horloge::time_point debut = Horloge::now();
+        for (int i = 0; i < kFois; ++i) {
+            pas();
+            benchmark::ClobberMemory();
+        }
+        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / kFois;
+        if (t < meilleure) meilleure = t;
+    }
+    return meilleure;
+}
+
+double duree_reference() {
+    Plateau avant = plateau_charge(), apres;
+    return duree([&] { reference_avx2(avant, apres); });
+}
+
+// The reference's own time, and the check that it steps as the rule does.
+void BM_ReferenceAvx2(benchmark::State& state) {
+    if (!reference_disponible()) {
+        state.SkipWithError("the CPU lacks AVX2");
+        return;
+    }
+    Plateau avant = plateau_charge(), apres, attendu;
+    GenerationBits(avant.l, attendu.l);
+    reference_avx2(avant, apres);
+    for (int r = 0; r < 32; ++r)
+        if (apres.l[r] != attendu.l[r]) {
+            state.SkipWithError("the reference does not follow the rule");
+            return;
+        }
+    for (auto _ : state) {
+        reference_avx2(avant, apres);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("the plain AVX2 kernel, 8 vectors of 4 rows, saturating counters");
+}
+BENCHMARK(BM_ReferenceAvx2);
+
+// Each kernel's GenerationBits on the busy grid; fois_la_reference is its
+// time over the reference's, both measured here.
+void BM_GenerationBits(benchmark::State& state) {
+    Noyau n = kNoyaux[state.range(0)];
+    if (!NoyauDisponible(n)) {
+        state.SkipWithError("kernel not run by this CPU");
+        return;
+    }
+    Plateau avant = plateau_charge(), apres;
+    for (auto _ : state) {
+        GenerationBitsPar(n, avant.l, apres.l);
+        benchmark::ClobberMemory();
+    }
+    double nous = duree([&] { GenerationBitsPar(n, avant.l, apres.l); });
+    if (reference_disponible()) state.counters["fois_la_reference"] = nous / duree_reference();
+    state.SetLabel(std::string(NomNoyau(n)) +
+                   (n == NoyauChoisi() ? " (chosen); goal: at most 1.5 x the reference" : ""));
+}
+BENCHMARK(BM_GenerationBits)->DenseRange(0, 2);
+
+// A thousand generations at once, the rows kept in registers; the time and
+// the ratio are a generation's.
+void BM_GenerationsBits_Mille(benchmark::State& state) {
+    constexpr int32_t kMille = 1000;
+    Plateau avant = plateau_charge(), apres;
+    for (auto _ : state) {
+        GenerationsBits(avant.l, apres.l, kMille);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kMille);
+    constexpr int kFois = 2000;
+    double meilleure = 1e9;
+    for (int essai = 0; essai < 5; ++essai) {
+        Horloge::time_point debut = Horloge::now();
+        for (int i = 0; i < kFois; ++i) {
+            GenerationsBits(avant.l, apres.l, kMille);
+            benchmark::ClobberMemory();
+        }
+        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / kFois / kMille;
+        if (t < meilleure) meilleure = t;
+    }
+    state.counters["ns_la_generation"] = meilleure * 1e9;
+    if (reference_disponible()) state.counters["fois_la_reference"] = meilleure / duree_reference();
+    state.SetLabel(NomNoyau(NoyauChoisi()));
+}
+BENCHMARK(BM_GenerationsBits_Mille)->Unit(benchmark::kMicrosecond);
+
+// EtendreVie, packing and unpacking the game's grid included, beside the
+// reference's bare step.
+void BM_EtendreVie_FoisLaReference(benchmark::State& state) {
+    Grille table = grille_chargee(), dest{};
+    for (auto _ : state) {
+        EtendreVie(table.data(), dest.data());
+        benchmark::ClobberMemory();
+    }
+    double nous = duree([&] { EtendreVie(table.data(), dest.data()); });
+    if (reference_disponible()) state.counters["fois_la_reference"] = nous / duree_reference();
+    state.SetLabel("goal: at most 3 x the reference");
+}
+BENCHMARK(BM_EtendreVie_FoisLaReference);
+
+// --- bgolly beside EtendreVie -------------------------------------------------------
 
 // Seconds one bgolly run of that many generations of the file takes, its
 // output thrown away; negative when it could not run.

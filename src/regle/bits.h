@@ -4,8 +4,10 @@
 // Every neighbour count of a row is made at once by bitwise adders over the
 // row and the two around it shifted by one column; the bits above column 38
 // and the missing rows above row 0 and below row 28 are zero, so the hard
-// edges need no test. Limitation: a grid cell counts as live when it is not
-// 0, and the unpacked grid holds only 0 and 1.
+// edges need no test. Each function is done by the fastest kernel this
+// processor runs, chosen once at the first call (noyaux.h). Limitation: a
+// grid cell counts as live when it is not 0, and the unpacked grid holds
+// only 0 and 1.
 #pragma once
 
 #include <cstdint>
@@ -22,3 +24,7 @@ void GenerationBits(const GrilleBits avant, GrilleBits apres);  // the next gene
 // The same when every live cell of avant lies in rows haut..bas (haut <= bas):
 // only the rows that can change are computed, every other row of apres is 0.
 void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas);
+
+// Generation n after avant (avant itself, its stray bits cleared, for n <= 0),
+// the rows kept in the kernel's registers between generations.
+void GenerationsBits(const GrilleBits avant, GrilleBits apres, int32_t n);

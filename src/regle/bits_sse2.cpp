@@ -1,13 +1,15 @@
-// bits: packing a grid into rows of bits and back, and the rule on them.
+// bits_sse2: the plain kernel and the SSE2 one of the rows of bits.
 //
-// Row r is cells 39 r to 39 r + 38. On x86-64, SSE2 turns sixteen int16_t
-// cells into sixteen bits, and back, in a few instructions, so a row takes
-// three such steps; other machines (or a build defining
-// JEUVIE_BITS_PORTABLES) take a plain loop over the cells. The rule works
-// on two rows at once in the compiler's 128-bit vectors.
-#include "regle/bits.h"
-
+// Row r is cells 39 r to 39 r + 38. The plain kernel packs and unpacks one
+// cell at a time and steps one row at a time; the SSE2 one turns sixteen
+// int16_t cells into sixteen bits, and back, in a few instructions (a row
+// takes three such steps) and steps two rows at once in the compiler's
+// 128-bit vectors. Limitation: the SSE2 kernel exists only where the
+// compiler targets SSE2 and JEUVIE_BITS_PORTABLES is not defined.
 #include <cstring>
+
+#include "regle/bits.h"
+#include "regle/bits_noyaux.h"
 
 #if defined(__SSE2__) && !defined(JEUVIE_BITS_PORTABLES)
 #include <emmintrin.h>
@@ -69,16 +71,6 @@ void depaquer_ligne(uint64_t l, int16_t* ligne, bool derniere) {
         seize_vers(l >> 32, ligne + 32);
 }
 
-#else
-
-uint64_t paquer_ligne(const int16_t* ligne, bool) {
-    return paquer_colonnes(ligne, 0, 0);
-}
-
-void depaquer_ligne(uint64_t l, int16_t* ligne, bool) {
-    depaquer_colonnes(l, ligne, 0);
-}
-
 #endif
 
 // --- the rule on three rows ------------------------------------------------------
@@ -115,47 +107,97 @@ template <class T>
     return (survit | nait) & kMasqueLigne;
 }
 
-Paire paire(const uint64_t* l) {
-    Paire p;
-    std::memcpy(&p, l, sizeof p);
-    return p;
+// One row (T = uint64_t) or two side by side (T = Paire) from l on.
+template <class T>
+T charger(const uint64_t* l) {
+    T t;
+    std::memcpy(&t, l, sizeof t);
+    return t;
 }
 
-}  // namespace
-
-void PaquerBits(const int16_t* table, GrilleBits lignes) {
-    for (int r = 0; r < kLignes; ++r)
-        lignes[r] = paquer_ligne(table + r * kColonnes, r == kLignes - 1);
+template <class T>
+void ranger(T t, uint64_t* l) {
+    std::memcpy(l, &t, sizeof t);
 }
 
-void DepaquerBits(const GrilleBits lignes, int16_t* dest) {
-    for (int r = 0; r < kLignes; ++r)
-        depaquer_ligne(lignes[r] & kMasqueLigne, dest + r * kColonnes, r == kLignes - 1);
+// Rows debut to fin of apres from l, the rows of avant between two empty ones
+// (l[r + 1] is row r), so that row 0 and row 28 need no test.
+template <class T>
+void suivantes(const uint64_t* l, GrilleBits apres, int debut, int fin) {
+    constexpr int kPas = sizeof(T) / sizeof(uint64_t);
+    int r = debut;
+    for (; r + kPas - 1 <= fin; r += kPas)
+        ranger(ligne_suivante(charger<T>(l + r), charger<T>(l + r + 1), charger<T>(l + r + 2)),
+               apres + r);
+    for (; r <= fin; ++r) apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
 }
 
-// The rows between two empty ones, so that row 0 and row 28 need no test.
-void GenerationBits(const GrilleBits avant, GrilleBits apres) {
+template <class T>
+void generation(const GrilleBits avant, GrilleBits apres) {
     uint64_t l[kLignes + 3] = {};
     for (int r = 0; r < kLignes; ++r) l[r + 1] = avant[r] & kMasqueLigne;
-    int r = 0;
-    for (; r + 1 < kLignes; r += 2) {
-        Paire p = ligne_suivante(paire(l + r), paire(l + r + 1), paire(l + r + 2));
-        std::memcpy(apres + r, &p, sizeof p);
-    }
-    apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
+    suivantes<T>(l, apres, 0, kLignes - 1);
 }
 
 // Rows haut - 1 to bas + 1 can hold a cell of the next generation; their
 // neighbours beyond the grid, and the empty rows beyond haut..bas, are 0.
-void GenerationBitsEntre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
+template <class T>
+void entre(const GrilleBits avant, GrilleBits apres, int haut, int bas) {
     uint64_t l[kLignes + 3] = {};
     for (int r = haut; r <= bas; ++r) l[r + 1] = avant[r] & kMasqueLigne;
-    int debut = haut > 0 ? haut - 1 : 0, fin = bas < kLignes - 1 ? bas + 1 : kLignes - 1;
     std::memset(apres, 0, sizeof(GrilleBits));
-    int r = debut;
-    for (; r + 1 <= fin; r += 2) {
-        Paire p = ligne_suivante(paire(l + r), paire(l + r + 1), paire(l + r + 2));
-        std::memcpy(apres + r, &p, sizeof p);
+    suivantes<T>(l, apres, haut > 0 ? haut - 1 : 0, bas < kLignes - 1 ? bas + 1 : kLignes - 1);
+}
+
+// Generation after generation through two buffers; the last lands in apres.
+template <class T>
+void generations(const GrilleBits avant, GrilleBits apres, int32_t n) {
+    GrilleBits l;
+    for (int r = 0; r < kLignes; ++r) l[r] = avant[r] & kMasqueLigne;
+    for (int32_t t = 0; t < n; ++t) {
+        generation<T>(l, apres);
+        std::memcpy(l, apres, sizeof l);
     }
-    if (r == fin) apres[r] = ligne_suivante(l[r], l[r + 1], l[r + 2]);
+    std::memcpy(apres, l, sizeof l);
+}
+
+void paquer_simple(const int16_t* table, GrilleBits lignes) {
+    for (int r = 0; r < kLignes; ++r) lignes[r] = paquer_colonnes(table + r * kColonnes, 0, 0);
+}
+
+void depaquer_simple(const GrilleBits lignes, int16_t* dest) {
+    for (int r = 0; r < kLignes; ++r)
+        depaquer_colonnes(lignes[r] & kMasqueLigne, dest + r * kColonnes, 0);
+}
+
+#ifdef JEUVIE_LIGNES_SSE2
+
+void paquer_sse2(const int16_t* table, GrilleBits lignes) {
+    for (int r = 0; r < kLignes; ++r)
+        lignes[r] = paquer_ligne(table + r * kColonnes, r == kLignes - 1);
+}
+
+void depaquer_sse2(const GrilleBits lignes, int16_t* dest) {
+    for (int r = 0; r < kLignes; ++r)
+        depaquer_ligne(lignes[r] & kMasqueLigne, dest + r * kColonnes, r == kLignes - 1);
+}
+
+#endif
+
+}  // namespace
+
+const FonctionsBits& FonctionsSimples() {
+    static const FonctionsBits f = {paquer_simple, depaquer_simple, generation<uint64_t>,
+                                    entre<uint64_t>, generations<uint64_t>};
+    return f;
+}
+
+const FonctionsBits* FonctionsSse2() {
+#ifdef JEUVIE_LIGNES_SSE2
+    static const FonctionsBits f = {paquer_sse2, depaquer_sse2, generation<Paire>, entre<Paire>,
+                                    generations<Paire>};
+    return &f;
+#else
+    return nullptr;
+#endif
 }
