@@ -8,18 +8,21 @@
 #include <cerrno>
 #include <cstring>
 
+#include "langue/traduction.h"
+#include "regle/formats/refus.h"
+
 std::string RaisonSysteme(int erreur) {
     switch (erreur) {
         case ENOENT:
         case ENOTDIR:
-            return "fichier introuvable";
+            return _("fichier introuvable");
         case EACCES:
         case EPERM:
-            return "accès refusé";
+            return _("accès refusé");
         case EISDIR:
-            return "c'est un dossier";
+            return _("c'est un dossier");
         default:
-            return std::string("fichier illisible (") + std::strerror(erreur) + ")";
+            return Phrase(_("fichier illisible (%s)"), std::strerror(erreur));
     }
 }
 
@@ -48,7 +51,7 @@ std::string PourquoiIllisible(const char* nom) {
     struct stat st;
     if (stat(nom, &st) != 0) return RaisonSysteme(errno);
     if (S_ISDIR(st.st_mode)) return RaisonSysteme(EISDIR);
-    if (EstTubeOuPrise(st)) return "un tube ou une prise n'est jamais lu";
+    if (EstTubeOuPrise(st)) return _("un tube ou une prise n'est jamais lu");
     if (access(nom, R_OK) != 0) return RaisonSysteme(errno);
-    return "fichier illisible";
+    return _("fichier illisible");
 }
