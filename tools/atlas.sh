@@ -10,6 +10,8 @@ set -euo pipefail
 build=${1:-build/default}
 here=$(cd "$(dirname "$0")/.." && pwd)
 census="$build/apps/jeuvie-recensement/jeuvie-recensement"
+# The tables are read from the census's French summary, whatever the user's locale.
+export LC_ALL=C
 "$census" | python3 "$here/tools/atlas_recensement.py" --ecrire "$here/docs/atlas.md" graines
 "$census" --toutes | python3 "$here/tools/atlas_recensement.py" --ecrire "$here/docs/atlas.md" toutes
 echo "docs/atlas.md: census tables written"

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "conversion.h"
+#include "langue/traduction.h"
 #include "regle/catalogue.h"
 #include "regle/formats/fichier.h"
+#include "regle/formats/refus.h"
 #include "regle/grille.h"
 
 namespace {
@@ -21,8 +23,9 @@ bool lire(const std::string& nom, int16_t* table, FILE* erreurs) {
     if (lu == LectureMotif::Valide) return true;
     std::string pourquoi = lu == LectureMotif::Illisible
                                ? PourquoiIllisible((DossierCatalogue() + "/" + nom).c_str())
-                               : "donnée non valide" + OuRefus(rapport) + " : " + rapport.quoi;
-    std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, nom.c_str(), pourquoi.c_str());
+                               : Phrase(_("donnée non valide%s : %s"), OuRefus(rapport).c_str(),
+                                        rapport.quoi.c_str());
+    std::fprintf(erreurs, _("%s : %s : %s\n"), kJeuvieMotif.nom, nom.c_str(), pourquoi.c_str());
     return false;
 }
 
@@ -31,12 +34,12 @@ bool lire(const std::string& nom, int16_t* table, FILE* erreurs) {
 namespace {
 
 std::string fin(const Destin& d) {
-    const std::string g = std::to_string(d.generation);
     switch (d.fin) {
-        case Fin::meurt: return "meurt à la génération " + g;
+        case Fin::meurt: return Phrase(_("meurt à la génération %d"), int(d.generation));
         case Fin::periodique:
-            return "périodique, période " + std::to_string(d.periode) + ", dès la génération " + g;
-        default: return "non résolu à la génération " + g;
+            return Phrase(_("périodique, période %d, dès la génération %d"), int(d.periode),
+                          int(d.generation));
+        default: return Phrase(_("non résolu à la génération %d"), int(d.generation));
     }
 }
 
@@ -44,13 +47,13 @@ std::string fin(const Destin& d) {
 
 std::string TexteDestinCatalogue(const Destin& d) {
     if (!d.vaisseau.trouve) return fin(d);
-    return fin(d) + " ; vaisseau de période " + std::to_string(d.vaisseau.periode) +
-           " dès la génération " + std::to_string(d.vaisseau.generation);
+    return Phrase(_("%s ; vaisseau de période %d dès la génération %d"), fin(d).c_str(),
+                  int(d.vaisseau.periode), int(d.vaisseau.generation));
 }
 
 int ListerCatalogue(FILE* sortie, FILE* erreurs) {
     if (DossierCatalogue().empty()) {
-        std::fprintf(erreurs, "%s : catalogue introuvable\n", kJeuvieMotif.nom);
+        std::fprintf(erreurs, _("%s : catalogue introuvable\n"), kJeuvieMotif.nom);
         return 1;
     }
     int statut = 0;
@@ -60,12 +63,12 @@ int ListerCatalogue(FILE* sortie, FILE* erreurs) {
             statut = 1;
             continue;
         }
-        std::fprintf(sortie, "%s : %s\n    %s\n", nom.c_str(),
+        std::fprintf(sortie, _("%s : %s\n    %s\n"), nom.c_str(),
                      TexteDestinCatalogue(CalculerDestin(table)).c_str(),
                      LigneDuCatalogue(nom.c_str()).c_str());
     }
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
-        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", kJeuvieMotif.nom);
+        std::fprintf(erreurs, _("%s : écriture impossible sur la sortie standard\n"), kJeuvieMotif.nom);
         statut = 1;
     }
     return statut;

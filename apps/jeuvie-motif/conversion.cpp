@@ -7,17 +7,20 @@
 #include <cstring>
 #include <string>
 
+#include "langue/traduction.h"
+
 #include "regle/fichier_entier.h"
 #include "regle/formats/fichier.h"
+#include "regle/formats/refus.h"
 #include "regle/formats/regle.h"
 #include "regle/grille.h"
 #include "programme/options.h"
 
 const Programme kJeuvieMotif = {
     "jeuvie-motif",
-    "[--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...\n"
-    "       jeuvie-motif --catalogue",
-    "Convertit des fichiers de motif et écrit le résultat sur la sortie standard.\n"
+    N_("[--to jeuvie|rle|cells|life106] [-o SORTIE] FICHIER...\n"
+    "       jeuvie-motif --catalogue"),
+    N_("Convertit des fichiers de motif et écrit le résultat sur la sortie standard.\n"
     "Chaque FICHIER est lu dans le format que montre son contenu, comme le lit le\n"
     "choix 1 du jeu : la liste d'indices du jeu, RLE, texte .cells ou Life 1.06.\n"
     "Les motifs RLE et .cells sont centrés dans la grille de 39 × 29, les\n"
@@ -36,7 +39,7 @@ const Programme kJeuvieMotif = {
     "d'erreur.\n"
     "--catalogue liste les motifs du catalogue, ceux que le choix 1 ouvre par leur\n"
     "seul nom : le nom de chacun, son destin sous la règle du jeu, et sur la ligne\n"
-    "suivante ce qu'il fait, la première ligne #C de son fichier.\n",
+    "suivante ce qu'il fait, la première ligne #C de son fichier.\n"),
     false,
     nullptr,
     nullptr,
@@ -65,7 +68,7 @@ std::optional<FormatMotif> format_nomme(const char* nom) {
 // What a file that could not be converted gets on erreurs.
 std::string pourquoi(const char* nom, LectureMotif lu, const RapportLecture& rapport) {
     if (lu == LectureMotif::Illisible) return PourquoiIllisible(nom);
-    return "donnée non valide" + OuRefus(rapport) + " : " + rapport.quoi;
+    return Phrase(_("donnée non valide%s : %s"), OuRefus(rapport).c_str(), rapport.quoi.c_str());
 }
 
 // Why the output file could not be written, in the system's words.
@@ -73,9 +76,9 @@ std::string pas_ecrit(int erreur) {
     switch (erreur) {
         case ENOENT:
         case ENOTDIR:
-            return "dossier introuvable";
+            return _("dossier introuvable");
         case ENXIO:
-            return "une prise n'est jamais écrite";
+            return _("une prise n'est jamais écrite");
         case EACCES:
         case EPERM:
         case EISDIR:
@@ -91,7 +94,7 @@ bool ecrire_fichier(const char* nom, const std::string& texte, FILE* erreurs) {
     o.tubes = true;  // a FIFO gets the bytes, as the shell's > would give them
     o.prefixe = ".jeuvie-motif-";
     if (EcrireFichierEntier(nom, texte.data(), texte.size(), o)) return true;
-    std::fprintf(erreurs, "%s : %s : écriture impossible (%s)\n", kJeuvieMotif.nom, nom,
+    std::fprintf(erreurs, _("%s : %s : écriture impossible (%s)\n"), kJeuvieMotif.nom, nom,
                  pas_ecrit(errno).c_str());
     return false;
 }
@@ -147,13 +150,13 @@ int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie,
             f ? LireMotifTousFormats(f, table, &format, &rapport) : LectureMotif::Illisible;
         if (f) std::fclose(f);
         if (lu != LectureMotif::Valide) {
-            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i],
+            std::fprintf(erreurs, _("%s : %s : %s\n"), kJeuvieMotif.nom, argv[i],
                          pourquoi(argv[i], lu, rapport).c_str());
             statut = 1;
             continue;
         }
         if (!EstRegleDuJeu(rapport.regle))
-            std::fprintf(erreurs, "%s : %s : %s\n", kJeuvieMotif.nom, argv[i],
+            std::fprintf(erreurs, _("%s : %s : %s\n"), kJeuvieMotif.nom, argv[i],
                          AvisRegle(rapport.regle).c_str());
         std::string texte = EcrireMotif(table, d.format);
         ++convertis;
@@ -167,7 +170,7 @@ int Convertir(int argc, const char* const* argv, const Demande& d, FILE* sortie,
         return statut;
     }
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
-        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n",
+        std::fprintf(erreurs, _("%s : écriture impossible sur la sortie standard\n"),
                      kJeuvieMotif.nom);
         statut = 1;
     }

@@ -7,14 +7,15 @@
 #include <cstring>
 
 #include "departs.h"
+#include "langue/traduction.h"
 #include "programme/valeurs.h"
 #include "regle/destin.h"
 
 const Programme kJeuvieRecensement = {
     "jeuvie-recensement",
-    "[--toutes] [--csv FICHIER] [--limite L] [-j N]\n"
-    "       jeuvie-recensement --motif GRAINE [--limite L] [FICHIER]",
-    "Recense le destin des départs du jeu de la vie : chaque départ est joué avec\n"
+    N_("[--toutes] [--csv FICHIER] [--limite L] [-j N]\n"
+    "       jeuvie-recensement --motif GRAINE [--limite L] [FICHIER]"),
+    N_("Recense le destin des départs du jeu de la vie : chaque départ est joué avec\n"
     "la règle du jeu jusqu'à L générations, et l'on compte ceux qui meurent, ceux\n"
     "qui deviennent périodiques (avec leur période) et ceux qui ne sont pas résolus,\n"
     "les images que montre la partie, l'offre de sauvegarde et les vaisseaux.\n"
@@ -31,14 +32,14 @@ const Programme kJeuvieRecensement = {
     "  --motif GRAINE  pas de recensement : écrit le départ que le choix 0 joue pour\n"
     "                  GRAINE (de 0 à 65535), avec son destin en lignes #C, dans\n"
     "                  FICHIER au format que dit son extension (.rle, .cells, .lif,\n"
-    "                  .life ; sinon la liste du jeu), ou en RLE sur la sortie standard\n",
+    "                  .life ; sinon la liste du jeu), ou en RLE sur la sortie standard\n"),
     false,
     nullptr,
-    "Fichiers : FICHIER reçoit l'en-tête\n"
+    N_("Fichiers : FICHIER reçoit l'en-tête\n"
     "graine,cellules,destin,generation,periode,population_max,generation_max,images,offre,vaisseau\n"
     "puis une ligne par départ ; il n'est remplacé qu'une fois écrit en entier.\n"
     "Le départ d'une ligne : jeuvie-recensement --motif GRAINE graine-GRAINE.rle\n"
-    "(avec --limite L quand le CSV a été fait avec --limite L).\n",
+    "(avec --limite L quand le CSV a été fait avec --limite L).\n"),
 };
 
 namespace {
@@ -84,7 +85,7 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
             recensement = a;
             d.toutes = true;
         } else if ((v = ValeurOption(argc, argv, i, "--csv"))) {
-            if (!*v) return RefuserValeur(kJeuvieRecensement, "--csv", v, "un nom de fichier attendu");
+            if (!*v) return RefuserValeur(kJeuvieRecensement, "--csv", v, _("un nom de fichier attendu"));
             d.csv = v;
             recensement = "--csv";
         } else if ((v = ValeurOption(argc, argv, i, "--limite"))) {

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "langue/traduction.h"
 #include "demande.h"
 
 namespace {
@@ -55,9 +56,9 @@ struct Joints {
 };
 
 void dire(std::FILE* erreurs, size_t faits, int n, const std::system_error& e) {
-    const char* suite = faits ? "avec eux" : "sur le fil principal";
+    const char* suite = faits ? _("avec eux") : _("sur le fil principal");
     std::fprintf(erreurs,
-                 "%s : fils de calcul créés : %zu sur %d (%s) ; le recensement continue %s\n",
+                 _("%s : fils de calcul créés : %zu sur %d (%s) ; le recensement continue %s\n"),
                  kJeuvieRecensement.nom, faits, n, e.code().message().c_str(), suite);
     std::fflush(erreurs);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "demande.h"
+#include "langue/traduction.h"
 #include "motif.h"
 #include "recensement.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     try {
         return LancerRecensement(*d, stdout, stderr);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s : %s\n", kJeuvieRecensement.nom, e.what());
+        std::fprintf(stderr, _("%s : %s\n"), kJeuvieRecensement.nom, e.what());
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "langue/traduction.h"
 #include "demande.h"
 #include "regle/destin.h"
 #include "regle/fichier_entier.h"
@@ -89,7 +90,7 @@ int EcrireMotifDeGraine(int32_t graine, int32_t limite, const std::string& nom, 
     if (nom.empty()) {
         if (std::fwrite(texte.data(), 1, texte.size(), sortie) == texte.size() && std::fflush(sortie) == 0)
             return 0;
-        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", programme);
+        std::fprintf(erreurs, _("%s : écriture impossible sur la sortie standard\n"), programme);
         return 1;
     }
     OptionsEcriture o;
@@ -97,6 +98,6 @@ int EcrireMotifDeGraine(int32_t graine, int32_t limite, const std::string& nom, 
     o.garde = GardeDesSignaux();
     o.prefixe = ".jeuvie-recensement-";
     if (EcrireFichierEntier(nom.c_str(), texte.data(), texte.size(), o)) return 0;
-    std::fprintf(erreurs, "%s : impossible d'écrire %s (%s)\n", programme, nom.c_str(), std::strerror(errno));
+    std::fprintf(erreurs, _("%s : impossible d'écrire %s (%s)\n"), programme, nom.c_str(), std::strerror(errno));
     return 1;
 }

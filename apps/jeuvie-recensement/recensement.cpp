@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "langue/traduction.h"
 #include "csv.h"
 #include "fils.h"
 #include "programme/interruption.h"
@@ -109,19 +110,19 @@ Recensement Recenser(const Demande& d, FichierCsv* csv, std::FILE* erreurs) {
 int LancerRecensement(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
     FichierCsv csv;
     if (!d.csv.empty() && !csv.ouvrir(d.csv)) {
-        std::fprintf(erreurs, "%s : impossible d'écrire %s (%s)\n", kJeuvieRecensement.nom,
+        std::fprintf(erreurs, _("%s : impossible d'écrire %s (%s)\n"), kJeuvieRecensement.nom,
                      d.csv.c_str(), std::strerror(errno));
         return 1;
     }
     Recensement r = Recenser(d, d.csv.empty() ? nullptr : &csv, erreurs);
     int statut = r.interrompu ? kStatutInterrompu : 0;
     if (!d.csv.empty() && !csv.terminer()) {
-        std::fprintf(erreurs, "%s : écriture impossible de %s\n", kJeuvieRecensement.nom, d.csv.c_str());
+        std::fprintf(erreurs, _("%s : écriture impossible de %s\n"), kJeuvieRecensement.nom, d.csv.c_str());
         statut = 1;
     }
     AfficherBilan(sortie, r.bilan, d.toutes, d.limite, r.interrompu, r.secondes);
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
-        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", kJeuvieRecensement.nom);
+        std::fprintf(erreurs, _("%s : écriture impossible sur la sortie standard\n"), kJeuvieRecensement.nom);
         return 1;
     }
     return statut;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "langue/traduction.h"
 #include "motif.h"
 #include "programme/nombres.h"
 
@@ -38,16 +39,20 @@ void commande(std::FILE* f, const Depart& d, int32_t limite) {
 }
 
 std::string qui(const Depart& d) {
-    std::string s = "cellules " + Cellules(d);
-    if (d.graine >= 0) s = "graine " + std::to_string(d.graine) + ", " + s;
+    std::string cellules = Cellules(d);
+    char s[64 + kTailleMax * 6];
+    if (d.graine >= 0)
+        std::snprintf(s, sizeof s, _("graine %d, cellules %s"), int(d.graine), cellules.c_str());
+    else
+        std::snprintf(s, sizeof s, _("cellules %s"), cellules.c_str());
     return s;
 }
 
 const char* const kNomsFins[3] = {"meurt", "périodique", "non résolu"};
 
 void afficher_fins(std::FILE* f, const Bilan& b) {
-    std::fprintf(f, "Destins par taille du départ :\n");
-    std::fprintf(f, "  cellules   départs         meurt            périodique       non résolu\n");
+    std::fprintf(f, _("Destins par taille du départ :\n"));
+    std::fprintf(f, _("  cellules   départs         meurt            périodique       non résolu\n"));
     uint64_t somme[3] = {};
     for (int t = kTailleMin; t <= kTailleMax; ++t) {
         uint64_t n = b.fins[t][0] + b.fins[t][1] + b.fins[t][2];
@@ -59,61 +64,61 @@ void afficher_fins(std::FILE* f, const Bilan& b) {
         }
         std::fprintf(f, "\n");
     }
-    std::fprintf(f, "  %8s %10s", "tous", NombreEcrit(b.total).c_str());
+    std::fprintf(f, "  %8s %10s", _("tous"), NombreEcrit(b.total).c_str());
     for (int k = 0; k < 3; ++k)
         std::fprintf(f, "  %10s %5.1f %%", NombreEcrit(somme[k]).c_str(), pour_cent(somme[k], b.total));
     std::fprintf(f, "\n\n");
 }
 
 void afficher_partie(std::FILE* f, const Bilan& b) {
-    std::fprintf(f, "Images montrées par la partie après le départ :\n");
+    std::fprintf(f, _("Images montrées par la partie après le départ :\n"));
     for (int i = 1; i <= kGenerationsMax; ++i)
         if (b.images[i])
-            std::fprintf(f, "  %2d : %10s  %5.1f %%\n", i, NombreEcrit(b.images[i]).c_str(),
+            std::fprintf(f, _("  %2d : %10s  %5.1f %%\n"), i, NombreEcrit(b.images[i]).c_str(),
                          pour_cent(b.images[i], b.total));
-    std::fprintf(f, "Offre de sauvegarde en fin de partie : %s sur %s (%.1f %%)\n\n",
-                 Compter(b.offres, "partie", "parties").c_str(), NombreEcrit(b.total).c_str(),
+    std::fprintf(f, _("Offre de sauvegarde en fin de partie : %s sur %s (%.1f %%)\n\n"),
+                 Compter(b.offres, N_("partie"), N_("parties")).c_str(), NombreEcrit(b.total).c_str(),
                  pour_cent(b.offres, b.total));
 }
 
 void afficher_periodes(std::FILE* f, const Bilan& b) {
-    std::fprintf(f, "Oscillateurs où finissent les parties (période : départs) :\n");
-    if (b.periodes.empty()) std::fprintf(f, "  aucun\n");
+    std::fprintf(f, _("Oscillateurs où finissent les parties (période : départs) :\n"));
+    if (b.periodes.empty()) std::fprintf(f, _("  aucun\n"));
     for (auto& [p, n] : b.periodes) {
         const Exemple& e = b.exemples_periodes.at(p);
-        std::fprintf(f, "  %3d : %10s  %6.2f %%   par exemple %s\n", p, NombreEcrit(n).c_str(),
+        std::fprintf(f, _("  %3d : %10s  %6.2f %%   par exemple %s\n"), p, NombreEcrit(n).c_str(),
                      pour_cent(n, b.total), qui(e.depart).c_str());
     }
     std::fprintf(f, "\n");
 }
 
 void afficher_vaisseaux(std::FILE* f, const Bilan& b) {
-    std::fprintf(f, "Vaisseaux vus (période, déplacement) :\n");
-    if (b.vaisseaux.empty()) std::fprintf(f, "  aucun\n");
+    std::fprintf(f, _("Vaisseaux vus (période, déplacement) :\n"));
+    if (b.vaisseaux.empty()) std::fprintf(f, _("  aucun\n"));
     for (auto& [cle, v] : b.vaisseaux) {
         auto [p, dx, dy] = cle;
-        std::fprintf(f, "  période %d, (%+d, %+d) : %s, par exemple %s (génération %d)\n", p, dx, dy,
-                     Compter(v.nombre, "départ", "départs").c_str(), qui(v.exemple.depart).c_str(),
+        std::fprintf(f, _("  période %d, (%+d, %+d) : %s, par exemple %s (génération %d)\n"), p, dx,
+                     dy, Compter(v.nombre, N_("départ"), N_("départs")).c_str(), qui(v.exemple.depart).c_str(),
                      v.exemple.generation);
     }
     std::fprintf(f, "\n");
 }
 
 void afficher_records(std::FILE* f, const Bilan& b, int32_t limite) {
-    std::fprintf(f, "Records :\n");
+    std::fprintf(f, _("Records :\n"));
     if (b.plus_longue_vie.trouve) {
-        std::fprintf(f, "  la plus longue vie : meurt à la génération %lld, %s\n",
+        std::fprintf(f, _("  la plus longue vie : meurt à la génération %lld, %s\n"),
                      (long long)b.plus_longue_vie.valeur, qui(b.plus_longue_vie.depart).c_str());
         commande(f, b.plus_longue_vie.depart, limite);
     }
     if (b.plus_longue_entree.trouve) {
-        std::fprintf(f, "  le cycle le plus tardif : périodique dès la génération %lld, %s\n",
+        std::fprintf(f, _("  le cycle le plus tardif : périodique dès la génération %lld, %s\n"),
                      (long long)b.plus_longue_entree.valeur, qui(b.plus_longue_entree.depart).c_str());
         commande(f, b.plus_longue_entree.depart, limite);
     }
     if (b.plus_grande.trouve) {
-        std::fprintf(f, "  la plus grande population : %s à la génération %d, %s\n",
-                     Compter(uint64_t(b.plus_grande.valeur), "cellule", "cellules").c_str(),
+        std::fprintf(f, _("  la plus grande population : %s à la génération %d, %s\n"),
+                     Compter(uint64_t(b.plus_grande.valeur), N_("cellule"), N_("cellules")).c_str(),
                      b.plus_grande.generation, qui(b.plus_grande.depart).c_str());
         commande(f, b.plus_grande.depart, limite);
     }
@@ -121,8 +126,10 @@ void afficher_records(std::FILE* f, const Bilan& b, int32_t limite) {
 
 }  // namespace
 
+// French takes the singular for 0 and 1, English for 1 alone.
 std::string Compter(uint64_t n, const char* singulier, const char* pluriel) {
-    return NombreEcrit(n) + ' ' + (n < 2 ? singulier : pluriel);
+    bool un = langue::Anglais() ? n == 1 : n < 2;
+    return NombreEcrit(n) + ' ' + langue::Traduire(un ? singulier : pluriel);
 }
 
 std::string Cellules(const Depart& d) {
@@ -174,11 +181,15 @@ void Bilan::fusionner(const Bilan& autre) {
 
 void AfficherBilan(std::FILE* f, const Bilan& b, bool toutes, int32_t limite, bool interrompu,
                    double secondes) {
-    std::fprintf(f, "Recensement des départs %s, jusqu'à %d générations\n",
-                 toutes ? "que le semis peut construire" : "des parties du choix 0 (une par graine)",
+    std::fprintf(f,
+                 toutes ? _("Recensement des départs que le semis peut construire, jusqu'à %d "
+                            "générations\n")
+                        : _("Recensement des départs des parties du choix 0 (une par graine), "
+                            "jusqu'à %d générations\n"),
                  limite);
-    if (interrompu) std::fprintf(f, "Interrompu : seuls les départs déjà vus sont comptés.\n");
-    std::fprintf(f, "%s en %.1f s\n\n", Compter(b.total, "départ", "départs").c_str(), secondes);
+    if (interrompu) std::fprintf(f, _("Interrompu : seuls les départs déjà vus sont comptés.\n"));
+    std::fprintf(f, _("%s en %.1f s\n\n"), Compter(b.total, N_("départ"), N_("départs")).c_str(),
+                 secondes);
     afficher_fins(f, b);
     afficher_partie(f, b);
     afficher_periodes(f, b);

@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "langue/traduction.h"
 #include "programme/valeurs.h"
 #include "regle/destin.h"
 
 const Programme kJeuvieRecherche = {
     "jeuvie-recherche",
-    "--cellules N --boite LxH [--periode P] [--vaisseaux] [--allumeurs]\n"
-    "       [--longevifs G] [--limite M] [--sortie DOSSIER] [-j N]",
-    "Cherche des motifs du jeu de la vie : chaque départ de N cellules vivantes dans\n"
+    N_("--cellules N --boite LxH [--periode P] [--vaisseaux] [--allumeurs]\n"
+    "       [--longevifs G] [--limite M] [--sortie DOSSIER] [-j N]"),
+    N_("Cherche des motifs du jeu de la vie : chaque départ de N cellules vivantes dans\n"
     "une boîte de L × H cases, posée au centre de la grille, est joué avec la règle\n"
     "du jeu jusqu'à M générations, et gardé quand il est ce qui est demandé. Chaque\n"
     "motif trouvé est écrit une fois, aux rotations et symétries près, en RLE avec\n"
@@ -31,12 +32,12 @@ const Programme kJeuvieRecherche = {
     "  --sortie DOSSIER le dossier des motifs trouvés (le dossier courant par défaut)\n"
     "  -j N             fils de calcul, de 1 à 256 (par défaut un par cœur)\n"
     "Un fichier du catalogue (tools/catalogue.sh) :\n"
-    "  jeuvie-recherche --fichier NOM [--texte LIGNE]... [--graine X | --depuis X G | CELLULE...]\n",
+    "  jeuvie-recherche --fichier NOM [--texte LIGNE]... [--graine X | --depuis X G | CELLULE...]\n"),
     false,
     nullptr,
-    "Fichiers : chaque motif trouvé dans DOSSIER/SORTE-K.rle (periodeP, vaisseau,\n"
+    N_("Fichiers : chaque motif trouvé dans DOSSIER/SORTE-K.rle (periodeP, vaisseau,\n"
     "allumeur, longevif ; K à partir de 1), qui n'est remplacé qu'une fois écrit en\n"
-    "entier.\n",
+    "entier.\n"),
 };
 
 namespace {
@@ -64,10 +65,10 @@ bool lire_option(int argc, const char* const* argv, int& i, Demande& d, const ch
     } else if (std::strcmp(a, "--allumeurs") == 0) {
         d.allumeurs = true;
     } else if ((v = ValeurOption(argc, argv, i, "--cellules"))) {
-        if (!*v) return RefuserValeur(kJeuvieRecherche, "--cellules", v, "un nombre de cellules attendu"), false;
+        if (!*v) return RefuserValeur(kJeuvieRecherche, "--cellules", v, _("un nombre de cellules attendu")), false;
         cellules = v;  // its bounds depend on the box
     } else if ((v = ValeurOption(argc, argv, i, "--boite"))) {
-        if (!boite(v, d)) return RefuserValeur(kJeuvieRecherche, "--boite", v, "LxH attendu, chaque côté de 1 à 8"), false;
+        if (!boite(v, d)) return RefuserValeur(kJeuvieRecherche, "--boite", v, _("LxH attendu, chaque côté de 1 à 8")), false;
     } else if ((v = ValeurOption(argc, argv, i, "--periode"))) {
         auto n = EntierOption(kJeuvieRecherche, "--periode", v, 1, kLimiteDestinMax);
         if (!n) return false;
@@ -81,7 +82,7 @@ bool lire_option(int argc, const char* const* argv, int& i, Demande& d, const ch
         if (!n) return false;
         d.limite = int32_t(*n);
     } else if ((v = ValeurOption(argc, argv, i, "--sortie"))) {
-        if (!*v) return RefuserValeur(kJeuvieRecherche, "--sortie", v, "un nom de dossier attendu"), false;
+        if (!*v) return RefuserValeur(kJeuvieRecherche, "--sortie", v, _("un nom de dossier attendu")), false;
         d.sortie = v;
     } else if ((v = ValeurOption(argc, argv, i, "-j"))) {
         auto n = EntierOption(kJeuvieRecherche, "-j", v, 1, kFilsMax);
@@ -96,7 +97,7 @@ bool lire_option(int argc, const char* const* argv, int& i, Demande& d, const ch
 
 // What is missing from a whole request, said with the usage.
 std::nullopt_t manque(const char* quoi) {
-    std::fprintf(stderr, "%s : %s\n\n", kJeuvieRecherche.nom, quoi);
+    std::fprintf(stderr, _("%s : %s\n\n"), kJeuvieRecherche.nom, langue::Traduire(quoi));
     AfficherUsage(stderr, kJeuvieRecherche);
     return std::nullopt;
 }
@@ -109,12 +110,12 @@ std::optional<Demande> LireDemande(int argc, const char* const* argv) {
     const char* cellules = nullptr;
     for (int i = 1; i < argc; ++i)
         if (!lire_option(argc, argv, i, d, cellules)) return std::nullopt;
-    if (!d.largeur) return manque("--boite manque");
-    if (!cellules) return manque("--cellules manque");
+    if (!d.largeur) return manque(N_("--boite manque"));
+    if (!cellules) return manque(N_("--cellules manque"));
     auto n = EntierOption(kJeuvieRecherche, "--cellules", cellules, 1, d.largeur * d.hauteur);
     if (!n) return std::nullopt;
     d.cellules = int(*n);
     if (!d.periode && !d.vaisseaux && !d.allumeurs && d.longevifs < 0)
-        return manque("rien à garder : --periode, --vaisseaux, --allumeurs ou --longevifs");
+        return manque(N_("rien à garder : --periode, --vaisseaux, --allumeurs ou --longevifs"));
     return d;
 }

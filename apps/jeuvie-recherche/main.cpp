@@ -8,6 +8,7 @@
 #include <string>
 
 #include "demande.h"
+#include "langue/traduction.h"
 #include "fichier.h"
 #include "graine.h"
 #include "recherche.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     try {
         return LancerRecherche(*d, stdout, stderr);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s : %s\n", kJeuvieRecherche.nom, e.what());
+        std::fprintf(stderr, _("%s : %s\n"), kJeuvieRecherche.nom, e.what());
         return 1;
     }
 }

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "langue/traduction.h"
 #include "boite.h"
 #include "fichier.h"
 #include "programme/interruption.h"
@@ -97,7 +98,7 @@ void en_fils(int n, const std::function<void(int)>& travail, const std::function
             });
         } catch (const std::system_error& e) {
             restants.fetch_sub(1);
-            std::fprintf(erreurs, "%s : fils de calcul créés : %zu sur %d (%s)\n", kJeuvieRecherche.nom,
+            std::fprintf(erreurs, _("%s : fils de calcul créés : %zu sur %d (%s)\n"), kJeuvieRecherche.nom,
                          fils.size(), n, e.code().message().c_str());
             break;
         }
@@ -133,9 +134,11 @@ std::string commande(const Demande& d) {
 }
 
 
-// The count and its words agreeing in number: "1 départ", "2 départs".
+// The count and its words agreeing in number: "1 départ", "2 départs"; French
+// takes the singular for 0 and 1, English for 1 alone.
 std::string compte(uint64_t n, const char* un, const char* plusieurs) {
-    return NombreEcrit(n) + " " + (n > 1 ? plusieurs : un);
+    bool seul = langue::Anglais() ? n == 1 : n < 2;
+    return NombreEcrit(n) + " " + langue::Traduire(seul ? un : plusieurs);
 }
 
 struct Ecrit {
@@ -160,7 +163,7 @@ bool ecrire(const Demande& d, const Resultat& r, std::vector<Ecrit>& ecrits, std
         std::string texte = FichierCatalogue(des, EtatDeBoite(t->bits, b));
         std::string chemin = d.sortie + "/" + nom + ".rle";
         if (!EcrireFichierEntier(chemin.c_str(), texte.data(), texte.size())) {
-            std::fprintf(erreurs, "%s : impossible d'écrire %s (%s)\n", kJeuvieRecherche.nom,
+            std::fprintf(erreurs, _("%s : impossible d'écrire %s (%s)\n"), kJeuvieRecherche.nom,
                          chemin.c_str(), std::strerror(errno));
             return false;
         }
@@ -171,25 +174,30 @@ bool ecrire(const Demande& d, const Resultat& r, std::vector<Ecrit>& ecrits, std
 
 std::string destin(const Trouve& t) {
     const Destin& f = t.destin;
+    char s[128];
     if (t.sorte == Sorte::vaisseau)
-        return "vaisseau de période " + std::to_string(f.vaisseau.periode) + ", déplacement " +
-               std::to_string(f.vaisseau.dx) + " " + std::to_string(f.vaisseau.dy);
-    if (f.fin == Fin::meurt) return "meurt à la génération " + std::to_string(f.generation);
-    if (f.fin == Fin::periodique)
-        return "période " + std::to_string(f.periode) + " dès la génération " + std::to_string(f.generation);
-    return "non résolu à la génération " + std::to_string(f.generation);
+        std::snprintf(s, sizeof s, _("vaisseau de période %d, déplacement %d %d"),
+                      int(f.vaisseau.periode), int(f.vaisseau.dx), int(f.vaisseau.dy));
+    else if (f.fin == Fin::meurt)
+        std::snprintf(s, sizeof s, _("meurt à la génération %d"), int(f.generation));
+    else if (f.fin == Fin::periodique)
+        std::snprintf(s, sizeof s, _("période %d dès la génération %d"), int(f.periode),
+                      int(f.generation));
+    else
+        std::snprintf(s, sizeof s, _("non résolu à la génération %d"), int(f.generation));
+    return s;
 }
 
 void resumer(std::FILE* s, const Demande& d, const Resultat& r, const std::vector<Ecrit>& ecrits) {
-    std::fprintf(s, "Recherche de %s dans une boîte de %d × %d au centre, jusqu'à %d générations\n",
-                 compte(uint64_t(d.cellules), "cellule", "cellules").c_str(), d.largeur, d.hauteur, d.limite);
+    std::fprintf(s, _("Recherche de %s dans une boîte de %d × %d au centre, jusqu'à %d générations\n"),
+                 compte(uint64_t(d.cellules), N_("cellule"), N_("cellules")).c_str(), d.largeur, d.hauteur, d.limite);
     if (r.interrompu)
-        std::fprintf(s, "Interrompu après %s sur %s (%.1f %%) : seuls ceux-là ont été cherchés.\n",
-                     compte(r.faits, "départ", "départs").c_str(), NombreEcrit(r.total).c_str(),
+        std::fprintf(s, _("Interrompu après %s sur %s (%.1f %%) : seuls ceux-là ont été cherchés.\n"),
+                     compte(r.faits, N_("départ"), N_("départs")).c_str(), NombreEcrit(r.total).c_str(),
                      r.total ? 100.0 * double(r.faits) / double(r.total) : 100.0);
-    std::fprintf(s, "%s en %.1f s\n", compte(r.faits, "départ", "départs").c_str(), r.secondes);
-    std::fprintf(s, "%s, chacun une fois aux rotations et symétries près, dans %s\n",
-                 compte(ecrits.size(), "motif trouvé", "motifs trouvés").c_str(), d.sortie.c_str());
+    std::fprintf(s, _("%s en %.1f s\n"), compte(r.faits, N_("départ"), N_("départs")).c_str(), r.secondes);
+    std::fprintf(s, _("%s, chacun une fois aux rotations et symétries près, dans %s\n"),
+                 compte(ecrits.size(), N_("motif trouvé"), N_("motifs trouvés")).c_str(), d.sortie.c_str());
     for (const Ecrit& e : ecrits)
         std::fprintf(s, "  %-16s %s\n", e.nom.c_str(), destin(*e.trouve).c_str());
 }
@@ -226,7 +234,7 @@ int LancerRecherche(const Demande& d, std::FILE* sortie, std::FILE* erreurs) {
     if (!ecrire(d, r, ecrits, erreurs)) statut = 1;
     resumer(sortie, d, r, ecrits);
     if (std::fflush(sortie) != 0 || std::ferror(sortie)) {
-        std::fprintf(erreurs, "%s : écriture impossible sur la sortie standard\n", kJeuvieRecherche.nom);
+        std::fprintf(erreurs, _("%s : écriture impossible sur la sortie standard\n"), kJeuvieRecherche.nom);
         return 1;
     }
     return statut;

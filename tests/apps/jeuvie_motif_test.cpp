@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -15,6 +17,7 @@
 
 #include "regle/formats/formats.h"
 #include "programme/options.h"
+#include "support/anglais.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/program.h"
@@ -270,6 +273,105 @@ TEST_F(Convertisseur, HelpAndVersion) {
     ChildRun version = motif({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output.rfind(std::string("jeuvie-motif ") + VersionJeuvie() + "\n", 0), 0u);
+}
+
+// Under an English locale: the usage within 80 columns with no French left,
+// a refused argument, and each reason a file is refused for, every reader's.
+TEST_F(Convertisseur, SpeaksEnglishUnderAnEnglishLocale) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    auto anglais = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), JEUVIE_MOTIF_BINARY);
+        return run_in_english(dossier_.path(), args);
+    };
+    ChildRun aide = anglais({"--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage: jeuvie-motif [--to jeuvie|rle|cells|life106] [-o OUTPUT] "
+                                "FILE...\n       jeuvie-motif --catalogue\n\nConverts pattern "
+                                "files and writes the result on standard output.\n",
+                                0),
+              0u);
+    EXPECT_NE(aide.output.find("\n--catalogue lists the catalogue's patterns"), std::string::npos);
+    for (const char* francais : {"Usage :", "fichier", "motif du", "à", "é"})
+        EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
+    std::istringstream lignes(aide.output);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        size_t colonnes = 0;
+        for (unsigned char c : ligne) colonnes += (c & 0xC0) != 0x80;
+        EXPECT_LE(colonnes, 80u) << ligne;
+    }
+    ChildRun refus = anglais({"--vite"});
+    EXPECT_EQ(refus.status, kStatutUsage);
+    EXPECT_EQ(refus.errors.rfind("jeuvie-motif: unrecognised argument: --vite\n\nUsage: jeuvie-motif ", 0),
+              0u);
+
+    ASSERT_EQ(mkfifo(chemin("tube").c_str(), 0644), 0);
+    const struct {
+        const char* nom;
+        std::string texte, message;
+    } cas[] = {
+        {"absent", "", "file not found"},
+        {".", "", "it is a folder"},
+        {"tube", "", "a pipe or a socket is never read"},
+        {"indice", "1131 ", "invalid data, line 1, column 1: index 1131 outside the grid (0 to 1130)"},
+        {"signe", "- ", "invalid data, line 1, column 1: sign \"-\" without a digit"},
+        {"lettre", "z", "invalid data, line 1, column 1: unknown character \"z\""},
+        {"un.lif", "#Life 1.06\n1\n", "invalid data, line 2: a single number, \"x y\" expected"},
+        {"loin.lif", "#Life 1.06\n99 0\n",
+         "invalid data, line 2: the cell (99, 0) falls outside the grid (x from -19 to 19, y from -14 to 14)"},
+        {"trois.lif", "#Life 1.06\n1 2 3\n", "invalid data, line 2, column 5: \"3\" left over after \"x y\""},
+        {"court.rle", "x = 2\n", "invalid data, line 1: incomplete header, \"x = width, y = height\" expected"},
+        {"rien.rle", "#C x\n", "invalid data: no header, \"x = width, y = height\" expected"},
+        {"large.rle", "x = 40, y = 1\no!\n", "invalid data, line 1: the header says x = 40, the grid has 39 columns"},
+        {"faux.rle", "x = 2, y = 1\n3o!\n",
+         "invalid data, line 2, column 1: the header says x = 2, the count 3 takes row 1 to 3 cells"},
+        {"zero.rle", "x = 1, y = 1\n0o!\n", "invalid data, line 2, column 1: count 0, a count is at least 1"},
+        {"octet.rle", "x = 1, y = 1\n\x01!\n", "invalid data, line 2, column 1: unknown character (byte 0x01)"},
+        {"large.cells", "!x\n" + std::string(40, 'O') + "\n", "invalid data, line 2: 40 columns, the grid has 39"},
+    };
+    for (const auto& c : cas) {
+        if (!c.texte.empty()) ecrire(c.nom, c.texte);
+        ChildRun r = anglais({c.nom});
+        EXPECT_EQ(r.status, 1) << c.nom;
+        EXPECT_EQ(r.errors, std::string("jeuvie-motif: ") + c.nom + ": " + c.message + "\n");
+    }
+
+    ecrire("b3.rle", "x = 3, y = 1, rule = B3/S23\n3o!\n");
+    ChildRun autre = anglais({"-o", "absent/x", "b3.rle"});
+    EXPECT_EQ(autre.status, 1);
+    EXPECT_EQ(autre.errors,
+              "jeuvie-motif: b3.rle: rule B3/S23 in the file, the game follows B345678/S2; the "
+              "pattern will not evolve as expected\njeuvie-motif: absent/x: cannot write (folder "
+              "not found)\n");
+}
+
+// --catalogue in English: each pattern's fate in English words, as many
+// patterns as the French listing, each with its file's own line.
+TEST_F(Convertisseur, TheCatalogueInEnglish) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    ChildRun fr = motif({"--catalogue"});
+    ChildRun en = run_in_english(dossier_.path(), {JEUVIE_MOTIF_BINARY, "--catalogue"});
+    EXPECT_EQ(en.status, 0);
+    EXPECT_EQ(en.errors, "");
+    const std::regex destin(
+        "[-a-z0-9]+\\.rle: (dies at generation [0-9]+|periodic, period [0-9]+, from generation "
+        "[0-9]+|unresolved at generation [0-9]+)(; spaceship of period [0-9]+ from generation "
+        "[0-9]+)?");
+    std::istringstream lignes_en(en.output), lignes_fr(fr.output);
+    std::string e, f;
+    int motifs = 0;
+    while (std::getline(lignes_en, e) && std::getline(lignes_fr, f)) {
+        if (e.rfind("    ", 0) == 0) {
+            EXPECT_EQ(e, f);
+            continue;
+        }
+        ++motifs;
+        EXPECT_TRUE(std::regex_match(e, destin)) << e;
+        EXPECT_EQ(e.substr(0, e.find(':')), f.substr(0, f.find(' '))) << e;
+    }
+    EXPECT_GE(motifs, 10);
+    EXPECT_EQ(std::count(en.output.begin(), en.output.end(), '\n'),
+              std::count(fr.output.begin(), fr.output.end(), '\n'));
+    EXPECT_NE(en.output.find(".rle: periodic, period 2, from generation 0\n"), std::string::npos);
 }
 
 // Converted and converted back through the programs, in a chain of every

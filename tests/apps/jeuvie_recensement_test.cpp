@@ -37,6 +37,7 @@
 #include "regle/formats/formats.h"
 #include "resume.h"
 #include "regle/grille.h"
+#include "support/anglais.h"
 #include "support/files.h"
 #include "support/grid.h"
 #include "support/macrocell.h"
@@ -968,6 +969,58 @@ TEST_F(Recensement, EachRecordNamesTheCommandThatWritesIt) {
 
 // The census's words agree with their counts: the noun of each count alone,
 // then every count of a summary of one start.
+// Under an English locale: the summary's every heading and record in
+// English, a single start said in the singular, the usage and a refusal.
+TEST_F(Recensement, SpeaksEnglishUnderAnEnglishLocale) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    ChildRun r = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--limite", "50", "-j", "2"});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.output.rfind("Census of the starts of the games of choice 0 (one per seed), up to 50 "
+                             "generations\n65 536 starts in ",
+                             0),
+              0u)
+        << r.output;
+    for (const char* partie :
+         {" s\n\nFates by size of the start:\n"
+          "     cells     starts         dies             periodic         unresolved\n"
+          "         2      7 288       7 288 100.0 %",
+          "\n       all     65 536 ", "\n\nPictures the game shows after the start:\n   1:      7 472   11.4 %\n",
+          "\nSave offered at the end of the game: 5 298 games of 65 536 (8.1 %)\n\n"
+          "Oscillators the games end in (period: starts):\n    2:      2 844    4.34 %   for "
+          "example seed 13, cells 486-525-563-564-565-566-603-604\n",
+          "\n\nSpaceships seen (period, displacement):\n  period 8, (+1, -1): 1 start, for example "
+          "seed 27398, cells ",
+          "\n\nRecords:\n  the longest life: dies at generation 48, seed 4493, cells ",
+          "\n      jeuvie-recensement --motif 4493 --limite 50 graine-4493.rle\n"
+          "  the latest cycle: periodic from generation ",
+          "\n  the largest population: 28 cells at generation 16, seed 9045, cells "})
+        EXPECT_NE(r.output.find(partie), std::string::npos) << partie << "\nin\n" << r.output;
+    for (const char* francais : {"é", " : ", "graine ", "départ", "cellules", "aucun"})
+        EXPECT_EQ(r.output.find(francais), std::string::npos) << francais;
+
+    ChildRun aide = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage: jeuvie-recensement [--toutes] [--csv FILE] [--limite L] [-j N]\n"
+                                "       jeuvie-recensement --motif SEED [--limite L] [FILE]\n\n"
+                                "Takes the census of the fates",
+                                0),
+              0u)
+        << aide.output;
+    EXPECT_NE(aide.output.find("\nFiles: FILE gets the header\ngraine,cellules,destin,generation,"),
+              std::string::npos);
+    for (const char* francais : {"é", "Usage :", "Fichiers", "Recense"})
+        EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
+    ChildRun refus = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--csv", ""});
+    EXPECT_EQ(refus.status, 2);
+    EXPECT_EQ(refus.errors.rfind("jeuvie-recensement: value missing for --csv (a file name expected)\n\n"
+                                 "Usage: jeuvie-recensement ", 0),
+              0u)
+        << refus.errors;
+    ChildRun perdu = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--motif", "1", "absent/x.rle"});
+    EXPECT_EQ(perdu.status, 1);
+    EXPECT_EQ(perdu.errors, "jeuvie-recensement: cannot write absent/x.rle (No such file or directory)\n");
+}
+
 TEST(Compter, TheNounAgreesWithTheCount) {
     const std::pair<uint64_t, const char*> cas[] = {
         {0, "0 départ"}, {1, "1 départ"}, {2, "2 départs"}, {1000, "1 000 départs"}, {65536, "65 536 départs"},

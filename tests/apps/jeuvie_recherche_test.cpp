@@ -17,6 +17,7 @@
 
 #include "regle/dimensions.h"
 #include "regle/formats/formats.h"
+#include "support/anglais.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "support/terminal_child.h"
@@ -289,6 +290,61 @@ TEST_F(Recherche, HelpVersionAndRefusedCommandLines) {
     ChildRun valeur = chercher({"--cellules", "3", "--boite", "3x3", "--periode", "0"});
     EXPECT_EQ(valeur.errors.rfind("jeuvie-recherche : valeur refusée pour --periode : 0 (un entier de 1 à "
                                   "100000 attendu)\n\nUsage : ", 0), 0u) << valeur.errors;
+}
+
+// Under an English locale: the summary, the count in English's number (0
+// and 2 in the plural, 1 in the singular), the usage and the refusals.
+TEST_F(Recherche, SpeaksEnglishUnderAnEnglishLocale) {
+    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    auto anglais = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), JEUVIE_RECHERCHE_BINARY);
+        return run_in_english(dossier_.path(), args);
+    };
+    ChildRun r = anglais({"--cellules", "3", "--boite", "3x3", "--periode", "2"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.output.rfind("Search of 3 cells in a box of 3 × 3 in the centre, up to 1000 generations\n"
+                             "84 starts in ", 0),
+              0u)
+        << r.output;
+    EXPECT_NE(r.output.find(" s\n1 pattern found, each once up to rotations and reflections, in .\n"
+                            "  periode2-1.rle   period 2 from generation 0\n"),
+              std::string::npos)
+        << r.output;
+    std::string texte = read_file(dossier_ / "periode2-1.rle");
+    EXPECT_NE(texte.find("#C destin: periodique, periode 2, des la generation 0\n"), std::string::npos)
+        << "the file's own lines stay as the format has them";
+    ChildRun rien = anglais({"--cellules", "1", "--boite", "1x1", "--periode", "2", "--sortie", "absent"});
+    EXPECT_EQ(rien.status, 0) << rien.errors;
+    EXPECT_NE(rien.output.find("Search of 1 cell in a box of 1 × 1 "), std::string::npos) << rien.output;
+    EXPECT_NE(rien.output.find("\n1 start in "), std::string::npos) << rien.output;
+    EXPECT_NE(rien.output.find(" s\n0 patterns found, each once"), std::string::npos) << rien.output;
+    ChildRun deux = anglais({"--cellules", "2", "--boite", "2x1", "--periode", "2", "--sortie", "absent"});
+    EXPECT_NE(deux.output.find("\n1 start in "), std::string::npos) << deux.output;
+
+    ChildRun aide = anglais({"--help"});
+    EXPECT_EQ(aide.status, 0);
+    EXPECT_EQ(aide.output.rfind("Usage: jeuvie-recherche --cellules N --boite WxH [--periode P]", 0), 0u)
+        << aide.output;
+    EXPECT_NE(aide.output.find("\nFiles: each pattern found in FOLDER/KIND-K.rle"), std::string::npos);
+    for (const char* francais : {"é", "Usage :", "Fichiers", "garde"})
+        EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
+    const struct {
+        std::vector<std::string> args;
+        std::string dit;
+    } refus[] = {
+        {{"--cellules", "3", "--periode", "2"}, "--boite is missing"},
+        {{"--boite", "3x3", "--periode", "2"}, "--cellules is missing"},
+        {{"--cellules", "3", "--boite", "3x3"}, "nothing to keep: --periode, --vaisseaux, --allumeurs or --longevifs"},
+        {{"--cellules", "3", "--boite", "9x3"}, "value refused for --boite: 9x3 (WxH expected, each side from 1 to 8)"},
+        {{"--cellules", "", "--boite", "3x3"}, "value missing for --cellules (a number of cells expected)"},
+        {{"--sortie", "", "--boite", "3x3"}, "value missing for --sortie (a folder name expected)"},
+    };
+    for (const auto& c : refus) {
+        ChildRun n = anglais(c.args);
+        EXPECT_EQ(n.status, 2) << c.dit;
+        EXPECT_EQ(n.errors.rfind("jeuvie-recherche: " + c.dit + "\n\nUsage: jeuvie-recherche ", 0), 0u)
+            << n.errors;
+    }
 }
 
 // A folder that cannot be written is said, and fails.

@@ -7,6 +7,7 @@
 // than 29, is bad data. Writing: all 29 rows of 39 cells.
 #include <algorithm>
 
+#include "langue/traduction.h"
 #include "regle/formats/formats.h"
 #include "regle/formats/refus.h"
 #include "regle/formats/texte.h"
@@ -32,8 +33,7 @@ LectureMotif verifier(const std::string& texte, const Rangee& r, RapportLecture*
                            CaractereInconnu(std::string_view(&c, r.texte.end() - &c)));
     if (r.texte.size() > static_cast<size_t>(kColonnes))
         return Refuser(rapport, r.ligne, 0,
-                       std::to_string(r.texte.size()) + " colonnes, la grille en a " +
-                           std::to_string(kColonnes));
+                       Phrase(_("%zu colonnes, la grille en a %d"), r.texte.size(), kColonnes));
     return LectureMotif::Valide;
 }
 
@@ -56,8 +56,7 @@ LectureMotif LireCells(const std::string& texte, int16_t* table, RapportLecture*
     }
     if (rangees.size() > static_cast<size_t>(kLignes))
         return Refuser(r, rangees[kLignes].ligne, 0,
-                       "rangée " + std::to_string(kLignes + 1) + ", la grille en a " +
-                           std::to_string(kLignes));
+                       Phrase(_("rangée %d, la grille en a %d"), kLignes + 1, kLignes));
     long gauche = (kColonnes - static_cast<long>(largeur)) / 2;
     long haut = (kLignes - static_cast<long>(rangees.size())) / 2;
     for (size_t y = 0; y < rangees.size(); ++y)

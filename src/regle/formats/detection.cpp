@@ -8,6 +8,7 @@
 // it read before still reads the same.
 #include <cstring>
 
+#include "langue/traduction.h"
 #include "regle/formats/formats.h"
 #include "regle/formats/refus.h"
 #include "regle/formats/texte.h"
@@ -24,7 +25,7 @@ LectureMotif lire_tout(FILE* f, int c, std::string* texte, RapportLecture* r) {
         if (texte->size() + n > kTailleMaxFormat)
             return Refuser(
                 r, 0, 0,
-                "fichier trop long, plus de " + std::to_string(kTailleMaxFormat) + " octets");
+                Phrase(_("fichier trop long, plus de %zu octets"), size_t(kTailleMaxFormat)));
         texte->append(bloc, n);
     }
     return std::ferror(f) ? LectureMotif::Illisible : LectureMotif::Valide;

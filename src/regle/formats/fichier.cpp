@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "langue/traduction.h"
+#include "regle/formats/refus.h"
 
 std::string RaisonSysteme(int erreur) {
     switch (erreur) {
@@ -21,7 +22,7 @@ std::string RaisonSysteme(int erreur) {
         case EISDIR:
             return _("c'est un dossier");
         default:
-            return std::string(_("fichier illisible (")) + std::strerror(erreur) + ")";
+            return Phrase(_("fichier illisible (%s)"), std::strerror(erreur));
     }
 }
 

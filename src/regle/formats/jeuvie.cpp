@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "langue/traduction.h"
 #include "regle/formats/formats.h"
 #include "regle/formats/refus.h"
 #include "regle/grille.h"
@@ -58,7 +59,7 @@ LectureMotif lire_indice(Flux* flux, int c, int* indice, RapportLecture* r) {
     if (!chiffre(c)) {
         if (std::ferror(flux->f)) return LectureMotif::Illisible;
         if (!texte.empty() && (c == EOF || blanc(c)))
-            return Refuser(r, ligne, colonne, "signe « " + texte + " » sans chiffre");
+            return Refuser(r, ligne, colonne, Phrase(_("signe « %s » sans chiffre"), texte.c_str()));
         return inconnu(flux, c, r);
     }
     long valeur = 0;
@@ -71,7 +72,7 @@ LectureMotif lire_indice(Flux* flux, int c, int* indice, RapportLecture* r) {
     if ((negatif && valeur != 0) || valeur >= kCellules)
         return Refuser(
             r, ligne, colonne,
-            "indice " + texte + " hors de la grille (0 à " + std::to_string(kCellules - 1) + ")");
+            Phrase(_("indice %s hors de la grille (0 à %d)"), texte.c_str(), kCellules - 1));
     *indice = static_cast<int>(valeur);
     return LectureMotif::Valide;
 }

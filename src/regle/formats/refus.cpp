@@ -1,8 +1,11 @@
 // refus: the place and the wording of a refusal.
 #include "regle/formats/refus.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <utility>
+
+#include "langue/traduction.h"
 
 namespace {
 
@@ -40,20 +43,30 @@ void Situer(std::string_view texte, const char* ou, long* ligne, long* colonne) 
 }
 
 std::string Montrer(std::string_view s) {
-    if (s.empty()) return "(fin du fichier)";
+    if (s.empty()) return _("(fin du fichier)");
     unsigned char c = static_cast<unsigned char>(s.front());
-    if (c == ' ') return "(espace)";
-    if (c == '\t') return "(tabulation)";
-    if (c > ' ' && c < 0x7F) return std::string("« ") + s.front() + " »";
+    if (c == ' ') return _("(espace)");
+    if (c == '\t') return _("(tabulation)");
+    if (c > ' ' && c < 0x7F) return Phrase(_("« %s »"), std::string(1, s.front()).c_str());
     if (size_t n = c >= 0x80 ? longueur_utf8(s) : 0)
-        return "« " + std::string(s.substr(0, n)) + " »";
-    char octet[16];
-    std::snprintf(octet, sizeof octet, "(octet 0x%02X)", c);
-    return octet;
+        return Phrase(_("« %s »"), std::string(s.substr(0, n)).c_str());
+    return Phrase(_("(octet 0x%02X)"), c);
 }
 
 std::string CaractereInconnu(std::string_view s) {
-    return "caractère inconnu " + Montrer(s);
+    return Phrase(_("caractère inconnu %s"), Montrer(s).c_str());
+}
+
+std::string Phrase(const char* format, ...) {
+    va_list a, b;
+    va_start(a, format);
+    va_copy(b, a);
+    int n = std::vsnprintf(nullptr, 0, format, a);
+    va_end(a);
+    std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+    if (n > 0) std::vsnprintf(s.data(), s.size() + 1, format, b);
+    va_end(b);
+    return s;
 }
 
 LectureMotif Refuser(RapportLecture* r, std::string_view texte, const char* ou, std::string quoi) {
@@ -71,11 +84,10 @@ LectureMotif Refuser(RapportLecture* r, long ligne, long colonne, std::string qu
 
 std::string OuRefus(const RapportLecture& r) {
     if (r.ligne <= 0) return "";
-    std::string ou = ", ligne " + std::to_string(r.ligne);
-    if (r.colonne > 0) ou += ", colonne " + std::to_string(r.colonne);
-    return ou;
+    if (r.colonne > 0) return Phrase(_(", ligne %ld, colonne %ld"), r.ligne, r.colonne);
+    return Phrase(_(", ligne %ld"), r.ligne);
 }
 
 std::string DireRefus(const char* nom, const RapportLecture& r) {
-    return nom + OuRefus(r) + " : " + r.quoi;
+    return Phrase(_("%s%s : %s"), nom, OuRefus(r).c_str(), r.quoi.c_str());
 }

@@ -13,6 +13,8 @@
 void Situer(std::string_view texte, const char* ou, long* ligne, long* colonne);
 std::string Montrer(std::string_view s);  // s's first character: « z », (espace), (octet 0x01)
 std::string CaractereInconnu(std::string_view s);  // "caractère inconnu « z »"
+// format (translated by the caller) with its values, as printf writes them
+std::string Phrase(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The fault found at ou in texte into r; always Invalide.
 LectureMotif Refuser(RapportLecture* r, std::string_view texte, const char* ou, std::string quoi);

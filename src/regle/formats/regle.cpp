@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+#include "langue/traduction.h"
+#include "regle/formats/refus.h"
 #include "regle/formats/texte.h"
 
 const char kRegleDuJeu[] = "B345678/S2";
@@ -78,6 +80,6 @@ bool EstRegleDuJeu(std::string_view regle) {
 }
 
 std::string AvisRegle(std::string_view regle) {
-    return "règle " + std::string(SansBlancs(regle)) + " du fichier, le jeu suit " + kRegleDuJeu +
-           " ; le motif n'évoluera pas comme prévu";
+    return Phrase(_("règle %s du fichier, le jeu suit %s ; le motif n'évoluera pas comme prévu"),
+                  std::string(SansBlancs(regle)).c_str(), kRegleDuJeu);
 }

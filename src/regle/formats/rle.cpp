@@ -10,6 +10,7 @@
 // whole board, so that positions survive.
 #include <cctype>
 
+#include "langue/traduction.h"
 #include "regle/formats/formats.h"
 #include "regle/formats/refus.h"
 #include "regle/formats/texte.h"
@@ -75,15 +76,15 @@ struct Curseur {
 // Why n live cells from the cursor leave the box.
 std::string hors_du_cadre(const Curseur& c, long n, std::string_view compte) {
     const Entete& e = c.entete;
+    std::string y(e.y), x(e.x);
     if (c.ligne >= e.hauteur)
-        return "l'en-tête annonce y = " + std::string(e.y) + ", le motif a au moins " +
-               std::to_string(c.ligne + 1) + " rangées";
-    std::string annonce = "l'en-tête annonce x = " + std::string(e.x) + ", ";
-    std::string rangee = "la rangée " + std::to_string(c.ligne + 1);
+        return Phrase(_("l'en-tête annonce y = %s, le motif a au moins %ld rangées"), y.c_str(),
+                      c.ligne + 1);
     if (!compte.empty() && c.colonne < e.largeur)
-        return annonce + "le compte " + std::string(compte) + " porte " + rangee + " à " +
-               std::to_string(c.colonne + n) + " cellules";
-    return annonce + rangee + " en a " + std::to_string(c.colonne + n);
+        return Phrase(_("l'en-tête annonce x = %s, le compte %s porte la rangée %ld à %ld cellules"),
+                      x.c_str(), std::string(compte).c_str(), c.ligne + 1, c.colonne + n);
+    return Phrase(_("l'en-tête annonce x = %s, la rangée %ld en a %ld"), x.c_str(), c.ligne + 1,
+                  c.colonne + n);
 }
 
 bool vivantes(Curseur* c, long n, int16_t* table) {
@@ -104,16 +105,17 @@ LectureMotif lire_runs(const std::string& texte, std::string_view s, Curseur c, 
         std::string_view compte;
         bool avec_compte = lire_taille(&s, &n, &compte);
         if (avec_compte && n == 0)
-            return Refuser(r, texte, debut, "compte 0, un compte vaut au moins 1");
+            return Refuser(r, texte, debut, _("compte 0, un compte vaut au moins 1"));
         if (avec_compte && !sauter_fins_de_ligne(&s)) continue;  // a blank drops the count
         if (s.empty())
             return Refuser(r, texte, debut,
-                           "compte " + std::string(compte) + " sans rien après, le fichier finit");
+                           Phrase(_("compte %s sans rien après, le fichier finit"),
+                                  std::string(compte).c_str()));
         std::string_view tag = s;
         s.remove_prefix(1);
         if (tag.front() == '!') {
             if (!avec_compte) return LectureMotif::Valide;
-            return Refuser(r, texte, debut, "compte " + std::string(compte) + " devant « ! »");
+            return Refuser(r, texte, debut, Phrase(_("compte %s devant « ! »"), std::string(compte).c_str()));
         }
         if (tag.front() == '$') {
             c.ligne = std::min(c.ligne + n, kNombreMax);
@@ -168,7 +170,7 @@ bool ligne_vide(const int16_t* ligne) {
     return true;
 }
 
-const char kEnteteAttendu[] = "« x = largeur, y = hauteur » attendu";
+const char kEnteteAttendu[] = N_("« x = largeur, y = hauteur » attendu");
 
 // The header's line l (line numero of texte) and the runs after it, in reste.
 LectureMotif lire_motif(const std::string& texte, std::string_view l, long numero,
@@ -177,18 +179,18 @@ LectureMotif lire_motif(const std::string& texte, std::string_view l, long numer
     std::string_view vue = l;
     if (!lire_entete(&vue, &c.entete)) {
         if (vue.empty())
-            return Refuser(r, numero, 0, std::string("en-tête incomplet, ") + kEnteteAttendu);
-        return Refuser(r, texte, vue.data(), std::string("en-tête mal formé, ") + kEnteteAttendu);
+            return Refuser(r, numero, 0, Phrase(_("en-tête incomplet, %s"), _(kEnteteAttendu)));
+        return Refuser(r, texte, vue.data(), Phrase(_("en-tête mal formé, %s"), _(kEnteteAttendu)));
     }
     r->regle = std::string(c.entete.regle);
     if (c.entete.largeur > kColonnes)
         return Refuser(r, numero, 0,
-                       "l'en-tête annonce x = " + std::string(c.entete.x) + ", la grille a " +
-                           std::to_string(kColonnes) + " colonnes");
+                       Phrase(_("l'en-tête annonce x = %s, la grille a %d colonnes"),
+                              std::string(c.entete.x).c_str(), kColonnes));
     if (c.entete.hauteur > kLignes)
         return Refuser(r, numero, 0,
-                       "l'en-tête annonce y = " + std::string(c.entete.y) + ", la grille a " +
-                           std::to_string(kLignes) + " rangées");
+                       Phrase(_("l'en-tête annonce y = %s, la grille a %d rangées"),
+                              std::string(c.entete.y).c_str(), kLignes));
     c.gauche = (kColonnes - c.entete.largeur) / 2;
     c.haut = (kLignes - c.entete.hauteur) / 2;
     return lire_runs(texte, reste, c, table, r);
@@ -206,7 +208,7 @@ LectureMotif LireRle(const std::string& texte, int16_t* table, RapportLecture* r
         reste.remove_prefix(fin == std::string_view::npos ? reste.size() : fin + 1);
         if (!l.empty() && l.front() != '#') return lire_motif(texte, l, numero, reste, table, r);
         if (fin == std::string_view::npos)
-            return Refuser(r, 0, 0, std::string("aucun en-tête, ") + kEnteteAttendu);
+            return Refuser(r, 0, 0, Phrase(_("aucun en-tête, %s"), _(kEnteteAttendu)));
     }
 }
 
