@@ -4,4 +4,4 @@
 #include <cstdint>
 #include <string>
 
-std::string NombreEcrit(uint64_t n);  // "12 345 678": the thousands apart, as French writes them
+std::string NombreEcrit(uint64_t n);  // "12 345 678" (English "12,345,678"): the thousands apart

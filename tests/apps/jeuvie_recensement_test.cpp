@@ -976,17 +976,17 @@ TEST_F(Recensement, SpeaksEnglishUnderAnEnglishLocale) {
     ChildRun r = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--limite", "50", "-j", "2"});
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.output.rfind("Census of the starts of the games of choice 0 (one per seed), up to 50 "
-                             "generations\n65 536 starts in ",
+                             "generations\n65,536 starts in ",
                              0),
               0u)
         << r.output;
     for (const char* partie :
          {" s\n\nFates by size of the start:\n"
           "     cells     starts         dies             periodic         unresolved\n"
-          "         2      7 288       7 288 100.0 %",
-          "\n       all     65 536 ", "\n\nPictures the game shows after the start:\n   1:      7 472   11.4 %\n",
-          "\nSave offered at the end of the game: 5 298 games of 65 536 (8.1 %)\n\n"
-          "Oscillators the games end in (period: starts):\n    2:      2 844    4.34 %   for "
+          "         2      7,288       7,288 100.0 %",
+          "\n       all     65,536 ", "\n\nPictures the game shows after the start:\n   1:      7,472   11.4 %\n",
+          "\nSave offered at the end of the game: 5,298 games of 65,536 (8.1 %)\n\n"
+          "Oscillators the games end in (period: starts):\n    2:      2,844    4.34 %   for "
           "example seed 13, cells 486-525-563-564-565-566-603-604\n",
           "\n\nSpaceships seen (period, displacement):\n  period 8, (+1, -1): 1 start, for example "
           "seed 27398, cells ",
