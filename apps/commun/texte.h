@@ -15,8 +15,9 @@
 namespace commun {
 
 struct Texte {
-    const char* francais;     // the source, the catalogue's key
-    const char* cle = nullptr;  // another key, for a French word that has two Englishes
+    constexpr Texte(const char* f, const char* c = nullptr) : francais(f), cle(c) {}  // a table's entry each
+    const char* francais;  // the source, the catalogue's key
+    const char* cle;       // another key, for a French word that has two Englishes
     const char* c_str() const {  // in the user's language
         if (cle == nullptr) return langue::Traduire437(francais);
         const char* t = langue::Traduire437(cle);
