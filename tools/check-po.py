@@ -44,7 +44,7 @@ def read_po(text):
             entries.append((current["msgid"], current.get("msgstr", ""), current["fuzzy"]))
 
     fuzzy = False
-    for line in text.splitlines():
+    for line in text.split("\n"):  # not splitlines: U+0085 (CP437 à read as Latin-1) is no line end
         if line.startswith("#,"):
             fuzzy = fuzzy or "fuzzy" in line
         elif line.startswith("#~"):

@@ -29,9 +29,9 @@ d::Rect zone_de(d::Point p) { return {0, p.y, 639, int16_t(p.y + 9)}; }
 
 void etat_maj(Editeur& e) {
     char t[kTailleTexte];
-    std::snprintf(t, sizeof t, "%s%ld%s%d%s", textes::generation, long(e.m.generation()),
-                  textes::population, int(e.m.population()),
-                  e.m.en_marche() ? textes::en_marche : textes::arrete);
+    std::snprintf(t, sizeof t, "%s%ld%s%d%s", textes::generation.c_str(), long(e.m.generation()),
+                  textes::population.c_str(), int(e.m.population()),
+                  (e.m.en_marche() ? textes::en_marche : textes::arrete).c_str());
     montrer_etat(e, 0, d::etat_generation, d::couleur_libelle, t, zone_de(d::etat_generation));
     TexteDestin(e.m.destin(), t);
     montrer_etat(e, 1, d::etat_destin, d::couleur_libelle, std::string(textes::destin) + t,

@@ -160,8 +160,8 @@ void init_boutons(Editeur& e) {
 
 void init_dialogues(Editeur& e) {
     const d::Rect& r = d::dialogue;
-    e.dlg_ouvrir.init(textes::ouvrir_titre, textes::ouvrir, textes::annuler, r.x1, r.y1, r.x2, r.y2);
-    e.dlg_sauver.init(textes::sauver_titre, textes::enregistrer, textes::annuler, r.x1, r.y1, r.x2,
+    e.dlg_ouvrir.init(textes::ouvrir_titre, textes::ouvrir, textes::abandonner, r.x1, r.y1, r.x2, r.y2);
+    e.dlg_sauver.init(textes::sauver_titre, textes::enregistrer, textes::abandonner, r.x1, r.y1, r.x2,
                       r.y2);
     for (fenetre_fichier* f : {&e.dlg_ouvrir, &e.dlg_sauver}) {
         f->nom.init(d::dialogue_nom.x, d::dialogue_nom.y, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXX", "", 0, 1);

@@ -28,7 +28,7 @@ struct Entree {
 const Entree kListe[kFormats] = {
     {FormatMotif::Jeuvie, "jeuvie"},
     {FormatMotif::Rle, "RLE"},
-    {FormatMotif::Cells, "texte (.cells)"},
+    {FormatMotif::Cells, N_437("texte (.cells)")},
     {FormatMotif::Life106, "Life 1.06"},
 };
 
@@ -93,7 +93,7 @@ std::string pas_lu(const char* nom) {
 
 }  // namespace
 
-const char* NomFormat(FormatMotif f) { return kListe[NumeroFormat(f)].nom; }
+const char* NomFormat(FormatMotif f) { return langue::Traduire437(kListe[NumeroFormat(f)].nom); }
 
 FormatMotif FormatNumero(int16_t i) {
     return kListe[std::clamp<int16_t>(i, 0, kFormats - 1)].format;
@@ -109,7 +109,7 @@ Ouverture OuvrirFichier(const char* nom) {
     Ouverture o;
     InitGrille(o.grille);
     if (nom[0] == '\0') {
-        o.pourquoi = textes::sans_nom;
+        o.pourquoi = textes::sans_nom.c_str();
         return o;
     }
     FILE* f = OuvrirMotifOuCatalogue(nom);  // a FIFO is refused, never waited on
@@ -151,5 +151,8 @@ std::string EnPage437(const std::string& utf8) {
 }
 
 std::string NonValide(const RapportLecture& r) {
-    return textes::non_valide + OuRefus(r) + " : " + EnPage437(r.quoi);
+    std::string ou = OuRefus(r), quoi = EnPage437(r.quoi);
+    char texte[512];  // three lines of a dialog at most are shown
+    std::snprintf(texte, sizeof texte, textes::non_valide.c_str(), ou.c_str(), quoi.c_str());
+    return texte;
 }

@@ -6,6 +6,7 @@
 #include "editeur.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 #include "programme/options.h"
 #include "session.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 const Programme kEditeur = {
     "jeuvie-editeur",
-    "[FICHIER]",
-    "L'éditeur de motifs du jeu de la vie, sur la grille du jeu (39 × 29).\n"
+    N_("[FICHIER]"),
+    N_("L'éditeur de motifs du jeu de la vie, sur la grille du jeu (39 × 29).\n"
     "Un clic gauche pose ou ôte une cellule (tenu, il peint), le bouton droit\n"
     "efface ; les flèches déplacent le curseur, x pose ou ôte sa cellule.\n"
     "Entrée lance et arrête, Espace calcule une génération, Ctrl+R revient au\n"
@@ -30,11 +31,11 @@ const Programme kEditeur = {
     "population et le destin du départ. FICHIER, s'il est donné, est ouvert au\n"
     "départ.\n"
     "c (ou Ctrl+C) copie le départ en RLE ; Ctrl+V (ou le collage du terminal)\n"
-    "colle un motif au curseur.\n",
+    "colle un motif au curseur.\n"),
     true,
     nullptr,
-    "FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"
-    "         du catalogue) ; enregistré en entier par un fichier temporaire.\n",
+    N_("FICHIER  un motif, lu comme au choix 1 du jeu (tous les formats, ou un nom\n"
+    "         du catalogue) ; enregistré en entier par un fichier temporaire.\n"),
 };
 
 }  // namespace
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     if (fichier && fichier[0] == '-') return RefuserArguments(kEditeur, fichier);
     platform::tell_window_close(true);  // a close asks, as Escape does: edits are not lost
     platform::tell_pastes(true);        // a paste is a pattern to place, never keys
-    commun::demarrer_application("Editeur du jeu de la vie");
+    commun::demarrer_application(_("Editeur du jeu de la vie"));
     Editeur& editeur = session_editeur();
     editeur_init(editeur);
     editeur_tracer(editeur);

@@ -1,26 +1,27 @@
-// texte_destin: the fate and the game in words, each escape of code page 437
-// in a literal of its own so that a following letter is never read as a digit.
+// texte_destin: the fate and the game in words, in the user's language, each
+// escape of code page 437 in a literal of its own so that a following letter
+// is never read as a digit.
 #include "texte_destin.h"
 
 #include <cstdio>
 
-namespace {
+#include "langue/traduction.h"
 
-const char kGeneration[] = "g\x82" "n\x82" "ration";
-const char kPeriode[] = "p\x82" "riode";
+namespace {
 
 int fin(const Destin& d, char* texte, size_t n) {
     switch (d.fin) {
         case Fin::meurt:
-            return std::snprintf(texte, n, "meurt \x85 la %s %d", kGeneration, int(d.generation));
+            return std::snprintf(texte, n, _437("meurt \x85" " la g\x82" "n\x82" "ration %d"),
+                                 int(d.generation));
         case Fin::periodique:
-            return std::snprintf(texte, n, "%s %d d\x8A" "s la %s %d", kPeriode, int(d.periode),
-                                 kGeneration, int(d.generation));
+            return std::snprintf(texte, n, _437("p\x82" "riode %d d\x8A" "s la g\x82" "n\x82" "ration %d"),
+                                 int(d.periode), int(d.generation));
         case Fin::non_resolu:
             break;
     }
-    return std::snprintf(texte, n, "non r\x82" "solu apr\x8A" "s %d %ss", int(d.generation),
-                         kGeneration);
+    return std::snprintf(texte, n, _437("non r\x82" "solu apr\x8A" "s %d g\x82" "n\x82" "rations"),
+                         int(d.generation));
 }
 
 }  // namespace
@@ -28,18 +29,18 @@ int fin(const Destin& d, char* texte, size_t n) {
 void TexteDestin(const Destin& d, char* texte) {
     int k = 0;
     if (d.vaisseau.trouve)
-        k = std::snprintf(texte, kTailleTexte, "vaisseau de %s %d, ", kPeriode,
+        k = std::snprintf(texte, kTailleTexte, _437("vaisseau de p\x82" "riode %d, "),
                           int(d.vaisseau.periode));
     fin(d, texte + k, kTailleTexte - size_t(k));
 }
 
 void TexteJeu(const Destin& d, Partie p, char* texte) {
     if (p == Partie::hasard) return TexteJeu(d, texte);
-    std::snprintf(texte, kTailleTexte, "depuis un fichier (choix 1), le jeu montrerait %d images",
+    std::snprintf(texte, kTailleTexte, _437("depuis un fichier (choix 1), le jeu montrerait %d images"),
                   int(d.images) + 1);
 }
 
 void TexteJeu(const Destin& d, char* texte) {
-    std::snprintf(texte, kTailleTexte, "le jeu montrerait %d images, %s", int(d.images) + 1,
-                  d.offre ? "puis l'offre de sauvegarde" : "sans offre de sauvegarde");
+    std::snprintf(texte, kTailleTexte, _437("le jeu montrerait %d images, %s"), int(d.images) + 1,
+                  d.offre ? _437("puis l'offre de sauvegarde") : _437("sans offre de sauvegarde"));
 }

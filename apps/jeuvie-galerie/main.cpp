@@ -7,6 +7,7 @@
 #include "galerie.h"
 #include "perso/gui_v2.h"
 #include "platform/graphics.h"
+#include "langue/traduction.h"
 #include "programme/options.h"
 
 namespace {
@@ -14,12 +15,12 @@ namespace {
 const Programme kGalerie = {
     "jeuvie-galerie",
     "[--help | --version]",
-    "La galerie des widgets de la boîte à outils de jeuvie : cases à cocher,\n"
+    N_("La galerie des widgets de la boîte à outils de jeuvie : cases à cocher,\n"
     "boutons radio, champs de texte masqués, liste déroulante, boutons, panneau\n"
     "d'aide, fenêtre à déplacer, dialogue pour quitter. Un clic gauche coche,\n"
     "choisit, appuie ou commence la saisie (Entrée la termine) ; le bouton droit\n"
     "tenu sur le titre « Déplace-moi » déplace cette fenêtre ; Échap ou\n"
-    "« Quitter » demande s'il faut quitter.\n",
+    "« Quitter » demande s'il faut quitter.\n"),
     true,
     nullptr,
     nullptr,
@@ -32,7 +33,7 @@ fenetre_accueil bienvenue;
 
 int main(int argc, char** argv) {
     if (auto statut = OptionsSeules(argc, argv, kGalerie)) return *statut;
-    commun::demarrer_application("Galerie des widgets");
+    commun::demarrer_application(_("Galerie des widgets"));
     galerie_init(galerie);
     galerie_tracer(galerie);
     accueil_init(bienvenue);

@@ -10,7 +10,7 @@
 namespace {
 
 template <std::size_t N>
-void lignes(disposition::Point p, const char* const (&textes)[N]) {
+void lignes(disposition::Point p, const commun::Texte (&textes)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         commun::ecrire({p.x, int16_t(p.y + i * disposition::interligne)},
                        disposition::couleur_texte_fenetre, textes[i]);

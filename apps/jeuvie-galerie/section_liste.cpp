@@ -2,14 +2,19 @@
 // arrow, which lies inside it) opens the box; while it is open a press on an
 // entry chooses it and closes the box, and a press anywhere else only closes
 // it.
+#include <cstdio>
+
 #include "commun/trace.h"
 #include "disposition.h"
 #include "section_liste.h"
 #include "textes.h"
 
 void liste_init(Galerie& g) {
-    g.jours.init(textes::jours, 7, disposition::liste.x, disposition::liste.y,
-                 textes::jours[disposition::liste_depart], 0, 1);
+    char jours[7][20];  // in the user's language; the list keeps its own copy
+    for (int i = 0; i < 7; ++i)
+        std::snprintf(jours[i], sizeof jours[i], "%s", langue::Traduire437(textes::jours[i]));
+    g.jours.init(jours, 7, disposition::liste.x, disposition::liste.y, jours[disposition::liste_depart], 0,
+                 1);
 }
 
 void liste_tracer(Galerie& g) {
