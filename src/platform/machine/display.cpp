@@ -3,10 +3,11 @@
 // present at once, and handles what the backend's pump brought; waits sleep
 // in the backend's pump until an event or the nearest deadline. A press or
 // a release the program has read is answered in the frame it draws next:
-// for a frame's time from then a dirty frame is presented at every call,
-// not held back behind the frame that showed the pointer coming to the
-// button (a press made as the pointer lands would otherwise wait out that
-// frame); a drag, and every other change, keeps the 16 ms pace. A recording
+// from then until the program waits (its turn is over) and at most a
+// frame's time, a dirty frame is presented at every call, not held back
+// behind the frame that showed the pointer coming to the button (a press
+// made as the pointer lands would otherwise wait out that frame); a drag,
+// and every other change, keeps the 16 ms pace. A recording
 // gets the text screen with its cursor shown steadily, so that the blink
 // adds no pictures, and counts the program's time less its pauses.
 #include "platform/machine/display.h"
@@ -132,9 +133,10 @@ void input_ended(int status) {
 }
 
 // The program read a press or a release since the display last looked: what
-// it draws for it is shown from the next call on, for a frame's time, so
-// that an answer drawn over several calls (a button pressed in, then the
-// pointer shown again) is not cut in two frames.
+// it draws for it is shown from the next call on, until a wait presents it
+// or a frame's time passes, so that an answer drawn over several calls (the
+// pointer hidden, a button pressed in, the pointer shown again) is not cut
+// in two frames, and a drag that follows keeps the frame's pace.
 void note_button_words() {
     long read = mouse_driver_words_read();
     if (read == d.words_read) return;
@@ -151,10 +153,12 @@ Clock::time_point present_due() {
     return d.last_present + kFrameInterval;
 }
 
-void present_if_due() {
-    if (!d.backend || !d.dirty) return;
+bool present_if_due() {
+    if (!d.backend || !d.dirty) return false;
     Clock::time_point due = present_due();
-    if (Clock::now() >= due) present();
+    if (Clock::now() < due) return false;
+    present();
+    return true;
 }
 
 // Drawing marks the frame dirty; the text screen and the pointer are
@@ -288,7 +292,7 @@ bool display_wait(Clock::time_point until) {
     unsigned long inputs = input_count();
     for (;;) {
         pump(ms_until(next_deadline(until)));
-        present_if_due();
+        if (present_if_due()) d.answering_until = {};  // the answer is shown: the turn is over
         if (input_count() != inputs || d.close_asked || d.gone) return true;
         if (Clock::now() >= until) return false;
     }

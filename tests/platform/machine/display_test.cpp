@@ -216,23 +216,23 @@ INSTANTIATE_TEST_SUITE_P(Waits, PressAnswer,
                                            PressCase{"drag_held", 1, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The frame after the answer's keeps the pace again: a press opens one
-// frame's time of presents at once, not a run of them.
-TEST_F(Waits, APressOpensOneFrameOfPresentsAtOnce) {
+// Once a wait has presented the answer the pace is back: the press is
+// answered by one frame at once, and what the program draws next (a drag
+// that goes on) waits for the frame's time.
+TEST_F(Waits, AWaitThatPresentsTheAnswerEndsIt) {
     REGPACK reg{};
     reg.r_ax = 3;
     watch.during[next_pump()] = [] { platform::input_mouse_buttons(1); };
     intr(0x33, &reg);
     ASSERT_EQ(reg.r_bx, 1);
     putpixel(10, 10, WHITE);
+    size_t shown = watch.presents.size();
     EXPECT_EQ(kbhit(), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the answer's frame is over
+    ASSERT_EQ(watch.presents.size(), shown + 1) << "the answer was not presented by the wait";
     putpixel(11, 10, WHITE);
-    platform::display_present_now();
-    putpixel(12, 10, WHITE);
     int next = next_pump();
     EXPECT_EQ(kbhit(), 0);
-    EXPECT_GE(watch.waits[next - 1], 1) << "a drawing long after the press was not held to the pace";
+    EXPECT_GE(watch.waits[next - 1], 1) << "a drawing after the answer was not held to the pace";
 }
 
 // --- the window console --------------------------------------------------------------
