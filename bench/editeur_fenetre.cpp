@@ -11,6 +11,13 @@
 //       it is RGB (6 hex digits): prints "<ms from the press to the pixel
 //       seen> <ms of the last reading>", the second the resolution; status
 //       1 after 2 s
+//   editeur_fenetre trait X Y DX STEPS OFFSET RGB PACE-MS
+//       a drag at a hand's pace: presses the left button on root pixel
+//       (X, Y), then moves the pointer DX pixels right STEPS times, one move
+//       every PACE-MS whatever the screen shows, meanwhile reading each
+//       move's pixel (OFFSET right of where the pointer went) until it is
+//       RGB, and releases: prints one line a move, the ms from it to its
+//       pixel seen (the press's own first); status 1 when a pixel took 2 s
 //   editeur_fenetre capture LEFT TOP SCALE FILE
 //       the picture whose pixel (0, 0) is the root's (LEFT, TOP), each of its
 //       pixels a SCALE x SCALE block, written to FILE as 640 x 480 raw RGB;
@@ -46,13 +53,49 @@ unsigned long pixel_at(Display* d, Window root, int x, int y) {
     return p;
 }
 
-int clic(Display* d, char** argv) {
+FakeButton fake_button() {
     void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
     FakeButton fake = xtst ? reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent")) : nullptr;
-    if (!fake) {
-        std::fprintf(stderr, "editeur_fenetre: no XTEST library (libXtst.so.6)\n");
-        return 2;
+    if (!fake) std::fprintf(stderr, "editeur_fenetre: no XTEST library (libXtst.so.6)\n");
+    return fake;
+}
+
+int trait(Display* d, char** argv) {
+    FakeButton fake = fake_button();
+    if (!fake) return 2;
+    Window root = DefaultRootWindow(d);
+    int x = std::atoi(argv[0]), y = std::atoi(argv[1]), dx = std::atoi(argv[2]);
+    int steps = std::atoi(argv[3]), offset = std::atoi(argv[4]);
+    unsigned long want = std::strtoul(argv[5], nullptr, 16);
+    double pace = std::atof(argv[6]);
+    XWarpPointer(d, None, root, 0, 0, 0, 0, x, y);
+    XSync(d, False);
+    std::vector<double> moved{now_ms()};  // when each move was made, the press first
+    fake(d, 1, True, 0);
+    XFlush(d);
+    int seen = 0, status = 0;
+    while (seen <= steps && status == 0) {
+        double now = now_ms();
+        if (int(moved.size()) <= steps && now >= moved[0] + pace * double(moved.size())) {
+            XWarpPointer(d, None, root, 0, 0, 0, 0, x + int(moved.size()) * dx, y);
+            XFlush(d);
+            moved.push_back(now_ms());
+        }
+        if (seen < int(moved.size()) && pixel_at(d, root, x + seen * dx + offset, y) == want) {
+            std::printf("%.3f\n", now_ms() - moved[size_t(seen)]);
+            ++seen;
+        } else if (seen < int(moved.size()) && now - moved[size_t(seen)] > 2000) {
+            status = 1;
+        }
     }
+    fake(d, 1, False, 0);
+    XSync(d, False);
+    return status;
+}
+
+int clic(Display* d, char** argv) {
+    FakeButton fake = fake_button();
+    if (!fake) return 2;
     Window root = DefaultRootWindow(d);
     int x = std::atoi(argv[0]), y = std::atoi(argv[1]), px = std::atoi(argv[2]), py = std::atoi(argv[3]);
     unsigned long want = std::strtoul(argv[4], nullptr, 16);
@@ -109,8 +152,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if ((argc == 7 || argc == 8) && std::strcmp(argv[1], "clic") == 0) return clic(d, argv + 2);
+    if (argc == 9 && std::strcmp(argv[1], "trait") == 0) return trait(d, argv + 2);
     if (argc == 6 && std::strcmp(argv[1], "capture") == 0) return capture(d, argv + 2);
     std::fprintf(stderr,
-                 "usage: editeur_fenetre clic X Y PX PY RGB [SETTLE-MS] | capture LEFT TOP SCALE FILE\n");
+                 "usage: editeur_fenetre clic X Y PX PY RGB [SETTLE-MS] | trait X Y DX STEPS OFFSET RGB PACE-MS |\n"
+                 "       capture LEFT TOP SCALE FILE\n");
     return 2;
 }

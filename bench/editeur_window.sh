@@ -10,7 +10,13 @@
 #     each finds the editor's loop in its idle pace, its slowest), the
 #     pointer landing 100 ms before the press as a hand's does, and the same
 #     with the press at once on the landing (the pointer's move then takes
-#     the frame, and the cell waits for the next one, 16 ms later);
+#     the frame, and a press must not wait for the next one): each beside
+#     bench/window_peer's ("press": the least SDL2 program that answers a
+#     press, a white block sent alone) measured the same way in the same run;
+#   - a drag: pressed on an empty cell of row 12 and moved a cell to the
+#     right 28 times, a move every 8 ms as a mouse of 125 Hz reports: the
+#     median and the worst from a move to its cell on the screen, which
+#     keeps the frame's pace (shown by the next frame, never later);
 #   - a run at the top speed ("maximale" clicked, Enter): the generations the
 #     status line counts between two captures of the window SECONDS apart
 #     (read back by tests' editeur_lecture), per second; the CPU meanwhile;
@@ -38,6 +44,7 @@ skip() {
 editeur=$build_dir/apps/jeuvie-editeur/jeuvie-editeur
 fenetre=$build_dir/bench/editeur_fenetre
 lecture=$build_dir/tests/editeur_lecture
+peer=$build_dir/bench/window_peer
 vaisseau=$(realpath "$here/../data/motifs/vaisseau.rle")
 if tool=$(xvfb_missing Xvfb xdotool setsid awk sort); then
     skip "$tool is not installed (apt-get install xvfb xdotool)"
@@ -112,7 +119,39 @@ click_median=$(awk '{ print $1 }' "$xvfb_work/clicks" | median)
 click_worst=$(awk '$1 > m { m = $1 } END { print m }' "$xvfb_work/clicks")
 landing_median=$(awk '{ print $1 }' "$xvfb_work/landing" | median)
 click_resolution=$(cat "$xvfb_work/clicks" "$xvfb_work/landing" | awk '$2 > m { m = $2 } END { print m }')
+
+sleep 0.5
+"$fenetre" trait "$(root_x 34)" "$(root_y 174)" $((12 * scale)) 28 $((4 * scale)) ffffff 8 \
+    >"$xvfb_work/drag" || fail "the drag's cells never showed"
+drag_median=$(tail -n +2 "$xvfb_work/drag" | median)
+drag_worst=$(tail -n +2 "$xvfb_work/drag" | awk '$1 > m { m = $1 } END { print m }')
 xvfb_stop_program
+
+# --- the peer's clicks, the same way ------------------------------------------------
+# Its block lights the pressed pixel itself; a few pixels apart on row 100.
+peer_median=- peer_worst=- peer_landing=-
+if [ -x "$peer" ]; then
+    (cd "$xvfb_work" && exec setsid "$peer" press </dev/null >>"$output" 2>&1) &
+    xvfb_program=$!
+    xvfb_window "window peer" || fail "no peer window of 640 x 480 or more"
+    peer_x() { echo $((X + left + $1 * scale)); }
+    peer_y=$((Y + top + 100 * scale))
+    : >"$xvfb_work/peer_clicks"
+    : >"$xvfb_work/peer_landing"
+    for i in $(seq 0 $((clicks - 1))); do
+        px=$((20 + 30 * i % 600))
+        sleep 0.4
+        "$fenetre" clic "$(peer_x $px)" "$peer_y" "$(peer_x $px)" "$peer_y" ffffff 100 \
+            >>"$xvfb_work/peer_clicks" || fail "the peer's click $i never showed"
+        sleep 0.5
+        "$fenetre" clic "$(peer_x $px)" $((peer_y + 20 * scale)) "$(peer_x $px)" $((peer_y + 20 * scale)) ffffff 0 \
+            >>"$xvfb_work/peer_landing" || fail "the peer's click $i as it landed never showed"
+    done
+    peer_median=$(awk '{ print $1 }' "$xvfb_work/peer_clicks" | median)
+    peer_worst=$(awk '$1 > m { m = $1 } END { print m }' "$xvfb_work/peer_clicks")
+    peer_landing=$(awk '{ print $1 }' "$xvfb_work/peer_landing" | median)
+    xvfb_stop_program
+fi
 
 # --- a run at the top speed ------------------------------------------------------------
 start "$vaisseau"
@@ -139,9 +178,11 @@ at_least() {
 }
 echo
 figure_header
-figure "a click to its cell, window x 2 (median)" "$click_median ms" "-" "<= 16 ms" "$(at_most "$click_median" 16)"
-figure "a click to its cell, window x 2 (worst)" "$click_worst ms" "-" "<= 16 ms" "$(at_most "$click_worst" 16)"
-figure "the same, pressed as the pointer lands" "$landing_median ms" "-" "<= 16 ms" "$(at_most "$landing_median" 16)"
+figure "a click to its cell, window x 2 (median)" "$click_median ms" "$peer_median ms" "<= 4 ms" "$(at_most "$click_median" 4)"
+figure "a click to its cell, window x 2 (worst)" "$click_worst ms" "$peer_worst ms" "<= 16 ms" "$(at_most "$click_worst" 16)"
+figure "the same, pressed as the pointer lands" "$landing_median ms" "$peer_landing ms" "<= 4 ms" "$(at_most "$landing_median" 4)"
+figure "a drag, a move to its cell (median)" "$drag_median ms" "-" "<= 16 ms" "$(at_most "$drag_median" 16)"
+figure "a drag, a move to its cell (worst)" "$drag_worst ms" "-" "<= 20 ms" "$(at_most "$drag_worst" 20)"
 figure "a run at the top speed in the window" "$rate gen/s" "-" ">= 200 gen/s" "$(at_least "$rate" 200)"
 figure "idle, the grid drawn, window x 2" "$idle %" "-" "<= 1 % of a core" "$(at_most "$idle" 1)"
 echo

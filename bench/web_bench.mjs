@@ -7,6 +7,10 @@
 //     scripts and wasm, the service worker, the manifest and the icons,
 //     gzipped                                                goal <= 150 KB
 //   - the site the worker keeps at that first visit, gzipped
+//   - all that first visit downloads, the worker's install included, as the
+//     server counts the requests until the worker controls the page: each
+//     file gzipped as often as it was asked for (the worker fetches every
+//     file again past the HTTP cache, and the site's root as index.html too)
 //   - a second load with the network cut, to the menu        goal <= 300 ms
 //   - the tab's CPU at the idle menu, over 5 s               goal <= 1 % of a core
 //   - the same for the idle gallery (a polling loop of kbhit and the mouse)
@@ -48,9 +52,18 @@ console.log(`load to the menu: median ${loads[2]} ms, worst ${loads[4]} ms of 5 
 // for the worker and the installed application; then loads from what the
 // worker kept.
 const kept = await openSite(site);
+const served = [];  // every file the server was asked for, in order
+kept.server.on('request', (request) => {
+  const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname).slice(1);
+  served.push(path === '' || path.endsWith('/') ? path + 'index.html' : path);
+});
 const first = await kept.newPage();
 const asked = new Set(['sw.js', 'manifest.webmanifest', 'icone-192.png', 'icone-512.png']);
-first.on('request', (r) => asked.add(new URL(r.url()).pathname.slice(1)));
+const pageAsked = [];  // what the page itself asked for, as often as it did
+first.on('request', (r) => {
+  asked.add(new URL(r.url()).pathname.slice(1));
+  pageAsked.push(new URL(r.url()).pathname.slice(1));
+});
 await first.goto(kept.url('jeu.html'));
 await menuShown(first);
 const total = (names) => [...names].reduce((sum, name) => sum + gzipped(name), 0);
@@ -58,6 +71,13 @@ console.log(`the game's page whole: ${kb(total(asked))} KB gzipped, ${[...asked]
 console.log(`the site kept by the worker: ${kb(total(readdirSync(site)))} KB gzipped`);
 await first.evaluate(() => navigator.serviceWorker.ready);
 await first.waitForFunction(() => navigator.serviceWorker.controller !== null);
+const files = new Set(readdirSync(site));
+const fetched = served.filter((name) => files.has(name));  // a refused favicon.ico aside
+const sum = (names) => names.reduce((bytes, name) => bytes + gzipped(name), 0);
+const pageFetched = pageAsked.filter((name) => files.has(name));
+console.log(`the first visit in all: ${kb(sum(fetched))} KB gzipped over ${fetched.length} requests: ` +
+            `the page's own ${kb(sum(pageFetched))} KB (${pageFetched.length}), ` +
+            `the rest ${kb(sum(fetched) - sum(pageFetched))} KB the worker's install and registration`);
 await kept.context.setOffline(true);
 const offline = [];
 for (let i = 0; i < 5; i++) {

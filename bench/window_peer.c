@@ -5,7 +5,10 @@
  * the changed rectangles. At its text screen it redraws only the blinking
  * cursor's cell, every 267 ms, and sleeps in SDL_WaitEventTimeout between.
  * With the argument "game" it shows a new whole picture every 2.2 s instead,
- * as a game does. SIGTERM or closing the window ends it. */
+ * as a game does. With "press" it shows a black picture and answers each
+ * press of a button at once: a white 8 x 8 block around the pressed pixel,
+ * sent alone, as the least program that shows a press in its frame
+ * (bench/editeur_window.sh). SIGTERM or closing the window ends it. */
 #include <SDL.h>
 
 #include <stdint.h>
@@ -121,8 +124,21 @@ static void draw_game_picture(unsigned seed) {
         }
 }
 
+/* The block around the window's point (x, y), white, and sent. */
+static void answer_press(struct screen *s, int x, int y) {
+    int px = (x - s->left) / s->scale - 4, py = (y - s->top) / s->scale - 4, row;
+    if (px < 0) px = 0;
+    if (py < 0) py = 0;
+    if (px > WIDTH - 8) px = WIDTH - 8;
+    if (py > HEIGHT - 8) py = HEIGHT - 8;
+    for (row = py; row < py + 8; ++row) memset(&picture[row][px], 15, 8);
+    show(s, px, py, 8, 8);
+}
+
 static void draw_all(struct screen *s, int game, unsigned count, int cursor_on) {
-    if (game) {
+    if (game < 0) {
+        show(s, 0, 0, WIDTH, HEIGHT);
+    } else if (game) {
         draw_game_picture(count);
     } else {
         draw_text_screen();
@@ -132,8 +148,9 @@ static void draw_all(struct screen *s, int game, unsigned count, int cursor_on) 
 }
 
 int main(int argc, char **argv) {
-    const int game = argc > 1 && strcmp(argv[1], "game") == 0;
-    const Uint32 period = game ? PICTURE_MS : BLINK_MS;
+    const int press = argc > 1 && strcmp(argv[1], "press") == 0;
+    const int game = press ? -1 : argc > 1 && strcmp(argv[1], "game") == 0;
+    const Uint32 period = game > 0 ? PICTURE_MS : BLINK_MS;
     struct screen s;
     unsigned count = 0;
     int on = 1;
@@ -159,6 +176,7 @@ int main(int argc, char **argv) {
         int wait = (Sint32)(next - now) > 0 ? (int)(next - now) : 0;
         if (SDL_WaitEventTimeout(&event, wait)) {
             if (event.type == SDL_QUIT) break;
+            if (press && event.type == SDL_MOUSEBUTTONDOWN) answer_press(&s, event.button.x, event.button.y);
             if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                   event.window.event == SDL_WINDOWEVENT_EXPOSED)) {
                 if (!attach_surface(&s)) break;
@@ -167,6 +185,7 @@ int main(int argc, char **argv) {
             continue;
         }
         next += period;
+        if (press) continue;
         if (game) {
             draw_all(&s, game, ++count, on);
         } else {

@@ -67,6 +67,7 @@ struct Driver {
     uint16_t mickey_x = 8, mickey_y = 16;
     Area exclusion{false, 0, 0, 0, 0};
     long queries = 0;
+    long words_read = 0;  // device words a query reported, each counted at its first
     std::deque<MouseState> queued;
 };
 
@@ -111,14 +112,17 @@ void device_word(Buttons& b, uint16_t word) {
     b.waiting.push_back(Word{word, now});
 }
 
-uint16_t query_word(Buttons& b) {
+// True when this query is the first to report a word the device brought.
+bool query_word(Buttons& b, uint16_t& word) {
     Clock::time_point now = g_now();
     while (!b.waiting.empty() && may_leave(b, now)) {
         take(b, b.waiting.front());
         b.waiting.pop_front();
     }
-    if (!b.seen) b.seen = now;
-    return b.word;
+    word = b.word;
+    if (b.seen) return false;
+    b.seen = now;
+    return b.held;
 }
 
 // The device's own word now: the last one it brought.
@@ -171,7 +175,8 @@ MouseState mouse_driver_query() {
         set_word(driver.buttons, next.buttons);
         clamp_position();
     }
-    uint16_t buttons = query_word(driver.buttons);
+    uint16_t buttons = 0;
+    if (query_word(driver.buttons, buttons)) ++driver.words_read;
     return MouseState{int16_t(driver.x), int16_t(driver.y), buttons};
 }
 
@@ -213,6 +218,8 @@ void mouse_driver_queue(const MouseState* states, std::size_t count) {
 int mouse_driver_show_level() { return driver.show_level; }
 
 long mouse_driver_queries() { return driver.queries; }
+
+long mouse_driver_words_read() { return driver.words_read; }
 
 PointerView mouse_driver_pointer() {
     bool shown = driver.show_level == 0 && !inside(driver.exclusion, driver.x, driver.y);

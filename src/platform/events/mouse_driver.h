@@ -37,6 +37,7 @@ void mouse_driver_clock(std::chrono::steady_clock::time_point (*now)());  // pro
 void mouse_driver_queue(const MouseState* states, std::size_t count);  // answers of the next queries
 int mouse_driver_show_level();                           // -1 after reset; the pointer shows at 0
 long mouse_driver_queries();                             // service 3 calls so far
+long mouse_driver_words_read();                          // the device's button words (presses, releases) a query reported so far
 PointerView mouse_driver_pointer();                      // where the pointer is drawn, if it shows
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 // display: presents the frame buffer, or the window console's text screen,
 // through the chosen video backend, at most every 16 ms unless asked to
 // present at once, and handles what the backend's pump brought; waits sleep
-// in the backend's pump until an event or the nearest deadline. A recording
+// in the backend's pump until an event or the nearest deadline. A press or
+// a release the program has read is answered in the frame it draws next:
+// from then until the program waits (its turn is over) and at most a
+// frame's time, a dirty frame is presented at every call, not held back
+// behind the frame that showed the pointer coming to the button (a press
+// made as the pointer lands would otherwise wait out that frame); a drag,
+// and every other change, keeps the 16 ms pace. A recording
 // gets the text screen with its cursor shown steadily, so that the blink
 // adds no pictures, and counts the program's time less its pauses.
 #include "platform/machine/display.h"
@@ -51,6 +57,8 @@ struct Display {
     bool close_waiting = false;        // a close told, not taken yet
     bool gone = false;                 // the display lost or the window destroyed: no input can come
     Clock::time_point last_present{};
+    long words_read = 0;                // the mouse driver's count of button words read, as last seen
+    Clock::time_point answering_until{};  // presents are not held back before then: a press is answered
     char title[64] = "Jeu de la vie";
 };
 
@@ -124,6 +132,35 @@ void input_ended(int status) {
     if (!d.ending) std::exit(status);
 }
 
+// The program read a press or a release since the display last looked: what
+// it draws for it is shown from the next call on, until a wait presents it
+// or a frame's time passes, so that an answer drawn over several calls (the
+// pointer hidden, a button pressed in, the pointer shown again) is not cut
+// in two frames, and a drag that follows keeps the frame's pace.
+void note_button_words() {
+    long read = mouse_driver_words_read();
+    if (read == d.words_read) return;
+    d.words_read = read;
+    d.answering_until = Clock::now() + kFrameInterval;
+}
+
+// When a dirty frame may be presented: a frame after the last one, or now
+// while a press is answered.
+Clock::time_point present_due() {
+    note_button_words();
+    Clock::time_point now = Clock::now();
+    if (now < d.answering_until) return now;
+    return d.last_present + kFrameInterval;
+}
+
+bool present_if_due() {
+    if (!d.backend || !d.dirty) return false;
+    Clock::time_point due = present_due();
+    if (Clock::now() < due) return false;
+    present();
+    return true;
+}
+
 // Drawing marks the frame dirty; the text screen and the pointer are
 // watched here, so that the layers below never call up.
 bool changed() {
@@ -149,7 +186,7 @@ void pump(int wait_ms) {
 Clock::time_point next_deadline(Clock::time_point until) {
     Clock::time_point next = until;
     if (auto step = script_next()) next = std::min(next, *step);
-    if (d.dirty) next = std::min(next, d.last_present + kFrameInterval);
+    if (d.dirty) next = std::min(next, present_due());
     if (d.text) next = std::min(next, Clock::now() + std::chrono::milliseconds(text_blink_wait_ms()));
     return next;
 }
@@ -234,7 +271,7 @@ Clock::time_point display_last_change() { return d.dirty ? Clock::now() : d.last
 void display_service(int wait_ms) {
     if (!d.backend) return;
     pump(wait_ms);
-    if (d.backend && d.dirty && Clock::now() - d.last_present >= kFrameInterval) present();
+    present_if_due();
 }
 
 void display_present_now() {
@@ -255,7 +292,7 @@ bool display_wait(Clock::time_point until) {
     unsigned long inputs = input_count();
     for (;;) {
         pump(ms_until(next_deadline(until)));
-        if (d.dirty && Clock::now() - d.last_present >= kFrameInterval) present();
+        if (present_if_due()) d.answering_until = {};  // the answer is shown: the turn is over
         if (input_count() != inputs || d.close_asked || d.gone) return true;
         if (Clock::now() >= until) return false;
     }

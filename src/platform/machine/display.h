@@ -4,9 +4,10 @@
 // (text_mode.h) while the window console shows text. Drawing marks the frame
 // dirty; a move of the pointer as the driver shows it counts too. A dirty
 // frame is presented by delay (at once), by kbhit, getch and every mouse
-// driver call (at most every 16 ms) and by closegraph. Events are pumped at
-// the same places, so the window stays alive during long waits; after each
-// pump the platform keys are handled here (F11 full screen, F12 a
+// driver call (at most every 16 ms, but at every call for a frame's time
+// after the program read a press or a release, so that its answer shows at
+// once) and by closegraph. Events are pumped at the same places, so the
+// window stays alive during long waits; after each pump the platform keys are handled here (F11 full screen, F12 a
 // screenshot, Pause) and a closed window ends the program with status 0, a
 // window destroyed by another program too, a display lost with status 1. A
 // program that asked to be told of a close (display_tell_close) is not

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/events/clipboard.h"
 #include "platform/events/input.h"
 #include "platform/graphics.h"
@@ -158,6 +159,80 @@ TEST_F(Waits, APendingPresentIsADeadline) {
     ASSERT_EQ(watch.presents.size(), shown + 1);
     EXPECT_EQ(watch.presents.back().after_pumps, first);
     EXPECT_EQ(watch.waits[first], kLongestPumpMs) << "nothing was left to present";
+}
+
+// --- a press answered in its frame -------------------------------------------------------
+
+// The pointer has landed on (100, 50) and the frame that shows it has just
+// been presented; the button word `word` comes at the next pump and the
+// program reads it, as a turn of a loop over the mouse does, then draws its
+// answer there. The word before was read and answered long ago (past the
+// time the driver holds a word): one that stays (the button held through a
+// drag) is no press to answer.
+struct PressCase {
+    const char* name;
+    uint16_t before, word;  // the buttons before, and the word the pump brings
+    bool at_once;           // the answer is presented before any wait
+};
+
+class PressAnswer : public Waits, public ::testing::WithParamInterface<PressCase> {
+  protected:
+    static REGPACK mouse(uint16_t service) {
+        REGPACK reg{};
+        reg.r_ax = service;
+        intr(0x33, &reg);
+        return reg;
+    }
+};
+
+TEST_P(PressAnswer, IsPresentedBeforeTheNextWaitOnlyForAPressOrARelease) {
+    const PressCase& c = GetParam();
+    mouse(0);
+    mouse(1);  // the pointer shows: its moves make frames
+    platform::input_mouse_buttons(c.before);
+    mouse(3);
+    EXPECT_EQ(kbhit(), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));  // that word's frame and hold are over
+    platform::input_mouse_position(100, 50);
+    platform::display_present_now();  // the frame that showed the landing
+    size_t shown = watch.presents.size();
+    watch.during[next_pump()] = [&c] { platform::input_mouse_buttons(c.word); };
+    EXPECT_EQ(mouse(3).r_bx, c.word);
+    putpixel(100, 50, WHITE);
+    int answered = next_pump();
+    for (int turn = 0; turn < 100 && watch.presents.size() == shown; ++turn) EXPECT_EQ(kbhit(), 0);
+    ASSERT_EQ(watch.presents.size(), shown + 1) << "the answer was never presented";
+    const Presented& p = watch.presents.back();
+    EXPECT_EQ(p.screen[50 * 640 + 100], WHITE) << "the frame presented is not the answer's";
+    EXPECT_EQ(p.after_pumps == answered && watch.waits[answered - 1] == 0, c.at_once)
+        << (c.at_once ? "the answer waited out the landing's frame"
+                      : "a drag's step was not held to the frame's pace");
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, PressAnswer,
+                         ::testing::Values(PressCase{"press", 0, 1, true},
+                                           PressCase{"release", 1, 0, true},
+                                           PressCase{"right_press", 0, 2, true},
+                                           PressCase{"drag_held", 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once a wait has presented the answer the pace is back: the press is
+// answered by one frame at once, and what the program draws next (a drag
+// that goes on) waits for the frame's time.
+TEST_F(Waits, AWaitThatPresentsTheAnswerEndsIt) {
+    REGPACK reg{};
+    reg.r_ax = 3;
+    watch.during[next_pump()] = [] { platform::input_mouse_buttons(1); };
+    intr(0x33, &reg);
+    ASSERT_EQ(reg.r_bx, 1);
+    putpixel(10, 10, WHITE);
+    size_t shown = watch.presents.size();
+    EXPECT_EQ(kbhit(), 0);
+    ASSERT_EQ(watch.presents.size(), shown + 1) << "the answer was not presented by the wait";
+    putpixel(11, 10, WHITE);
+    int next = next_pump();
+    EXPECT_EQ(kbhit(), 0);
+    EXPECT_GE(watch.waits[next - 1], 1) << "a drawing after the answer was not held to the pace";
 }
 
 // --- the window console --------------------------------------------------------------
