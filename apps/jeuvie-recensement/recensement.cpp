@@ -12,6 +12,7 @@
 #include "fils.h"
 #include "programme/interruption.h"
 #include "programme/progression.h"
+#include "symetries.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
     if (csv) csv->ecrire(lignes);
 }
 
+// Each start is played once for its orbit under the board's symmetries
+// (symetries.h), when it is the smallest of its images, and every image is
+// counted and written then, each with its own fate: a quarter of the runs.
+// The CSV holds the same lines, an orbit's together.
 void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreurs) {
     uint64_t total = 0;
     for (int t = kTailleMin; t <= kTailleMax; ++t) total += DepartsAttendus(t);
@@ -71,17 +76,22 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreur
             csv->ecrire(lignes);
             lignes.clear();
         };
+        Depart images[kSymetries];
+        uint8_t symetries[kSymetries];
         Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
             if (Interrompu()) return false;
+            if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+            int n = Orbite(dep, images, symetries);
+            if (n == 0) return true;  // counted with the smallest of its images
             GrilleBits l;
             BitsDe(dep, l);
             Destin destin = CalculerDestinBits(l, d.limite);
-            b.ajouter(dep, destin);
-            if (csv) {
-                AjouterLigneCsv(lignes, dep, destin);
-                if (lignes.size() >= kTampon) vider();
+            for (int i = 0; i < n; ++i) {
+                Destin image = ImageDuDestin(destin, symetries[i]);
+                b.ajouter(images[i], image);
+                if (csv) AjouterLigneCsv(lignes, images[i], image);
             }
-            if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+            if (csv && lignes.size() >= kTampon) vider();
             return true;
         });
         if (csv) vider();
