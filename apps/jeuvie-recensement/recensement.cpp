@@ -10,6 +10,7 @@
 
 #include "csv.h"
 #include "fils.h"
+#include "memoire.h"
 #include "programme/interruption.h"
 #include "programme/progression.h"
 #include "symetries.h"
@@ -58,7 +59,8 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
 // Each start is played once for its orbit under the board's symmetries
 // (symetries.h), when it is the smallest of its images, and every image is
 // counted and written then, each with its own fate: a quarter of the runs.
-// The CSV holds the same lines, an orbit's together.
+// A start whose generation 1 the thread met before is told from that run
+// (memoire.h). The CSV holds the same lines, an orbit's together.
 void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreurs) {
     uint64_t total = 0;
     for (int t = kTailleMin; t <= kTailleMax; ++t) total += DepartsAttendus(t);
@@ -76,6 +78,7 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreur
             csv->ecrire(lignes);
             lignes.clear();
         };
+        Memoire memoire(d.limite);
         Depart images[kSymetries];
         uint8_t symetries[kSymetries];
         Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
@@ -85,7 +88,7 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreur
             if (n == 0) return true;  // counted with the smallest of its images
             GrilleBits l;
             BitsDe(dep, l);
-            Destin destin = CalculerDestinBits(l, d.limite);
+            Destin destin = memoire.destin(l);
             for (int i = 0; i < n; ++i) {
                 Destin image = ImageDuDestin(destin, symetries[i]);
                 b.ajouter(images[i], image);

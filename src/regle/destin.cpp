@@ -106,6 +106,12 @@ Mesure mesurer(const Generation& g) {
     return m;
 }
 
+// A generation of a Suite: the bits its start's own pass would look at.
+void noter(Suite& s, const Mesure& m) {
+    if (m.population < 32) s.populations |= uint32_t{1} << m.population;
+    s.formes |= uint64_t{1} << (m.forme.hash >> 58);
+}
+
 bool memes_lignes(const Generation& a, const Generation& b) {
     return std::memcmp(a.l, b.l, sizeof a.l) == 0;
 }
@@ -145,6 +151,7 @@ class Course {
 
     Destin courir(const GrilleBits depart);
     void noter_populations(int16_t* p) { populations_ = p; }  // room for limite + 1, or nullptr
+    void noter_suite(Suite* s) { suite_ = s; }  // its populations and forms, or nullptr
 
   private:
     // The earlier generation equal to generation g, after which g is filed; -1 when none.
@@ -157,6 +164,7 @@ class Course {
     int32_t limite_;
     size_t masque_;
     int16_t* populations_ = nullptr;
+    Suite* suite_ = nullptr;
     Destin d_;
 };
 
@@ -221,6 +229,7 @@ Destin Course::courir(const GrilleBits depart) {
     for (int32_t t = 0;; ++t) {
         Mesure m = mesurer(g[t]);
         if (populations_) populations_[t] = m.population;
+        if (suite_ && t < kPeriodeVaisseauMax) noter(*suite_, m);
         if (m.population == 0) {
             d_.fin = Fin::meurt;
             d_.generation = t;
@@ -292,6 +301,57 @@ Destin destin(const GrilleBits depart, int32_t limite, std::vector<int16_t>* pop
 }
 
 }  // namespace
+
+Suite CalculerSuiteBits(const GrilleBits generation1, int32_t limite) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    Suite s;
+    if (limite < 1) return s;  // the start's run is its own
+    GrilleBits propre;
+    for (int r = 0; r < kLignes; ++r) propre[r] = generation1[r] & kMasqueLigne;
+    Course c(travail(), limite - 1);
+    c.noter_suite(&s);
+    s.destin = c.courir(propre);
+    return s;
+}
+
+// Generation 1 of the start is generation 0 of the Suite's run. When that run
+// dies or ends in a cycle entered after its generation 0, the start's run is
+// the same one a generation later (the start cannot come back: generation 1
+// would then be in the cycle), save what generation 0 itself brings: its
+// population, and a spaceship from it, which only a Suite generation of the
+// same population and form can make.
+bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limite, Destin& d) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    const Destin& s = suite.destin;
+    if (limite < 1 || s.fin == Fin::non_resolu || (s.fin == Fin::periodique && s.generation == 0)) return false;
+    Generation g0;
+    for (int r = 0; r < kLignes; ++r) g0.l[r] = depart[r] & kMasqueLigne;
+    Mesure m = mesurer(g0);
+    if (m.population == 0) return false;
+    bool population = m.population >= 32 || (suite.populations >> m.population) & 1;
+    if (population && (suite.formes >> (m.forme.hash >> 58)) & 1) return false;
+    d = s;
+    d.generation = s.generation + 1;
+    d.population_max = std::max(m.population, s.population_max);
+    d.generation_max = s.population_max > m.population ? s.generation_max + 1 : 0;
+    if (d.vaisseau.trouve) ++d.vaisseau.generation;
+    partie(d, g0.l, limite);
+    return true;
+}
+
+// Generation 1's Suite is its run to limite - 1, told from generation 2's;
+// its first generations are generation 1 and those of generation 2's Suite
+// (one more than asked: more bits only rule out more).
+bool SuiteParLaSuite(const GrilleBits generation1, const Suite& suivante, int32_t limite, Suite& suite) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    if (limite < 1 || !DestinParLaSuite(generation1, suivante, limite - 1, suite.destin)) return false;
+    Generation g;
+    for (int r = 0; r < kLignes; ++r) g.l[r] = generation1[r] & kMasqueLigne;
+    suite.populations = suivante.populations;
+    suite.formes = suivante.formes;
+    noter(suite, mesurer(g));
+    return true;
+}
 
 Destin CalculerDestinBits(const GrilleBits depart, int32_t limite) {
     return destin(depart, limite, nullptr);

@@ -37,6 +37,7 @@
 #include "regle/formats/formats.h"
 #include "resume.h"
 #include "symetries.h"
+#include "memoire.h"
 #include "regle/grille.h"
 #include "support/files.h"
 #include "support/grid.h"
@@ -223,6 +224,24 @@ TEST(Symetries, AnImagesFateIsItsOwn) {
                                Cellules(d) + " by " + std::to_string(s) + " to " + std::to_string(limite));
         }
     EXPECT_GE(vus, 4) << "the spaceships seen";
+}
+
+// The cache of generation 1 runs gives each start its own run's fate, the
+// shortest limits included (where it cannot tell and the start is run).
+TEST(Memoire, EachStartsOwnFate) {
+    std::vector<Ensemble> tous = enumerer(2, 6, 1);
+    for (int32_t limite : {1, 2, 5, kLimiteDestin}) {
+        Memoire memoire(limite);
+        for (const Ensemble& e : tous) {
+            Depart d;
+            d.taille = int16_t(e.size());
+            std::copy(e.begin(), e.end(), d.cellules);
+            GrilleBits l;
+            BitsDe(d, l);
+            attendre_memes(memoire.destin(l), CalculerDestinBits(l, limite),
+                           Cellules(d) + " to " + std::to_string(limite));
+        }
+    }
 }
 
 TEST(Enumerer, AVisitAnsweringFalseStops) {
