@@ -40,7 +40,12 @@ bool Memoire::cle_de(const GrilleBits l, Cle& c) {
 Destin Memoire::destin(const GrilleBits depart) {
     GrilleBits g[kProfondeur + 1];
     std::memcpy(g[0], depart, sizeof g[0]);
-    for (int k = 1; k <= kProfondeur; ++k) GenerationBits(g[k - 1], g[k]);
+    for (int k = 1; k <= kProfondeur; ++k) {
+        int haut = 0, bas = kLignes - 1;  // the band of live rows, where the step is made
+        while (haut < bas && g[k - 1][haut] == 0) ++haut;
+        while (bas > haut && g[k - 1][bas] == 0) --bas;
+        GenerationBitsEntre(g[k - 1], g[k], haut, bas);
+    }
     Cle c;
     if (limite_ <= kProfondeur || !cle_de(g[kProfondeur], c)) return CalculerDestinBits(depart, limite_);
     uint64_t h = c.coin;

@@ -86,11 +86,12 @@ int population(const uint64_t* l, int haut, int bas) {
     return n;
 }
 
-Mesure mesurer(const Generation& g) {
-    int haut = 0, bas = kLignes - 1;
-    while (haut < kLignes && g.l[haut] == 0) ++haut;
+// Every live cell of g lies in rows de..a: the others are not looked at.
+Mesure mesurer(const Generation& g, int de = 0, int a = kLignes - 1) {
+    int haut = de, bas = a;
+    while (haut <= a && g.l[haut] == 0) ++haut;
     Mesure m{0, 0, {0, 0, 0, 0}};
-    if (haut == kLignes) return m;
+    if (haut > a) return m;
     while (g.l[bas] == 0) --bas;
     uint64_t hash = 0, forme = 0, tout = 0;
     for (int r = haut; r <= bas; ++r) {
@@ -226,8 +227,9 @@ void Course::chercher_vaisseau_dans_le_cycle(int32_t t, int32_t debut, int32_t p
 Destin Course::courir(const GrilleBits depart) {
     Generation* g = t_.generations.data();
     for (int r = 0; r < kLignes; ++r) g[0].l[r] = depart[r] & kMasqueLigne;
+    int de = 0, a = kLignes - 1;  // the rows that may hold generation t's live cells
     for (int32_t t = 0;; ++t) {
-        Mesure m = mesurer(g[t]);
+        Mesure m = mesurer(g[t], de, a);
         if (populations_) populations_[t] = m.population;
         if (suite_ && t < kPeriodeVaisseauMax) noter(*suite_, m);
         if (m.population == 0) {
@@ -255,7 +257,10 @@ Destin Course::courir(const GrilleBits depart) {
             d_.generation = t;
             return d_;
         }
-        GenerationBitsEntre(g[t].l, g[t + 1].l, m.forme.haut, m.forme.haut + m.forme.hauteur - 1);
+        int bas = m.forme.haut + m.forme.hauteur - 1;
+        GenerationBitsEntre(g[t].l, g[t + 1].l, m.forme.haut, bas);
+        de = std::max(m.forme.haut - 1, 0);  // a cell is born next to a live one
+        a = std::min(bas + 1, kLignes - 1);
     }
 }
 
