@@ -35,14 +35,15 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
             size_t debut = prochain.fetch_add(kLot);
             if (debut >= departs.size() || Interrompu()) break;
             size_t bout = std::min(departs.size(), debut + kLot);
-            for (size_t i = debut; i < bout && !Interrompu(); ++i) {
+            size_t i = debut;
+            for (; i < bout && !Interrompu(); ++i) {
                 departs[i] = DepartDeLaGraine(int32_t(i));
                 GrilleBits l;
                 BitsDe(departs[i], l);
                 destins[i] = CalculerDestinBits(l, d.limite);
                 fait[i] = 1;
-                faits.fetch_add(1, std::memory_order_relaxed);
             }
+            faits.fetch_add(i - debut, std::memory_order_relaxed);  // once a batch: threads share it
         }
     };
     TravaillerEnFils(d.fils, travail, [&] { barre.montrer(faits.load()); }, erreurs);
