@@ -70,6 +70,7 @@ Destin ImageDuDestin(const Destin& d, int s) {
 // Most starts are not the smallest of their images, and most often an
 // image's smallest cell says so before any image is put in order.
 int Orbite(const Depart& d, Depart images[kSymetries], uint8_t symetries[kSymetries]) {
+    if (d.taille > 0 && kCellules - 1 - d.cellules[d.taille - 1] < d.cellules[0]) return 0;  // the half turn's smallest
     Depart i[kSymetries];
     for (int s = 1; s < kSymetries; ++s)
         if (deplacer(d, s, i[s]) < d.cellules[0]) return 0;
