@@ -1,37 +1,90 @@
-// recensement_bench: the census's two runs, on 8 threads. Goals: every seed's
-// game (65 536 starts, each seeded by the rule library as the game seeds it)
-// in at most 0.2 s, and every start the seeding can build (70 376 000) in at
-// most 60 s, run once.
+// recensement_bench: the census's two runs, on 8 threads, each beside what
+// stepping the generations the census stands for would take at the step's
+// own speed, measured in the same run on the census's boards. Goals: every
+// start the seeding can build (70 376 000, whose runs step 857 171 591
+// generations one by one) in at most that stepping's CPU time; every seed's
+// game (65 536 starts, 392 982 generations) in at most ten times it, plus 10 ms.
+// The counters: cpu_s, the census's CPU time on all threads; pas_s, that
+// stepping's; ratio, the first over the goal (at most 1).
+// Limitation: the step's speed is GenerationBits', the rule library's step.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
 
 #include "recensement.h"
+#include "regle/bits.h"
+#include "regle/graine.h"
 
 namespace {
+
+constexpr double kGenerationsToutes = 857171591;  // the runs' generations, the start's own counted apart
+constexpr double kGenerationsGraines = 392982;
+
+double cpu_secondes() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Seconds a generation of the step, on the seeds' starts and the 24
+// generations after each: the boards the census steps.
+double secondes_par_generation() {
+    std::vector<GrilleBits> plateaux(4096);
+    for (size_t i = 0; i < plateaux.size(); ++i) DepartDeGraineBits(int64_t(i), plateaux[i]);
+    uint64_t pas = 0;
+    auto debut = std::chrono::steady_clock::now();
+    double duree = 0;
+    while (duree < 0.2) {
+        for (GrilleBits& p : plateaux) {
+            GrilleBits a, b;
+            std::memcpy(a, p, sizeof a);
+            for (int t = 0; t < 12; ++t) {
+                GenerationBits(a, b);
+                GenerationBits(b, a);
+            }
+            benchmark::DoNotOptimize(a);
+            pas += 24;
+        }
+        duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    }
+    return duree / double(pas);
+}
 
 void recenser(benchmark::State& state, bool toutes) {
     Demande d;
     d.toutes = toutes;
     d.fils = 8;
     uint64_t departs = 0;
+    double cpu = 0;
     for (auto _ : state) {
+        double avant = cpu_secondes();
         Recensement r = Recenser(d, nullptr);
+        cpu += cpu_secondes() - avant;
         departs = r.bilan.total;
         benchmark::DoNotOptimize(r);
     }
+    double pas = secondes_par_generation() * (toutes ? kGenerationsToutes : kGenerationsGraines);
+    double but = toutes ? pas : 10 * pas + 0.010;
+    cpu /= double(state.iterations());
     state.counters["departs"] = double(departs);
-    state.counters["departs/s"] =
-        benchmark::Counter(double(departs) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["cpu_s"] = cpu;
+    state.counters["pas_s"] = pas;
+    state.counters["ratio"] = cpu / but;
 }
 
 void BM_Recensement_Graines(benchmark::State& state) {
     recenser(state, false);
-    state.SetLabel("goal: at most 0.2 s, 8 threads");
+    state.SetLabel("goal: ratio <= 1 (CPU <= 10 x the step's 392 982 generations + 10 ms)");
 }
 BENCHMARK(BM_Recensement_Graines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Recensement_Toutes(benchmark::State& state) {
     recenser(state, true);
-    state.SetLabel("goal: at most 60 s, 8 threads");
+    state.SetLabel("goal: ratio <= 1 (CPU <= the step's 857 171 591 generations)");
 }
 BENCHMARK(BM_Recensement_Toutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

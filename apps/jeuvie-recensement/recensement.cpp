@@ -11,8 +11,10 @@
 #include "langue/traduction.h"
 #include "csv.h"
 #include "fils.h"
+#include "memoire.h"
 #include "programme/interruption.h"
 #include "programme/progression.h"
+#include "symetries.h"
 
 namespace {
 
@@ -34,14 +36,15 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
             size_t debut = prochain.fetch_add(kLot);
             if (debut >= departs.size() || Interrompu()) break;
             size_t bout = std::min(departs.size(), debut + kLot);
-            for (size_t i = debut; i < bout && !Interrompu(); ++i) {
+            size_t i = debut;
+            for (; i < bout && !Interrompu(); ++i) {
                 departs[i] = DepartDeLaGraine(int32_t(i));
                 GrilleBits l;
                 BitsDe(departs[i], l);
                 destins[i] = CalculerDestinBits(l, d.limite);
                 fait[i] = 1;
-                faits.fetch_add(1, std::memory_order_relaxed);
             }
+            faits.fetch_add(i - debut, std::memory_order_relaxed);  // once a batch: threads share it
         }
     };
     TravaillerEnFils(d.fils, travail, [&] { barre.montrer(faits.load()); }, erreurs);
@@ -55,6 +58,11 @@ void par_graines(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* e
     if (csv) csv->ecrire(lignes);
 }
 
+// Each start is played once for its orbit under the board's symmetries
+// (symetries.h), when it is the smallest of its images, and every image is
+// counted and written then, each with its own fate: a quarter of the runs.
+// A start whose generation 1 the thread met before is told from that run
+// (memoire.h). The CSV holds the same lines, an orbit's together.
 void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreurs) {
     uint64_t total = 0;
     for (int t = kTailleMin; t <= kTailleMax; ++t) total += DepartsAttendus(t);
@@ -72,17 +80,23 @@ void toutes(const Demande& d, FichierCsv* csv, Recensement& r, std::FILE* erreur
             csv->ecrire(lignes);
             lignes.clear();
         };
+        Memoire memoire(d.limite);
+        Depart images[kSymetries];
+        uint8_t symetries[kSymetries];
         Enumerer(kTailleMin, kTailleMax, partage, k == 0, [&](const Depart& dep) {
             if (Interrompu()) return false;
+            if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+            int n = Orbite(dep, images, symetries);
+            if (n == 0) return true;  // counted with the smallest of its images
             GrilleBits l;
             BitsDe(dep, l);
-            Destin destin = CalculerDestinBits(l, d.limite);
-            b.ajouter(dep, destin);
-            if (csv) {
-                AjouterLigneCsv(lignes, dep, destin);
-                if (lignes.size() >= kTampon) vider();
+            Destin destin = memoire.destin(l);
+            for (int i = 0; i < n; ++i) {
+                Destin image = ImageDuDestin(destin, symetries[i]);
+                b.ajouter(images[i], image);
+                if (csv) AjouterLigneCsv(lignes, images[i], image);
             }
-            if (++compte % 4096 == 0) faits.fetch_add(4096, std::memory_order_relaxed);
+            if (csv && lignes.size() >= kTampon) vider();
             return true;
         });
         if (csv) vider();

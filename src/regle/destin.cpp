@@ -86,11 +86,12 @@ int population(const uint64_t* l, int haut, int bas) {
     return n;
 }
 
-Mesure mesurer(const Generation& g) {
-    int haut = 0, bas = kLignes - 1;
-    while (haut < kLignes && g.l[haut] == 0) ++haut;
+// Every live cell of g lies in rows de..a: the others are not looked at.
+Mesure mesurer(const Generation& g, int de = 0, int a = kLignes - 1) {
+    int haut = de, bas = a;
+    while (haut <= a && g.l[haut] == 0) ++haut;
     Mesure m{0, 0, {0, 0, 0, 0}};
-    if (haut == kLignes) return m;
+    if (haut > a) return m;
     while (g.l[bas] == 0) --bas;
     uint64_t hash = 0, forme = 0, tout = 0;
     for (int r = haut; r <= bas; ++r) {
@@ -104,6 +105,12 @@ Mesure mesurer(const Generation& g) {
     m.forme = {melanger(forme), static_cast<int16_t>(haut), static_cast<int16_t>(gauche),
                static_cast<int16_t>(bas - haut + 1)};
     return m;
+}
+
+// A generation of a Suite: the bits its start's own pass would look at.
+void noter(Suite& s, const Mesure& m) {
+    if (m.population < 32) s.populations |= uint32_t{1} << m.population;
+    s.formes |= uint64_t{1} << (m.forme.hash >> 58);
 }
 
 bool memes_lignes(const Generation& a, const Generation& b) {
@@ -145,6 +152,7 @@ class Course {
 
     Destin courir(const GrilleBits depart);
     void noter_populations(int16_t* p) { populations_ = p; }  // room for limite + 1, or nullptr
+    void noter_suite(Suite* s) { suite_ = s; }  // its populations and forms, or nullptr
 
   private:
     // The earlier generation equal to generation g, after which g is filed; -1 when none.
@@ -157,6 +165,7 @@ class Course {
     int32_t limite_;
     size_t masque_;
     int16_t* populations_ = nullptr;
+    Suite* suite_ = nullptr;
     Destin d_;
 };
 
@@ -218,9 +227,11 @@ void Course::chercher_vaisseau_dans_le_cycle(int32_t t, int32_t debut, int32_t p
 Destin Course::courir(const GrilleBits depart) {
     Generation* g = t_.generations.data();
     for (int r = 0; r < kLignes; ++r) g[0].l[r] = depart[r] & kMasqueLigne;
+    int de = 0, a = kLignes - 1;  // the rows that may hold generation t's live cells
     for (int32_t t = 0;; ++t) {
-        Mesure m = mesurer(g[t]);
+        Mesure m = mesurer(g[t], de, a);
         if (populations_) populations_[t] = m.population;
+        if (suite_ && t < kPeriodeVaisseauMax) noter(*suite_, m);
         if (m.population == 0) {
             d_.fin = Fin::meurt;
             d_.generation = t;
@@ -246,7 +257,10 @@ Destin Course::courir(const GrilleBits depart) {
             d_.generation = t;
             return d_;
         }
-        GenerationBitsEntre(g[t].l, g[t + 1].l, m.forme.haut, m.forme.haut + m.forme.hauteur - 1);
+        int bas = m.forme.haut + m.forme.hauteur - 1;
+        GenerationBitsEntre(g[t].l, g[t + 1].l, m.forme.haut, bas);
+        de = std::max(m.forme.haut - 1, 0);  // a cell is born next to a live one
+        a = std::min(bas + 1, kLignes - 1);
     }
 }
 
@@ -292,6 +306,57 @@ Destin destin(const GrilleBits depart, int32_t limite, std::vector<int16_t>* pop
 }
 
 }  // namespace
+
+Suite CalculerSuiteBits(const GrilleBits generation1, int32_t limite) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    Suite s;
+    if (limite < 1) return s;  // the start's run is its own
+    GrilleBits propre;
+    for (int r = 0; r < kLignes; ++r) propre[r] = generation1[r] & kMasqueLigne;
+    Course c(travail(), limite - 1);
+    c.noter_suite(&s);
+    s.destin = c.courir(propre);
+    return s;
+}
+
+// Generation 1 of the start is generation 0 of the Suite's run. When that run
+// dies or ends in a cycle entered after its generation 0, the start's run is
+// the same one a generation later (the start cannot come back: generation 1
+// would then be in the cycle), save what generation 0 itself brings: its
+// population, and a spaceship from it, which only a Suite generation of the
+// same population and form can make.
+bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limite, Destin& d) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    const Destin& s = suite.destin;
+    if (limite < 1 || s.fin == Fin::non_resolu || (s.fin == Fin::periodique && s.generation == 0)) return false;
+    Generation g0;
+    for (int r = 0; r < kLignes; ++r) g0.l[r] = depart[r] & kMasqueLigne;
+    Mesure m = mesurer(g0);
+    if (m.population == 0) return false;
+    bool population = m.population >= 32 || (suite.populations >> m.population) & 1;
+    if (population && (suite.formes >> (m.forme.hash >> 58)) & 1) return false;
+    d = s;
+    d.generation = s.generation + 1;
+    d.population_max = std::max(m.population, s.population_max);
+    d.generation_max = s.population_max > m.population ? s.generation_max + 1 : 0;
+    if (d.vaisseau.trouve) ++d.vaisseau.generation;
+    partie(d, g0.l, limite);
+    return true;
+}
+
+// Generation 1's Suite is its run to limite - 1, told from generation 2's;
+// its first generations are generation 1 and those of generation 2's Suite
+// (one more than asked: more bits only rule out more).
+bool SuiteParLaSuite(const GrilleBits generation1, const Suite& suivante, int32_t limite, Suite& suite) {
+    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+    if (limite < 1 || !DestinParLaSuite(generation1, suivante, limite - 1, suite.destin)) return false;
+    Generation g;
+    for (int r = 0; r < kLignes; ++r) g.l[r] = generation1[r] & kMasqueLigne;
+    suite.populations = suivante.populations;
+    suite.formes = suivante.formes;
+    noter(suite, mesurer(g));
+    return true;
+}
 
 Destin CalculerDestinBits(const GrilleBits depart, int32_t limite) {
     return destin(depart, limite, nullptr);

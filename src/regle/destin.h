@@ -52,4 +52,22 @@ Destin CalculerDestinBits(const GrilleBits depart, std::vector<int16_t>& populat
                           int32_t limite = kLimiteDestin);
 inline int32_t DerniereGeneration(const Destin& d) { return d.generation + d.periode; }  // the last one run
 
+// Histories that merge: a start's fate from the run of its generation 1,
+// which many starts share. Beside that run's fate (to limite - 1), what rules
+// out a spaceship already at the start: the populations (below 32) and a
+// bit of each form's hash of its first kPeriodeVaisseauMax generations.
+struct Suite {
+    Destin destin;
+    uint32_t populations = 0;
+    uint64_t formes = 0;
+};
+Suite CalculerSuiteBits(const GrilleBits generation1, int32_t limite);  // limite: the start's
+// The start's fate from its generation 1's Suite, the very one its own run
+// gives; false when the Suite cannot tell it (a cycle from generation 1, an
+// unresolved run, a spaceship perhaps at the start): then run the start.
+bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limite, Destin& destin);
+// The same a generation further: generation 1's Suite from generation 2's;
+// false when it cannot be told so.
+bool SuiteParLaSuite(const GrilleBits generation1, const Suite& suivante, int32_t limite, Suite& suite);
+
 const char* NomFin(Fin fin);  // "meurt", "periodique" or "non_resolu"

@@ -36,6 +36,8 @@
 #include "regle/destin.h"
 #include "regle/formats/formats.h"
 #include "resume.h"
+#include "symetries.h"
+#include "memoire.h"
 #include "regle/grille.h"
 #include "support/anglais.h"
 #include "support/files.h"
@@ -130,6 +132,117 @@ TEST(Enumerer, CountsOfSevenAndEightCells) {
         EXPECT_EQ(compte.load(), DepartsAttendus(n)) << n << " cells";
     }
     EXPECT_EQ(DepartsAttendus(7), 165144u);
+}
+
+// --- the board's symmetries -----------------------------------------------------
+
+TEST(Symetries, ACellsImageUnderEachSymmetry) {
+    struct Cas {
+        int16_t cellule, images[kSymetries];
+    };
+    const Cas cas[] = {
+        {kCentre, {kCentre, kCentre, kCentre, kCentre}},
+        {0, {0, 38, 1092, 1130}},           // the corners, one another's images
+        {kCentre + 1, {566, 564, 566, 564}},  // the centre's row stays, its column too
+        {kCentre - kColonnes, {526, 526, 604, 604}},
+    };
+    for (const Cas& c : cas)
+        for (int s = 0; s < kSymetries; ++s) {
+            Depart d;
+            d.taille = 1;
+            d.cellules[0] = c.cellule;
+            EXPECT_EQ(ImageDuDepart(d, s).cellules[0], c.images[s]) << c.cellule << " by " << s;
+        }
+}
+
+// Each start of 2 to 7 cells is in exactly one orbit, the one of the
+// smallest of its images, and every image is itself a start.
+TEST(Symetries, EachStartInOneOrbit) {
+    std::vector<Ensemble> tous = enumerer(2, 7, 1);
+    std::set<Ensemble> attendus(tous.begin(), tous.end());
+    std::multiset<Ensemble> comptes;
+    Depart images[kSymetries];
+    uint8_t symetries[kSymetries];
+    for (const Ensemble& e : tous) {
+        Depart d;
+        d.taille = int16_t(e.size());
+        std::copy(e.begin(), e.end(), d.cellules);
+        int n = Orbite(d, images, symetries);
+        if (n > 0) {
+            EXPECT_EQ(ensemble(images[0]), e);
+        }
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(std::is_sorted(images[i].cellules, images[i].cellules + images[i].taille));
+            EXPECT_EQ(ensemble(images[i]), ensemble(ImageDuDepart(d, symetries[i])));
+            comptes.insert(ensemble(images[i]));
+        }
+    }
+    EXPECT_EQ(comptes.size(), attendus.size());
+    EXPECT_EQ(std::set<Ensemble>(comptes.begin(), comptes.end()), attendus);
+}
+
+void attendre_memes(const Destin& a, const Destin& b, const std::string& qui) {
+    EXPECT_EQ(a.fin, b.fin) << qui;
+    EXPECT_EQ(a.generation, b.generation) << qui;
+    EXPECT_EQ(a.periode, b.periode) << qui;
+    EXPECT_EQ(a.images, b.images) << qui;
+    EXPECT_EQ(a.offre, b.offre) << qui;
+    EXPECT_EQ(a.population_max, b.population_max) << qui;
+    EXPECT_EQ(a.generation_max, b.generation_max) << qui;
+    EXPECT_EQ(a.vaisseau.trouve, b.vaisseau.trouve) << qui;
+    EXPECT_EQ(a.vaisseau.periode, b.vaisseau.periode) << qui;
+    EXPECT_EQ(a.vaisseau.dx, b.vaisseau.dx) << qui;
+    EXPECT_EQ(a.vaisseau.dy, b.vaisseau.dy) << qui;
+    EXPECT_EQ(a.vaisseau.generation, b.vaisseau.generation) << qui;
+}
+
+Destin destin_de(const Depart& d, int32_t limite) {
+    GrilleBits l;
+    BitsDe(d, l);
+    return CalculerDestinBits(l, limite);
+}
+
+// The fate an image is counted with is the one its own run gives: on every
+// start of 2 to 6 cells, at a short limit (unresolved, the game's pictures
+// run on) and the default one, and on the four spaceships of nine cells.
+TEST(Symetries, AnImagesFateIsItsOwn) {
+    std::vector<Ensemble> tous = enumerer(2, 6, 1);
+    const Ensemble vaisseaux[] = {{369, 406, 408, 445, 448, 485, 486, 525, 565},
+                                  {370, 409, 447, 448, 485, 488, 524, 526, 565},
+                                  {370, 409, 411, 447, 450, 487, 488, 526, 565},
+                                  {369, 409, 448, 449, 486, 489, 526, 528, 565}};
+    tous.insert(tous.end(), std::begin(vaisseaux), std::end(vaisseaux));
+    int vus = 0;
+    for (int32_t limite : {3, kLimiteDestin})
+        for (const Ensemble& e : tous) {
+            Depart d;
+            d.taille = int16_t(e.size());
+            std::copy(e.begin(), e.end(), d.cellules);
+            Destin destin = destin_de(d, limite);
+            vus += destin.vaisseau.trouve;
+            for (int s = 1; s < kSymetries; ++s)
+                attendre_memes(ImageDuDestin(destin, s), destin_de(ImageDuDepart(d, s), limite),
+                               Cellules(d) + " by " + std::to_string(s) + " to " + std::to_string(limite));
+        }
+    EXPECT_GE(vus, 4) << "the spaceships seen";
+}
+
+// The cache of generation 1 runs gives each start its own run's fate, the
+// shortest limits included (where it cannot tell and the start is run).
+TEST(Memoire, EachStartsOwnFate) {
+    std::vector<Ensemble> tous = enumerer(2, 6, 1);
+    for (int32_t limite : {1, 2, 5, kLimiteDestin}) {
+        Memoire memoire(limite);
+        for (const Ensemble& e : tous) {
+            Depart d;
+            d.taille = int16_t(e.size());
+            std::copy(e.begin(), e.end(), d.cellules);
+            GrilleBits l;
+            BitsDe(d, l);
+            attendre_memes(memoire.destin(l), CalculerDestinBits(l, limite),
+                           Cellules(d) + " to " + std::to_string(limite));
+        }
+    }
 }
 
 TEST(Enumerer, AVisitAnsweringFalseStops) {

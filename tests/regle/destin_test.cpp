@@ -379,3 +379,75 @@ TEST(CalculerDestin, AgreesWithTheGamesPictures) {
 }
 
 }  // namespace
+
+// --- histories that merge: a start's fate from its generation 1's run ---------------
+
+struct Suites {
+    int dites = 0, refusees = 0;
+};
+
+// Whenever the Suite tells the fate, it is the start's own run's; a chain
+// of two Suites too.
+void attendre_par_la_suite(const Grille& g, int32_t limite, Suites& compte, const std::string& quoi) {
+    GrilleBits l0, l1, l2;
+    PaquerBits(g.data(), l0);
+    GenerationBits(l0, l1);
+    GenerationBits(l1, l2);
+    Destin attendu = CalculerDestinBits(l0, limite), d;
+    if (DestinParLaSuite(l0, CalculerSuiteBits(l1, limite), limite, d)) {
+        ++compte.dites;
+        attendre_pareils(d, attendu, quoi);
+    } else {
+        ++compte.refusees;
+    }
+    Suite s1;
+    if (SuiteParLaSuite(l1, CalculerSuiteBits(l2, limite - 1), limite, s1) &&
+        DestinParLaSuite(l0, s1, limite, d))
+        attendre_pareils(d, attendu, quoi + " by two");
+}
+
+TEST(DestinParLaSuite, TheStartsOwnFateOnSeededStartsAndCrowdedGrids) {
+    uint32_t x = 99;
+    Suites compte;
+    for (int i = 0; i < 600; ++i) {
+        int32_t limite = i % 6 == 0 ? 1 + i % 25 : kLimiteDestin;
+        attendre_par_la_suite(depart_semé(&x, 2 + i % 12), limite, compte,
+                              "seeded " + std::to_string(i) + " limit " + std::to_string(limite));
+    }
+    for (int i = 0; i < 40; ++i) {
+        Grille g;
+        for (int16_t& c : g) c = int16_t(suivant(&x) % 8 < uint32_t(1 + i % 4));
+        attendre_par_la_suite(g, 150, compte, "crowded " + std::to_string(i));
+    }
+    EXPECT_GT(compte.dites, 300) << "most fates are told";
+    EXPECT_GT(compte.refusees, 0);
+}
+
+// A spaceship from the start itself: its generation 1 knows nothing of
+// generation 0, and the Suite's bits must refuse it, or tell it right.
+TEST(DestinParLaSuite, ASpaceshipFromTheStart) {
+    Grille g = grille(kVaisseau);
+    Destin d = CalculerDestin(g.data());
+    ASSERT_TRUE(d.vaisseau.trouve);
+    for (int t = 0; t < d.vaisseau.generation; ++t) g = suivante(g);
+    Suites compte;
+    attendre_par_la_suite(g, kLimiteDestin, compte, "spaceship at 0");
+    GrilleBits l;
+    PaquerBits(g.data(), l);
+    EXPECT_EQ(CalculerDestinBits(l).vaisseau.generation, 0);
+}
+
+// Where it cannot tell: a cycle from generation 1 (the blinker), a run
+// unresolved at the limit.
+TEST(DestinParLaSuite, RefusesWhatItCannotTell) {
+    GrilleBits l0 = {}, l1;
+    l0[14] = uint64_t{7} << 18;  // three in a row: period 2 from generation 0
+    GenerationBits(l0, l1);
+    Destin d;
+    EXPECT_FALSE(DestinParLaSuite(l0, CalculerSuiteBits(l1, kLimiteDestin), kLimiteDestin, d));
+    GrilleBits c0, c1;
+    PaquerBits(grille(kVaisseau).data(), c0);
+    GenerationBits(c0, c1);
+    ASSERT_EQ(CalculerDestinBits(c0, 5).fin, Fin::non_resolu);
+    EXPECT_FALSE(DestinParLaSuite(c0, CalculerSuiteBits(c1, 5), 5, d));
+}
