@@ -1,12 +1,13 @@
 // recensement_bench: the census's two runs, on 8 threads, each beside what
-// stepping the generations the census stands for would take at the step's
-// own speed, measured in the same run on the census's boards. Goals: every
+// stepping the generations the census stands for would take at a plain AVX2
+// kernel's speed, measured in the same run on the census's boards. Goals: every
 // start the seeding can build (70 376 000, whose runs step 857 171 591
 // generations one by one) in at most that stepping's CPU time; every seed's
 // game (65 536 starts, 392 982 generations) in at most ten times it, plus 10 ms.
 // The counters: cpu_s, the census's CPU time on all threads; pas_s, that
 // stepping's; ratio, the first over the goal (at most 1).
-// Limitation: the step's speed is GenerationBits', the rule library's step.
+// The step's speed is the plain AVX2 kernel's (reference_avx2.h), the rule
+// library's GenerationBits where the CPU lacks AVX2.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,6 +18,7 @@
 #include "recensement.h"
 #include "regle/bits.h"
 #include "regle/graine.h"
+#include "reference_avx2.h"
 
 namespace {
 
@@ -30,21 +32,29 @@ double cpu_secondes() {
     return s(u.ru_utime) + s(u.ru_stime);
 }
 
-// Seconds a generation of the step, on the seeds' starts and the 24
+// One generation of the yardstick: the plain AVX2 kernel where the CPU has
+// it, else the rule library's own step.
+void pas_de_reference(Plateau& a, Plateau& b) {
+    if (reference_disponible())
+        reference_avx2(a, b);
+    else
+        GenerationBits(a.l, b.l);
+}
+
+// Seconds a generation of the yardstick, on the seeds' starts and the 24
 // generations after each: the boards the census steps.
 double secondes_par_generation() {
-    std::vector<GrilleBits> plateaux(4096);
-    for (size_t i = 0; i < plateaux.size(); ++i) DepartDeGraineBits(int64_t(i), plateaux[i]);
+    std::vector<Plateau> plateaux(4096);
+    for (size_t i = 0; i < plateaux.size(); ++i) DepartDeGraineBits(int64_t(i), plateaux[i].l);
     uint64_t pas = 0;
     auto debut = std::chrono::steady_clock::now();
     double duree = 0;
     while (duree < 0.2) {
-        for (GrilleBits& p : plateaux) {
-            GrilleBits a, b;
-            std::memcpy(a, p, sizeof a);
+        for (Plateau& p : plateaux) {
+            Plateau a = p, b;
             for (int t = 0; t < 12; ++t) {
-                GenerationBits(a, b);
-                GenerationBits(b, a);
+                pas_de_reference(a, b);
+                pas_de_reference(b, a);
             }
             benchmark::DoNotOptimize(a);
             pas += 24;
@@ -78,13 +88,13 @@ void recenser(benchmark::State& state, bool toutes) {
 
 void BM_Recensement_Graines(benchmark::State& state) {
     recenser(state, false);
-    state.SetLabel("goal: ratio <= 1 (CPU <= 10 x the step's 392 982 generations + 10 ms)");
+    state.SetLabel("goal: ratio <= 1 (CPU <= 10 x the kernel's 392 982 generations + 10 ms)");
 }
 BENCHMARK(BM_Recensement_Graines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Recensement_Toutes(benchmark::State& state) {
     recenser(state, true);
-    state.SetLabel("goal: ratio <= 1 (CPU <= the step's 857 171 591 generations)");
+    state.SetLabel("goal: ratio <= 1 (CPU <= the kernel's 857 171 591 generations)");
 }
 BENCHMARK(BM_Recensement_Toutes)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
