@@ -21,6 +21,7 @@ struct TermLayout {
     int columns = 0, rows = 0;  // the terminal, in cells
     int width = 0, height = 0;  // the picture, in half cells
     int left = 0, top = 0;      // where the picture starts, in half cells (letterbox)
+    bool stacked = false;       // texts go top first, each pushed down past the rows taken
 
     // The cells the picture touches: columns left to left + width, rows
     // first_row() to first_row() + cell_rows(); what shrink_picture fills.
