@@ -118,6 +118,7 @@ class TerminalBackend final : public Backend {
     bool too_small_ = false;     // a grid told, the terminal below 80 x 24: said instead
     bool grid_painted_ = false;  // the last picture showed the grid one half cell a cell
     PixelPicture pixels_;
+    ShrinkAgain shrinker_;  // the half cells made again for the changed tiles
     FrameBuffer picture_{};  // the last picture shown, pointer included
     bool have_picture_ = false;
     std::vector<uint8_t> half_cells_, sent_;
@@ -230,6 +231,7 @@ void TerminalBackend::redraw_all() {
     terminal_write(kClear, sizeof kClear - 1);
     sent_.clear();
     sent_text_.clear();
+    shrinker_.restart();
     have_picture_ = false;
     if (mode_ == TermMode::blocks && too_small_) say_too_small();
 }
@@ -271,7 +273,7 @@ void TerminalBackend::present(const Frame& frame) {
 // The picture shrunk into half cells, its texts as characters (tested on
 // the screen without the pointer, which shows over them in reverse).
 void TerminalBackend::present_blocks(const Frame& frame) {
-    shrink_picture(picture_, layout_, half_cells_);
+    shrinker_.shrink(picture_, layout_, half_cells_);
     grid_painted_ = paint_grid(frame.screen, layout_, place_, half_cells_);
     place_text(frame.screen, frame.texts, layout_, half_cells_, text_);
     if (frame.pointer.visible) {
