@@ -1,7 +1,8 @@
 // terminal_bench: the cost of one terminal present: shrinking a game picture
 // into half cells, and the text of one generation's changes; and for a busy
 // game, the bytes one generation sends and the time to build them, in half
-// blocks at 80 x 25 (goal: at most 4 KB) and in sixel and kitty images at
+// blocks at 80 x 25 (goal: at most 4 KB), the picture shrunk whole beside
+// shrunk again where it changed only, and in sixel and kitty images at
 // xterm's 120 x 40 cells of 6 x 13 pixels (goals: at most 16 KB for sixel;
 // at most 2 ms to build either).
 #include <benchmark/benchmark.h>
@@ -77,7 +78,7 @@ BENCHMARK(BM_EncodeOneGeneration);
 // change; one in 3: 351 live, 588 (half the grid) change.
 struct BusyGame {
     FrameBuffer before, after;
-    explicit BusyGame(int one_in) {
+    explicit BusyGame(int one_in) {  // 0: the start pattern
         setenv("JEUVIE_VIDEO", "none", 1);
         int driver = DETECT, mode = 0;
         initgraph(&driver, &mode, "");
@@ -85,8 +86,10 @@ struct BusyGame {
         uint32_t seed = 12345;
         for (int16_t& cell : table) {
             seed = seed * 1103515245u + 12345u;
-            cell = (seed >> 16) % uint32_t(one_in) == 0;
+            cell = one_in > 0 && (seed >> 16) % uint32_t(one_in) == 0;
         }
+        if (one_in == 0)
+            for (int b : {526, 527, 565, 566, 567, 604, 643}) table[b] = 1;
         TracerGrille(table);
         TracerVie(table);
         before = platform::framebuffer();
@@ -98,31 +101,50 @@ struct BusyGame {
 };
 
 // Half blocks at 80 x 25, texts placed (the game draws none): shrinking,
-// placing and the changed cells' text.
+// placing and the changed cells' text. Arguments: one cell in how many live
+// (0: the quiet game, the start pattern's first generation: 7 cells, 6
+// change), and 1 to shrink again only where it changed (ShrinkAgain, the
+// backend's) where 0 shrinks the whole picture, as before.
 void BM_BlocksBusyGeneration(benchmark::State& state) {
     BusyGame game(int(state.range(0)));
+    bool again = state.range(1) != 0;
     TermLayout layout = fit_layout(80, 25, 0, 0);
     std::vector<uint8_t> half, sent;
     std::vector<TextCell> text, sent_text;
     std::string out;
+    ShrinkAgain shrinker;
+    shrinker.shrink(game.before, layout, half);
+    place_text(game.before, platform::drawn_text_log(), layout, half, text);
+    encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
     size_t bytes = 0;
+    bool forth = true;
+    // One generation's change each time, forth and back: the picture shown
+    // is always the one before.
     for (auto _ : state) {
-        state.PauseTiming();
-        shrink_picture(game.before, layout, half);
-        place_text(game.before, platform::drawn_text_log(), layout, half, text);
-        sent.clear(), sent_text.clear(), out.clear();
-        encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
+        const FrameBuffer& now = forth ? game.after : game.before;
         out.clear();
-        state.ResumeTiming();
-        shrink_picture(game.after, layout, half);
-        place_text(game.after, platform::drawn_text_log(), layout, half, text);
+        if (again)
+            shrinker.shrink(now, layout, half);
+        else
+            shrink_picture(now, layout, half);
+        place_text(now, platform::drawn_text_log(), layout, half, text);
         encode_cells(half, text, layout.width, layout.cell_rows(), sent, sent_text, out);
         bytes = out.size();
+        forth = !forth;
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes"] = double(bytes);
+    if (again) state.counters["sorted"] = double(shrinker.pixels_sorted());
+    state.SetLabel(again ? "changed pixels" : "whole picture");
 }
-BENCHMARK(BM_BlocksBusyGeneration)->Arg(5)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlocksBusyGeneration)
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // Images at xterm's size: the picture once at its own pixels, one
 // generation's pieces.

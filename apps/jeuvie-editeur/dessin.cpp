@@ -9,6 +9,8 @@
 namespace d = disposition;
 
 void tracer_lignes() {
+    // A terminal of few pixels then gives each cell a mark of its own.
+    platform::tell_cell_grid(d::grille_x, d::grille_y, d::cote, kColonnes, kLignes);
     CacheMouse();
     setcolor(d::couleur_grille);
     for (int k = 0; k <= kColonnes; ++k)

@@ -80,6 +80,12 @@ namespace platform {
 void set_window_title(const char* title);  // the window's name (default "Jeu de la vie"), before it opens
 bool graphics_shown();  // initgraph's screen is on the monitor: initgraph and no closegraph since
 
+// A grid of square cells on the screen (lines cell pixels apart from the
+// corner left, top): a backend that shows few pixels (the terminal's half
+// blocks) then gives each cell a mark of its own. cell 0 forgets it, and so
+// does initgraph.
+void tell_cell_grid(int left, int top, int cell, int columns, int rows);
+
 // Closing the window ends the program with status 0 unless the program asks
 // to be told instead: the close then waits for it, and wakes kbhit, getch or
 // delay as a key would. A window destroyed by another program, or a display

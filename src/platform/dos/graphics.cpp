@@ -17,6 +17,7 @@
 #include "platform/picture/framebuffer.h"
 #include "platform/machine/display.h"
 #include "platform/machine/machine.h"
+#include "platform/picture/cell_grid.h"
 #include "platform/picture/drawn_text.h"
 
 namespace {
@@ -100,6 +101,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* /*pathtodriver*/) {
     platform::fb_clear(BLACK);
     platform::display_show_text(false);
     platform::drawn_text_clear();
+    platform::cell_grid_set({});  // a grid is told anew on each screen
     drawn();
 }
 
@@ -139,6 +141,12 @@ bool graphics_shown() { return display_in_graphics(); }
 
 void set_window_title(const char* title) {
     if (title != nullptr) display_set_title(title);
+}
+
+void tell_cell_grid(int left, int top, int cell, int columns, int rows) {
+    cell_grid_set(CellGrid{static_cast<int16_t>(left), static_cast<int16_t>(top),
+                           static_cast<int16_t>(cell), static_cast<int16_t>(columns),
+                           static_cast<int16_t>(rows)});
 }
 
 void tell_window_close(bool tell) { display_tell_close(tell); }

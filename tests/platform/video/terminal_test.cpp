@@ -3,7 +3,8 @@
 // terminal_xterm_test.sh run inside a real terminal, by name, with this
 // program as their driver: the game's picture in a tmux pane, keys and the
 // mouse as getch and the driver report them, Ctrl+C with an image cut off,
-// and xterm's sixel pictures against the window's.
+// and xterm's sixel pictures against the window's; and, for
+// tests/system/editeur_petit_terminal_test.sh, the editor's cells in a pane.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/video/backend.h"
 #include "platform/video/terminal/cells.h"
+#include "platform/video/terminal/grid.h"
 #include "platform/video/terminal/scale.h"
 #include "platform/video/terminal/signals.h"
 #include "support/files.h"
@@ -134,6 +136,64 @@ TEST_F(GamePicture, TmuxCaptureShowsTheGridAndTheStartPattern) {
             return crosses_grid_line(b) ? line : int(BLACK);
         },
         "tmux_" + std::to_string(columns) + "x" + std::to_string(rows));
+}
+
+// JEUVIE_EDITOR_CAPTURE: the pane (capture-pane -e -p -N) while the editor
+// shows the cells of JEUVIE_EDITOR_CELLS (the game's list, as it saved
+// them), the cursor on an empty cell and the pointer off the board;
+// JEUVIE_CAPTURE_SIZE: the pane's size.
+// Where the grid's cells are one half cell each (80 x 25), every cell of the
+// board is read back: white where live, never white elsewhere. Larger, the
+// picture is today's: each live cell is one white dot, in the half cell
+// under its centre, and the board holds no other white.
+// The half cell of `size` across `screen` pixels that holds pixel p.
+int block_of(int p, int size, int screen) {
+    int i = p * size / screen;
+    while ((i + 1) * screen / size <= p) ++i;
+    while (i * screen / size > p) --i;
+    return i;
+}
+
+TEST(EditorPicture, TmuxCaptureShowsEachLiveCellAsAMarkOfItsOwn) {
+    const char* capture = std::getenv("JEUVIE_EDITOR_CAPTURE");
+    const char* list = std::getenv("JEUVIE_EDITOR_CELLS");
+    if (!capture || !list) GTEST_SKIP() << "run by tests/system/editeur_petit_terminal_test.sh";
+    int columns = 80, rows = 25;
+    if (const char* size = std::getenv("JEUVIE_CAPTURE_SIZE")) {
+        ASSERT_EQ(std::sscanf(size, "%dx%d", &columns, &rows), 2);
+    }
+    constexpr platform::CellGrid board{4, 24, 12, 39, 29};  // the editor's
+    std::vector<bool> live(39 * 29, false);
+    for (int c : cells_of(read_file(list))) {
+        ASSERT_TRUE(c >= 0 && c < 39 * 29);
+        live[size_t(c)] = true;
+    }
+    TermLayout layout = widen_for_grid(fit_layout(columns, rows, 0, 0), board);
+    GridPlace place = place_grid(layout, board);
+    HalfCells cells = read_capture(read_file(capture), columns, rows);
+    auto shown = [&](int column, int half_row) {
+        return cells.at(layout.left + column, 2 * layout.first_row() + half_row);
+    };
+    int marks = 0, want = 0;
+    for (int r = 0; r < 29; ++r)
+        for (int c = 0; c < 39; ++c) {
+            bool alive = live[size_t(r) * 39 + c];
+            want += alive;
+            int i = place.column + c, j = place.half_row + r;
+            if (!place.shown()) {  // the half cell under the circle's centre
+                i = block_of(4 + 12 * c + 6, layout.width, 640);
+                j = block_of(24 + 12 * r + 6, layout.height, 480) + layout.half_offset();
+            }
+            EXPECT_EQ(shown(i, j) == WHITE, alive) << "cell " << c << ", " << r << " ("
+                                                   << r * 39 + c << ") shows " << int(shown(i, j));
+        }
+    // No white on the board but the live cells' marks.
+    int x0 = 4 * layout.width / 640, x1 = (4 + 12 * 39) * layout.width / 640;
+    int y0 = 24 * layout.height / 480 + layout.half_offset(),
+        y1 = (24 + 12 * 29) * layout.height / 480 + layout.half_offset();
+    for (int j = y0; j <= y1; ++j)
+        for (int i = x0; i <= x1; ++i) marks += shown(i, j) == WHITE;
+    EXPECT_EQ(marks, want) << "white half cells on the board, one a live cell";
 }
 
 void log_line(FILE* log, const char* format, int a, int b = 0, int c = 0) {

@@ -141,29 +141,34 @@ struct Canvas {
     }
 };
 
+// Half cell (i, j): the line most of its line pixels make, dimmed, else the
+// area that covers half of it or more, else black.
+void paint_block(const FrameBuffer& p, const Work& w, Canvas& canvas, int dim_steps,
+                 std::vector<bool>& line_at, int i, int j) {
+    const TermLayout& l = canvas.layout;
+    int y0 = j * H / l.height, y1 = (j + 1) * H / l.height;
+    int x0 = i * W / l.width, x1 = (i + 1) * W / l.width;
+    std::array<int, 16> lines{}, areas{};
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (w.kind[y][x] == kLine) ++lines[p.pixels[y][x]];
+            if (w.kind[y][x] == kArea) ++areas[p.pixels[y][x]];
+        }
+    uint8_t colour = 0;
+    int line = most_frequent(lines), area = most_frequent(areas);
+    line_at[static_cast<size_t>(j) * l.width + i] = lines[line] > 0;
+    if (lines[line] > 0)
+        colour = dimmed(static_cast<uint8_t>(line), dim_steps);
+    else if (areas[area] * 2 >= (x1 - x0) * (y1 - y0))
+        colour = area;
+    canvas.at(i, j) = colour;
+}
+
 void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, int dim_steps,
                            std::vector<bool>& line_at) {
-    const TermLayout& l = canvas.layout;
-    for (int j = 0; j < l.height; ++j) {
-        int y0 = j * H / l.height, y1 = (j + 1) * H / l.height;
-        for (int i = 0; i < l.width; ++i) {
-            int x0 = i * W / l.width, x1 = (i + 1) * W / l.width;
-            std::array<int, 16> lines{}, areas{};
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    if (w.kind[y][x] == kLine) ++lines[p.pixels[y][x]];
-                    if (w.kind[y][x] == kArea) ++areas[p.pixels[y][x]];
-                }
-            uint8_t colour = 0;
-            int line = most_frequent(lines), area = most_frequent(areas);
-            line_at[static_cast<size_t>(j) * l.width + i] = lines[line] > 0;
-            if (lines[line] > 0)
-                colour = dimmed(static_cast<uint8_t>(line), dim_steps);
-            else if (areas[area] * 2 >= (x1 - x0) * (y1 - y0))
-                colour = area;
-            canvas.at(i, j) = colour;
-        }
-    }
+    for (int j = 0; j < canvas.layout.height; ++j)
+        for (int i = 0; i < canvas.layout.width; ++i)
+            paint_block(p, w, canvas, dim_steps, line_at, i, j);
 }
 
 int32_t find(int32_t* parent, int32_t i) {
@@ -282,7 +287,216 @@ void paint_marks(const FrameBuffer& p, Work& w, Canvas& canvas, const std::vecto
     }
 }
 
+// --- again for the changed pixels only --------------------------------------------------
+//
+// A run's length changes only inside the runs, across and down, that reach a
+// changed pixel: they are measured again from their ends, which stay. A
+// pixel's kind depends on its two runs, its colour and, for a crossing, its
+// diagonal neighbours': only the pixels of those runs and around a changed
+// pixel are sorted again. A half cell's lines and areas depend only on its
+// own pixels' kinds and colours: those with a pixel sorted otherwise or
+// changed are painted again. The marks are few pixels (the details): they
+// are joined and painted again whole, exactly as shrink_picture does.
+
+// A pixel black before and now is background both times, whatever its
+// runs: it is never sorted again.
+struct Again {
+    std::vector<uint8_t> marked;  // pixels to sort again, W x H
+    std::vector<int32_t> list;    // the same, once each
+    const FrameBuffer* now = nullptr;
+    const FrameBuffer* was = nullptr;
+    void mark(int x, int y) {
+        if (x < 0 || x >= W || y < 0 || y >= H) return;
+        if (now->pixels[y][x] == 0 && was->pixels[y][x] == 0) return;
+        uint8_t& m = marked[static_cast<size_t>(y) * W + x];
+        if (!m) m = 1, list.push_back(y * W + x);
+    }
+};
+
+// The runs of row y through the changed span [xa, xb] measured again. A
+// black pixel's run is never looked at (black is background whatever its
+// runs): black runs beside the span are left as they are, and black runs
+// reaching into it are measured from its edge only.
+void remeasure_row(const FrameBuffer& p, Work& w, int y, int xa, int xb, Again& again) {
+    const uint8_t* row = p.pixels[y];
+    // s: the start of the run left of xa (its colour unchanged), e the end
+    // of the one right of xb.
+    int s = xa, e = xb;
+    if (s > 0 && row[s - 1] != 0) {
+        s = xa - 1;
+        while (s > 0 && row[s - 1] == row[xa - 1]) --s;
+    }
+    if (e < W - 1 && row[e + 1] != 0) {
+        e = xb + 1;
+        while (e < W - 1 && row[e + 1] == row[xb + 1]) ++e;
+    }
+    int start = s;
+    for (int x = s + 1; x <= e + 1; ++x) {
+        if (x <= e && row[x] == row[x - 1]) continue;
+        for (int k = start; k < x; ++k) {
+            w.run_h[y][k] = static_cast<uint16_t>(x - start);
+            again.mark(k, y);
+        }
+        start = x;
+    }
+}
+
+void remeasure_column(const FrameBuffer& p, Work& w, int x, int ya, int yb, Again& again) {
+    auto at = [&](int y) { return p.pixels[y][x]; };
+    int s = ya, e = yb;
+    if (s > 0 && at(s - 1) != 0) {
+        s = ya - 1;
+        while (s > 0 && at(s - 1) == at(ya - 1)) --s;
+    }
+    if (e < H - 1 && at(e + 1) != 0) {
+        e = yb + 1;
+        while (e < H - 1 && at(e + 1) == at(yb + 1)) ++e;
+    }
+    int start = s;
+    for (int y = s + 1; y <= e + 1; ++y) {
+        if (y <= e && at(y) == at(y - 1)) continue;
+        for (int k = start; k < y; ++k) {
+            w.run_v[k][x] = static_cast<uint16_t>(y - start);
+            again.mark(x, k);
+        }
+        start = y;
+    }
+}
+
+// Eight pixels alike, compared at once (W is a multiple of 8).
+bool same_eight(const uint8_t* a, const uint8_t* b) {
+    uint64_t x, y;
+    std::memcpy(&x, a, 8);
+    std::memcpy(&y, b, 8);
+    return x == y;
+}
+
 }  // namespace
+
+struct ShrinkAgain::State {
+    Work w;
+    FrameBuffer last;
+    bool have = false;
+    TermLayout layout{};
+    std::vector<uint8_t> base;  // the half cells' lines and areas, before the marks
+    std::vector<bool> line_at;
+    std::vector<std::vector<int32_t>> details;  // each row's detail pixels
+    Again again;
+    std::vector<std::vector<int>> changed_rows;  // each column's changed pixels, top first
+};
+
+ShrinkAgain::ShrinkAgain() : state_(new State) {}
+ShrinkAgain::~ShrinkAgain() = default;
+
+void ShrinkAgain::restart() { state_->have = false; }
+
+// Everything, as shrink_picture does, kept for the next picture.
+void ShrinkAgain::shrink_whole(const FrameBuffer& picture, const TermLayout& layout) {
+    State& s = *state_;
+    Work& w = s.w;
+    s.base.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()),
+                  0);
+    s.line_at.assign(static_cast<size_t>(layout.width) * layout.height, false);
+    classify_all(picture, w);
+    map_blocks(layout, w);
+    Canvas base{layout, s.base};
+    paint_lines_and_areas(picture, w, base, dim_steps_for(layout), s.line_at);
+    s.details.assign(H, {});
+    for (int32_t d : w.details) s.details[static_cast<size_t>(d / W)].push_back(d);
+    s.again.marked.assign(static_cast<size_t>(W) * H, 0);
+    s.changed_rows.assign(W, {});
+    sorted_ = W * H;
+}
+
+// The runs through the changed pixels measured again, a stretch of changed
+// pixels at a time, the pixels they hold and those around a changed one
+// marked to be sorted again.
+void ShrinkAgain::remeasure(const FrameBuffer& picture) {
+    State& s = *state_;
+    for (int y = 0; y < H; ++y) {
+        const uint8_t* now = picture.pixels[y];
+        const uint8_t* was = s.last.pixels[y];
+        if (std::memcmp(now, was, W) == 0) continue;
+        for (int x = 0; x < W; ++x) {
+            if (x % 8 == 0 && same_eight(now + x, was + x)) {
+                x += 7;
+                continue;
+            }
+            if (now[x] == was[x]) continue;
+            int end = x;
+            while (end + 1 < W && now[end + 1] != was[end + 1]) ++end;
+            remeasure_row(picture, s.w, y, x, end, s.again);
+            for (int k = x; k <= end; ++k) {
+                s.changed_rows[static_cast<size_t>(k)].push_back(y);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) s.again.mark(k + dx, y + dy);
+            }
+            x = end;
+        }
+    }
+    for (int x = 0; x < W; ++x) {
+        std::vector<int>& rows = s.changed_rows[static_cast<size_t>(x)];
+        for (size_t k = 0; k < rows.size();) {
+            size_t end = k;
+            while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1) ++end;
+            remeasure_column(picture, s.w, x, rows[k], rows[end], s.again);
+            k = end + 1;
+        }
+        rows.clear();
+    }
+}
+
+void ShrinkAgain::shrink(const FrameBuffer& picture, const TermLayout& layout,
+                         std::vector<uint8_t>& half_cells) {
+    State& s = *state_;
+    Work& w = s.w;
+    bool same_layout = s.have && s.layout.width == layout.width &&
+                       s.layout.height == layout.height &&
+                       s.layout.half_offset() == layout.half_offset() &&
+                       s.layout.cell_rows() == layout.cell_rows();
+    if (!same_layout) {
+        shrink_whole(picture, layout);
+    } else {
+        s.again.list.clear();
+        s.again.now = &picture, s.again.was = &s.last;
+        remeasure(picture);
+        sorted_ = static_cast<int>(s.again.list.size());
+        std::vector<uint8_t> rows(H, 0);
+        std::vector<uint8_t> blocks(static_cast<size_t>(layout.width) * layout.height, 0);
+        for (int32_t at : s.again.list) {
+            int x = at % W, y = at / W;
+            s.again.marked[static_cast<size_t>(at)] = 0;
+            uint8_t kind = classify(picture, w, x, y);
+            bool repaint = kind != w.kind[y][x] || picture.pixels[y][x] != s.last.pixels[y][x];
+            if (!repaint) continue;
+            if (kind == kDetail || w.kind[y][x] == kDetail) rows[static_cast<size_t>(y)] = 1;
+            w.kind[y][x] = kind;
+            blocks[static_cast<size_t>(w.block_y[y]) * layout.width + w.block_x[x]] = 1;
+        }
+        Canvas base{layout, s.base};
+        int dim_steps = dim_steps_for(layout);
+        for (int j = 0; j < layout.height; ++j)
+            for (int i = 0; i < layout.width; ++i)
+                if (blocks[static_cast<size_t>(j) * layout.width + i])
+                    paint_block(picture, w, base, dim_steps, s.line_at, i, j);
+        for (int y = 0; y < H; ++y) {
+            if (!rows[static_cast<size_t>(y)]) continue;
+            std::vector<int32_t>& row = s.details[static_cast<size_t>(y)];
+            row.clear();
+            for (int x = 0; x < W; ++x)
+                if (w.kind[y][x] == kDetail) row.push_back(y * W + x);
+        }
+        w.details.clear();
+        for (const std::vector<int32_t>& row : s.details)
+            w.details.insert(w.details.end(), row.begin(), row.end());
+    }
+    half_cells = s.base;
+    Canvas canvas{layout, half_cells};
+    paint_marks(picture, w, canvas, s.line_at);
+    s.last = picture;
+    s.layout = layout;
+    s.have = true;
+}
 
 TermLayout fit_layout(int columns, int rows, int cell_width, int cell_height) {
     TermLayout l;

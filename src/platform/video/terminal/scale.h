@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/picture/framebuffer.h"
@@ -21,6 +22,7 @@ struct TermLayout {
     int columns = 0, rows = 0;  // the terminal, in cells
     int width = 0, height = 0;  // the picture, in half cells
     int left = 0, top = 0;      // where the picture starts, in half cells (letterbox)
+    bool stacked = false;       // texts go top first, each pushed down past the rows taken
 
     // The cells the picture touches: columns left to left + width, rows
     // first_row() to first_row() + cell_rows(); what shrink_picture fills.
@@ -47,5 +49,29 @@ ScreenPoint cell_to_screen(const TermLayout& layout, int column, int row);
 // picture, whatever the terminal's size.
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells);
+
+// shrink_picture made again only where the picture changed: the runs
+// through the changed pixels measured again, the pixels they hold and those
+// around sorted again, the half cells whose pixels changed kind or colour
+// painted again, then the marks; the same half cells as shrink_picture, for
+// a fraction of the time when little changed. Keeps the last picture and its
+// work (about 3 MB). The first picture, and one of another layout, is shrunk
+// whole.
+class ShrinkAgain {
+  public:
+    ShrinkAgain();
+    ~ShrinkAgain();
+    void restart();  // the next picture is shrunk whole
+    void shrink(const FrameBuffer& picture, const TermLayout& layout,
+                std::vector<uint8_t>& half_cells);
+    int pixels_sorted() const { return sorted_; }  // by the last shrink (640 x 480: all)
+
+  private:
+    struct State;
+    void shrink_whole(const FrameBuffer& picture, const TermLayout& layout);
+    void remeasure(const FrameBuffer& picture);
+    std::unique_ptr<State> state_;
+    int sorted_ = 0;
+};
 
 }  // namespace platform::video

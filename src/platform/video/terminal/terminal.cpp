@@ -3,7 +3,9 @@
 // the terminal takes images (sixel or kitty graphics, asked at open:
 // terminal_probe.h; pieces: terminal_pixels.h), else in half blocks of the
 // 16 ANSI colours with the texts outtextxy drew as characters
-// (terminal_scale.h, terminal_text.h).
+// (terminal_scale.h, terminal_text.h); a grid of cells the program told
+// (the editor's) one half cell a cell in a small terminal, and below 80 x 24
+// a line saying so instead of the picture (terminal_grid.h).
 //
 // The terminal is switched to its alternate screen, cursor hidden, at open,
 // and put back exactly as it was at close and from anywhere else
@@ -30,9 +32,11 @@
 
 #include "platform/events/clipboard.h"
 #include "platform/events/input.h"
+#include "platform/picture/cell_grid.h"
 #include "platform/picture/pointer.h"
 #include "platform/system.h"
 #include "platform/video/backend.h"
+#include "platform/video/terminal/grid.h"
 #include "platform/video/terminal/kitty.h"
 #include "platform/video/terminal/cells.h"
 #include "platform/video/terminal/clipboard.h"
@@ -98,6 +102,7 @@ class TerminalBackend final : public Backend {
     void deliver_mouse(const TermEvent& event);
     void deliver_paste(const TermEvent& event);
     void redraw_all();
+    void say_too_small();
     void present_blocks(const Frame& frame);
     void present_pixels();
     void fail();
@@ -109,7 +114,12 @@ class TerminalBackend final : public Backend {
     bool pixel_mouse_ = false;  // mouse reports in pixels are on
     bool laid_out_ = false;     // layout_ (or pixels_) matches the terminal
     TermLayout layout_{};
+    CellGrid grid_{};            // the grid layout_ was made for
+    GridPlace place_{};          // where its cells go, when one half cell each
+    bool too_small_ = false;     // a grid told, the terminal below 80 x 24: said instead
+    bool grid_painted_ = false;  // the last picture showed the grid one half cell a cell
     PixelPicture pixels_;
+    ShrinkAgain shrinker_;  // the half cells made again for the changed tiles
     FrameBuffer picture_{};  // the last picture shown, pointer included
     bool have_picture_ = false;
     std::vector<uint8_t> half_cells_, sent_;
@@ -185,6 +195,11 @@ bool TerminalBackend::open(const char*) {
 void TerminalBackend::choose_mode() {
     TermSize size = current_size();
     layout_ = fit_layout(size.columns, size.rows, size.cell_width, size.cell_height);
+    grid_ = cell_grid();
+    layout_ = widen_for_grid(layout_, grid_);
+    place_ = place_grid(layout_, grid_);
+    too_small_ =
+        grid_.cell > 0 && (size.columns < kGridColumnsNeeded || size.rows < kGridRowsNeeded);
     int cell_width = size.cell_width ? size.cell_width : abilities_.cell_width;
     int cell_height = size.cell_height ? size.cell_height : abilities_.cell_height;
     mode_ = platform::video::choose_mode(env_, abilities_);
@@ -217,7 +232,16 @@ void TerminalBackend::redraw_all() {
     terminal_write(kClear, sizeof kClear - 1);
     sent_.clear();
     sent_text_.clear();
+    shrinker_.restart();
     have_picture_ = false;
+    if (mode_ == TermMode::blocks && too_small_) say_too_small();
+}
+
+// Said once a size: the picture waits for a larger terminal.
+void TerminalBackend::say_too_small() {
+    TermSize size = current_size();
+    std::string text = "\x1b[1;1H\x1b[0m" + too_small_text(size.columns, size.rows);
+    terminal_write(text.data(), text.size());
 }
 
 // Whatever failed (no memory, say), the terminal is put back first.
@@ -226,7 +250,9 @@ void TerminalBackend::fail() { terminal_leave(); }
 void TerminalBackend::present(const Frame& frame) {
     if (!terminal_shown()) return;
     try {
-        if (terminal_resized()) redraw_all();
+        if (terminal_resized() || (mode_ == TermMode::blocks && !(cell_grid() == grid_)))
+            redraw_all();
+        if (mode_ == TermMode::blocks && too_small_) return;
         static FrameBuffer shown;
         shown = frame.screen;
         if (frame.pointer.visible) draw_pointer(shown, frame.pointer.x, frame.pointer.y);
@@ -248,7 +274,8 @@ void TerminalBackend::present(const Frame& frame) {
 // The picture shrunk into half cells, its texts as characters (tested on
 // the screen without the pointer, which shows over them in reverse).
 void TerminalBackend::present_blocks(const Frame& frame) {
-    shrink_picture(picture_, layout_, half_cells_);
+    shrinker_.shrink(picture_, layout_, half_cells_);
+    grid_painted_ = paint_grid(frame.screen, layout_, place_, half_cells_);
     place_text(frame.screen, frame.texts, layout_, half_cells_, text_);
     if (frame.pointer.visible) {
         int column = frame.pointer.x * layout_.width / kScreenWidth;
@@ -344,9 +371,10 @@ void TerminalBackend::deliver_paste(const TermEvent& event) {
 void TerminalBackend::deliver_mouse(const TermEvent& event) {
     if (!laid_out_) return;  // nowhere to map it yet
     ScreenPoint at;
-    if (mode_ == TermMode::blocks)
-        at = cell_to_screen(layout_, event.column, event.row);
-    else if (pixel_mouse_)
+    if (mode_ == TermMode::blocks) {
+        if (!grid_painted_ || !grid_cell_to_screen(layout_, place_, event.column, event.row, at))
+            at = cell_to_screen(layout_, event.column, event.row);
+    } else if (pixel_mouse_)
         at = pixel_to_screen(pixels_.layout(), event.column - 1, event.row - 1);
     else
         at = pixel_cell_to_screen(pixels_.layout(), event.column, event.row);

@@ -12,6 +12,7 @@ namespace platform::video {
 namespace {
 
 constexpr int W = kScreenWidth, H = kScreenHeight;
+constexpr int kStackDepth = 3;  // rows a stacked line goes down at most
 
 struct Grid {
     const TermLayout& layout;
@@ -71,7 +72,8 @@ void show_blanks_between_words(const DrawnText& e, std::size_t length, bool* vis
     }
 }
 
-void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int self) {
+void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int self,
+                 int forced_row = -1) {
     std::size_t length = strnlen(e.text, kDrawnTextLength);
     bool visible[kDrawnTextLength] = {};
     bool any = false;
@@ -82,7 +84,8 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
     if (!any) return;
     show_blanks_between_words(e, length, visible);
     int first = g.column_of(e.x + kGlyphSize / 2);
-    int row = choose_row(g, e, first, static_cast<int>(length), self);
+    int row =
+        forced_row >= 0 ? forced_row : choose_row(g, e, first, static_cast<int>(length), self);
     for (std::size_t i = 0; i < length; ++i) {
         if (!visible[i]) continue;
         uint8_t bg = text_char_background(screen, e, i);
@@ -97,6 +100,46 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
     }
 }
 
+int first_column(const Grid& g, const DrawnText& e) {
+    return g.column_of(e.x + kGlyphSize / 2);
+}
+int length_of(const DrawnText& e) {
+    return static_cast<int>(strnlen(e.text, kDrawnTextLength));
+}
+
+// The row of a line (the texts drawn at one height, order[from, to)): its
+// own when free in all their columns, else the first free of the next rows.
+int line_row(const Grid& g, const std::vector<DrawnText>& log, const std::vector<int>& order,
+             std::size_t from, std::size_t to) {
+    const DrawnText& head = log[static_cast<std::size_t>(order[from])];
+    int row = std::clamp(g.half_row_of(head.y + kGlyphSize / 2) / 2, 0, g.rows() - 1);
+    for (int r = row; r <= row + kStackDepth && r < g.rows(); ++r) {
+        bool free = true;
+        for (std::size_t k = from; k < to && free; ++k) {
+            const DrawnText& e = log[static_cast<std::size_t>(order[k])];
+            free = !row_taken(g, r, first_column(g, e), length_of(e), order[k]);
+        }
+        if (free) return r;
+    }
+    return row;
+}
+
+// Top first, line by line: a line whose row the one above took goes below it.
+void place_stacked(const FrameBuffer& screen, Grid& g, const std::vector<DrawnText>& log) {
+    std::vector<int> order(log.size());
+    for (std::size_t k = 0; k < log.size(); ++k) order[k] = static_cast<int>(k);
+    auto y_of = [&](int k) { return log[static_cast<std::size_t>(k)].y; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return y_of(a) < y_of(b); });
+    for (std::size_t from = 0; from < order.size();) {
+        std::size_t to = from;
+        while (to < order.size() && y_of(order[to]) == y_of(order[from])) ++to;
+        int row = line_row(g, log, order, from, to);
+        for (std::size_t k = from; k < to; ++k)
+            place_entry(screen, g, log[static_cast<std::size_t>(order[k])], order[k], row);
+        from = to;
+    }
+}
+
 }  // namespace
 
 void place_text(const FrameBuffer& screen, const std::vector<DrawnText>& log,
@@ -106,6 +149,7 @@ void place_text(const FrameBuffer& screen, const std::vector<DrawnText>& log,
     text.assign(cells, TextCell{});
     if (cells == 0) return;
     Grid g{layout, half_cells, text, std::vector<int>(cells, -1)};
+    if (layout.stacked) return place_stacked(screen, g, log);
     for (std::size_t k = 0; k < log.size(); ++k)
         place_entry(screen, g, log[k], static_cast<int>(k));
 }

@@ -8,6 +8,11 @@
 // taken by an earlier one in the same columns moves to the next row on the
 // side its glyphs lean to, when that is free; otherwise the later drawing
 // wins, character by character. Characters painted over since are left out.
+// In a stacked layout (a small terminal) texts go top first, a line (the
+// texts drawn at one height) at a time, and a line whose row is taken goes
+// down to the first row of the next three free in all its columns.
+// In a stacked layout (a small terminal) texts go top first, and one whose
+// row is taken goes down to the first free row of the next three.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,134 @@
+#!/bin/bash
+# editeur_petit_terminal_test: the pattern editor in half blocks in tmux panes
+# of 80 x 25, 120 x 40 and 160 x 50. Twelve cells, most of them neighbours
+# (rows of four and three with gaps, a row below them, a lone cell), are
+# drawn with the keys, the cursor and the pointer moved off them, and saved
+# with Ctrl+S: the pane, read back colour by colour (terminal_test's
+# EditorPicture check), shows each live cell of the file as a mark of its
+# own where it is, and no other. The status lines (generation and population, the start's fate, the
+# game's, the saved file) each read whole on a row of their own, and the
+# bottom line ends with « F1 : aide   Échap : quitter ». In a pane of
+# 70 x 20 the editor says once that the terminal is too small and how large
+# it must be; made 80 x 25, it shows its grid.
+# Usage: editeur_petit_terminal_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
+set -u
+build=$(realpath "$2")
+editeur=$build/apps/jeuvie-editeur/jeuvie-editeur
+driver=$build/tests/terminal_test
+
+command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
+[ -x "$editeur" ] || { echo "skipped: $editeur was not built"; exit 77; }
+[ -x "$driver" ] || { echo "skipped: $driver was not built"; exit 77; }
+
+work=$(mktemp -d)
+socket=""
+status=0
+T() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+    [ -n "$socket" ] && T kill-server 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+fail() { echo "FAIL: $*"; status=1; }
+limit=30  # seconds: only a hang takes that long
+
+pane() { T capture-pane -t t -p; }
+pane_shows() {  # TEXT: the pane shows TEXT within the limit
+    for ((i = 0; i < limit * 10; ++i)); do
+        pane 2>/dev/null | grep -q -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wait_file() {  # FILE: it exists and is not empty within the limit
+    for ((i = 0; i < limit * 10; ++i)); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# start NAME COLUMNS ROWS: the editor in a fresh pane of that size, in $work/NAME.
+start() {
+    local dir=$work/$1
+    mkdir -p "$dir"
+    {
+        echo "cd '$dir'"
+        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
+        echo " 2> stderr"
+        echo "exec sleep 600"
+    } >"$dir/run.sh"
+    [ -n "$socket" ] && T kill-server 2>/dev/null
+    socket="jeuvie-petit-$$-$1"
+    T -u new-session -d -s t -x "$2" -y "$3" "bash '$dir/run.sh'"
+    T set-option -t t status off >/dev/null
+    T resize-window -t t -x "$2" -y "$3" 2>/dev/null
+}
+
+# row_of TEXT: the 0-based pane row that shows TEXT (the first), empty if none.
+row_of() { pane | grep -n -F -- "$1" | head -1 | cut -d: -f1; }
+
+# draw_read_save NAME SIZE: the twelve cells drawn from the centre (row 14,
+# column 19), the cursor left on an empty cell, saved as motif.txt; the pane
+# read back against the file, the status lines and the bottom line checked.
+draw_read_save() {
+    local dir=$work/$1 size=$2
+    pane_shows "opulation 0" || { fail "$size: the editor never showed its empty grid"; pane; return; }
+    T send-keys -t t x Right x Right x Right Right x
+    T send-keys -t t Down x Left Left x Left Left x
+    T send-keys -t t Down x Right x Right x Right x
+    T send-keys -t t Down Down Left Left Left x Down
+    T send-keys -t t -l $'\e[<35;1;1M'  # the pointer moved to the top left corner, off the board
+    pane_shows "Génération 0   population 12" ||
+        { fail "$size: the status never read \"Génération 0   population 12\": $(pane | tail -7)"; return; }
+    T send-keys -t t C-s
+    pane_shows "Nom du fichier" || { fail "$size: Ctrl+S opened no save dialog"; return; }
+    T send-keys -t t -l "motif.txt"
+    T send-keys -t t Enter
+    wait_file "$dir/motif.txt" || { fail "$size: no motif.txt saved"; return; }
+    [ "$(cat "$dir/motif.txt")" = "565 566 567 569 604 606 608 643 644 645 646 721 " ] ||
+        fail "$size: motif.txt holds \"$(cat "$dir/motif.txt")\""
+    pane_shows "Enregistré : motif.txt" || fail "$size: the status does not say the file was saved: $(pane | tail -7)"
+    local ok=1
+    for ((i = 0; i < limit * 10; ++i)); do
+        T capture-pane -t t -e -p -N >"$dir/capture"
+        JEUVIE_EDITOR_CAPTURE="$dir/capture" JEUVIE_EDITOR_CELLS="$dir/motif.txt" JEUVIE_CAPTURE_SIZE=$size \
+            "$driver" --gtest_filter='EditorPicture.*' >"$dir/check" 2>&1 && { ok=0; break; }
+        sleep 0.1
+    done
+    [ "$ok" = 0 ] || fail "$size: the pane does not show the file's cells one mark each: $(grep -v '^\[' "$dir/check" | head -20)"
+    # Each status line whole, on a row of its own, and the bottom line whole.
+    local rows=()
+    for text in "Génération 0   population 12   arrêté" "Départ : " "Partie : " "Enregistré : motif.txt" \
+        "F1 : aide   Échap : quitter"; do
+        local row
+        row=$(row_of "$text")
+        [ -n "$row" ] || { fail "$size: no row reads \"$text\": $(pane | tail -7)"; continue; }
+        rows+=("$row")
+    done
+    [ "$(printf '%s\n' "${rows[@]}" | sort -u | wc -l)" = 5 ] ||
+        fail "$size: two status lines share a row (rows ${rows[*]}): $(pane | tail -7)"
+}
+
+for size in 80x25 120x40 160x50; do
+    start "p$size" "${size%x*}" "${size#*x}"
+    draw_read_save "p$size" "$size"
+done
+
+# --- too small: said once, with the size needed ---------------------------------------------
+start petit 70 20
+want="Terminal trop petit (70 × 20) : il faut au moins 80 × 24."
+if pane_shows "$want"; then
+    sleep 0.5  # time for the editor to draw again, were it to
+    [ "$(pane | grep -c -F -- "$want")" = 1 ] || fail "70 x 20: the size is not said once: $(pane)"
+    ! pane | grep -q "opulation" || fail "70 x 20: the editor's picture shows behind the message"
+    T resize-window -t t -x 80 -y 25
+    pane_shows "opulation 0" || fail "70 x 20 made 80 x 25: the editor's grid never showed: $(pane)"
+    ! pane | grep -q "trop petit" || fail "made 80 x 25: the message stays"
+else
+    fail "70 x 20: the pane does not say \"$want\": $(pane)"
+fi
+
+[ "$status" = 0 ] && echo "editor at 80 x 25, 120 x 40 and 160 x 50, one mark a cell; too small said: every check passed"
+exit "$status"
