@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "langue/traduction.h"
+
 namespace platform::video {
 namespace {
 
@@ -121,7 +123,7 @@ bool grid_cell_to_screen(const TermLayout& l, const GridPlace& place, int column
 std::string too_small_text(int columns, int rows) {
     char text[160];
     std::snprintf(text, sizeof text,
-                  "Terminal trop petit (%d \u00d7 %d) : il faut au moins %d \u00d7 %d.", columns,
+                  _("Terminal trop petit (%d × %d) : il faut au moins %d × %d."), columns,
                   rows, kGridColumnsNeeded, kGridRowsNeeded);
     return text;
 }
