@@ -155,3 +155,44 @@ test('a phone in English: the keys bar, its names and the turning line in Englis
   assertNoFrench(await readable(page), 'the editor on a phone');
   await page.context().close();
 });
+
+test('offline in English: the worker keeps langue.js and en.mo, and the game speaks English with the network cut', async () => {
+  const sw = await (await fetch(site.url('sw.js'))).text();
+  for (const name of ['langue.js', 'en.mo']) assert.match(sw, new RegExp(`'${name.replace('.', '\\.')}': \\{size: \\d+`));
+  const context = await (await site.newPage(ENGLISH)).context();
+  const page = context.pages()[0];
+  const asked = [];
+  page.on('request', (r) => asked.push(new URL(r.url()).pathname.slice(1)));
+  await page.goto(site.url('jeu.html'));
+  await waitForScreen(page, font, menuAlone(MENU_EN), 'the English menu');
+  assert.ok(asked.includes('en.mo'), 'the English page fetches its catalogue');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {timeout: 30000});
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await waitForScreen(page, font, menuAlone(MENU_EN), 'the English menu offline');
+  } finally {
+    await context.setOffline(false);
+  }
+  await context.close();
+
+  // A French page never asks for it.
+  const french = await open('jeu.html', FRENCH);
+  const frenchAsked = [];
+  french.on('request', (r) => frenchAsked.push(new URL(r.url()).pathname.slice(1)));
+  await french.reload();
+  await waitForScreen(french, font, menuAlone(MENU_FR), 'the French menu');
+  assert.ok(!frenchAsked.includes('en.mo'), frenchAsked.join(' '));
+  await french.context().close();
+});
+
+test('the catalogue missing: the English page runs the program in French, silently', async () => {
+  const page = await site.newPage(ENGLISH);
+  await page.route('**/en.mo', (route) => route.fulfill({status: 404, body: ''}));
+  await page.goto(site.url('jeu.html'));
+  await waitForScreen(page, font, menuAlone(MENU_FR), 'the French menu');
+  await waitForText(page, '#etat', 'The program is running.');
+  assert.deepEqual(site.errors, []);
+  await page.context().close();
+});
