@@ -432,7 +432,10 @@
   // why when it is not the file's own.
   function keep(file, bytes) {
     var plain = plainName(file.name), place = placeFor(plain, bytes), name = place && place.name;
-    if (langue.anglais) return keptSaid(file, place, plain, bytes) && tell('opened', name);
+    if (langue.anglais) {
+      if (keptSaid(file, place, plain, bytes)) tell('opened', name);
+      return;
+    }
     var opened = 'Fichier « ' + file.name + ' » ';
     if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
     if (place.same) {
@@ -448,15 +451,21 @@
     tell('opened', name);
   }
 
-  // The same in English: whether the file went in.
+  // keep's words in English; whether the file is in the folder.
   function keptSaid(file, place, plain, bytes) {
     var name = place && place.name, opened = 'File “' + file.name + '” ';
-    if (!place) return say(opened + 'refused: no free name for “' + plain + '”.') && false;
+    if (!place) {
+      say(opened + 'refused: no free name for “' + plain + '”.');
+      return false;
+    }
     if (place.same) {
       say(opened + 'already in the program\'s folder as “' + name + '”: nothing is replaced.');
       return true;
     }
-    if (!io().writeFile(name, bytes)) return say('File “' + name + '” refused.') && false;
+    if (!io().writeFile(name, bytes)) {
+      say('File “' + name + '” refused.');
+      return false;
+    }
     say(opened + 'copied into the program\'s folder' +
         (name === file.name ? '.'
          : ' as “' + name + '”' + (name === plain ? '.' : ': “' + plain + '” is there already and stays as it is.')));

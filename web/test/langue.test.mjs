@@ -77,6 +77,14 @@ test('a browser in English: the game in English, its menu drawn in English, no F
   await page.keyboard.press('Enter');
   await waitForScreen(page, font, menuAlone(MENU_EN), 'the English menu again');
 
+  // A file opened from the disk: the status line and « Jouer ce motif » in English.
+  const file = {mimeType: 'text/plain', buffer: Buffer.from('x = 3, y = 1\n3o!\n')};
+  await page.setInputFiles('#ouvrir', {name: 'mon motif.rle', ...file});
+  await waitForText(page, '#etat', 'File “mon motif.rle” copied into the program\'s folder as “mon_motif.rle”.');
+  await page.setInputFiles('#ouvrir', {name: 'mon_motif.rle', ...file});
+  await waitForText(page, '#etat', 'File “mon_motif.rle” already in the program\'s folder as “mon_motif.rle”: nothing is replaced.');
+  assert.equal(await page.textContent('#jouer'), 'Play this pattern');
+
   // Pause: the button and the sign.
   await page.click('#pause');
   await waitForText(page, '#pause', 'Resume (Pause)');
