@@ -17,6 +17,10 @@
 //   canvas is closed, as the old PC's console echoed them.
 // - Catalogue: the page hears the catalogue's patterns, each with its line,
 //   once the program's files are in place.
+// - Language: the page's (page.langue, 'en' or 'fr') becomes the program's
+//   LANG and LANGUAGE; for English the catalogue en.mo, fetched beside the
+//   page, goes where the program's langue library looks for it. Without it
+//   the program speaks French, as it would without its catalogue installed.
 // - Arguments: the page may give the program its arguments (the editor's
 //   FICHIER), once the kept files are loaded.
 // - The end: main runs as an asynchronous call, whose promise says when the
@@ -248,11 +252,32 @@ var JeuvieIO = (function () {
   function checkTrace() {
     var name = ENV['JEUVIE_TRACE'];
     if (name === undefined || name === '') return;
-    var why = !PLAIN_NAME.test(name) ? 'un nom simple attendu'
-            : io.listFiles().indexOf(name) >= 0 ? 'le fichier existe deja' : null;
+    var english = page.langue === 'en';
+    var why = !PLAIN_NAME.test(name) ? (english ? 'a plain name expected' : 'un nom simple attendu')
+            : io.listFiles().indexOf(name) >= 0 ? (english ? 'the file exists already' : 'le fichier existe deja')
+            : null;
     if (!why) return;
     delete ENV['JEUVIE_TRACE'];
-    io.notices.push('JEUVIE_TRACE=' + name + ' inutilisable (' + why + ') : aucune trace ecrite\n');
+    io.notices.push('JEUVIE_TRACE=' + name + (english ? ' unusable (' + why + '): no trace written\n'
+                                                      : ' inutilisable (' + why + ') : aucune trace ecrite\n'));
+  }
+
+  var LOCALE = '/usr/share/locale/en/LC_MESSAGES';
+  function language() {
+    var english = page.langue === 'en';
+    ENV['LANG'] = english ? 'en_US.UTF-8' : 'fr_FR.UTF-8';
+    ENV['LANGUAGE'] = english ? 'en' : 'fr';
+    if (!english) return;
+    addRunDependency('jeuvie-langue');
+    fetch('en.mo').then(function (r) {
+      if (!r.ok) throw new Error(r.status);
+      return r.arrayBuffer();
+    }).then(function (bytes) {
+      FS.mkdirTree(LOCALE);
+      FS.writeFile(LOCALE + '/jeuvie.mo', new Uint8Array(bytes));
+    }).catch(function (e) {
+      console.warn('en.mo: ' + e);
+    }).then(function () { removeRunDependency('jeuvie-langue'); });
   }
 
   function output(stream) {
@@ -269,7 +294,8 @@ var JeuvieIO = (function () {
     FS.chdir(FOLDER);
     addRunDependency('jeuvie-files');
     FS.syncfs(true, function (err) {
-      if (err) call('onError', 'Fichiers du navigateur illisibles : ' + err);
+      if (err) call('onError', (page.langue === 'en' ? 'The browser\'s files cannot be read: '
+                                : 'Fichiers du navigateur illisibles : ') + err);
       call('onFiles', io.listFiles());
       checkTrace();
       removeRunDependency('jeuvie-files');
@@ -278,7 +304,8 @@ var JeuvieIO = (function () {
 
   function statusOf(e) {
     if (e instanceof ExitStatus) return e.status;
-    call('onError', 'Le programme s\'est arrêté sur une erreur : ' + e);
+    call('onError', (page.langue === 'en' ? 'The program stopped on an error: '
+                                          : 'Le programme s\'est arrêté sur une erreur : ') + e);
     return -1;
   }
 
@@ -318,6 +345,7 @@ var JeuvieIO = (function () {
 
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     settings();
+    language();
     FS.init(null, output(1), output(2));
     trackWrites();
     mountFolder();

@@ -2,13 +2,16 @@
 // Only LC_MESSAGES is taken from the environment (never LC_ALL: LC_NUMERIC
 // would change how numbers are read and written), and only while English is
 // spoken: otherwise it is put back, so that strerror and the rest of the C
-// library say what they said.
+// library say what they said. In the browser the page sets LANG and LANGUAGE
+// and writes the catalogue into the program's files; the choice and the
+// lookups are the same.
 #include "langue/traduction.h"
 
 #include <limits.h>
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -17,19 +20,25 @@
 #include "langue/choix.h"
 #include "langue/cp437.h"
 
-#ifndef __EMSCRIPTEN__
 #include <libintl.h>
 #include <sys/stat.h>
-#endif
 
 namespace langue {
 namespace {
 
 constexpr char kDomaine[] = "jeuvie";
 
+bool a_le_catalogue(const std::string& dossier) {
+    struct stat st;
+    return stat((dossier + "/en/LC_MESSAGES/" + kDomaine + ".mo").c_str(), &st) == 0;
+}
+
 #ifdef __EMSCRIPTEN__
-bool choisir() { return false; }
-const char* chercher(const char* cle) { return cle; }
+// In the browser the page writes the catalogue it fetched (en.mo) here, and
+// only when the page speaks English.
+constexpr char kDossierWeb[] = "/usr/share/locale";
+
+std::string dossier_des_catalogues() { return a_le_catalogue(kDossierWeb) ? kDossierWeb : ""; }
 #else
 std::string dossier_du_programme() {
     char chemin[PATH_MAX];
@@ -38,11 +47,6 @@ std::string dossier_du_programme() {
     std::string s(chemin, static_cast<size_t>(n));
     size_t barre = s.rfind('/');
     return barre == std::string::npos ? "" : s.substr(0, barre);
-}
-
-bool a_le_catalogue(const std::string& dossier) {
-    struct stat st;
-    return stat((dossier + "/en/LC_MESSAGES/" + kDomaine + ".mo").c_str(), &st) == 0;
 }
 
 // Where the catalogues are: share/locale beside an installed program, else
@@ -58,6 +62,7 @@ std::string dossier_des_catalogues() {
     bool construit = programme == r || programme.compare(0, r.size() + 1, r + "/") == 0;
     return construit && a_le_catalogue(JEUVIE_LOCALE_CONSTRUIT) ? JEUVIE_LOCALE_CONSTRUIT : "";
 }
+#endif
 
 bool choisir() {
     const char* avant = std::setlocale(LC_MESSAGES, nullptr);
@@ -75,7 +80,6 @@ bool choisir() {
 }
 
 const char* chercher(const char* cle) { return dgettext(kDomaine, cle); }
-#endif
 
 bool anglais() {
     static const bool choisi = choisir();
@@ -105,3 +109,23 @@ const char* Traduire437(const char* texte) {
 }
 
 }  // namespace langue
+
+#ifdef __EMSCRIPTEN__
+// The C library's gettext reads a catalogue through this function, whose
+// own version (an mmap) fails on the browser's in-memory files: the
+// catalogue is read into memory instead, once, and kept for the program.
+extern "C" const unsigned char* __map_file(const char* chemin, size_t* taille) {
+    std::FILE* f = std::fopen(chemin, "rb");
+    if (f == nullptr) return nullptr;
+    unsigned char* octets = nullptr;
+    long n = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+    if (n > 0 && std::fseek(f, 0, SEEK_SET) == 0) octets = static_cast<unsigned char*>(std::malloc(n));
+    if (octets != nullptr && std::fread(octets, 1, n, f) != static_cast<size_t>(n)) {
+        std::free(octets);
+        octets = nullptr;
+    }
+    std::fclose(f);
+    if (octets != nullptr) *taille = static_cast<size_t>(n);
+    return octets;
+}
+#endif

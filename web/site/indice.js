@@ -8,6 +8,8 @@
 (function () {
   'use strict';
   var page = window.JeuviePage;
+  var langue = window.JeuvieLangue || {anglais: false, dire: function (french) { return french; }};
+  var dire = langue.dire;
   var ecran = document.getElementById('ecran');
   var program = document.body.dataset.program;
   var touch = function () {
@@ -24,10 +26,17 @@
   document.body.appendChild(lecture);
 
   var screen = '';   // the program's words now: its text screen, or the text console's last lines
-  var MENU = 'Votre choix :', NAME_ASKED = 'Donnez le nom du fichier a charger :';
+  // The game's words, in the language it speaks (the page's).
+  var MENU = dire('Votre choix :', 'Your choice:');
+  var NAME_ASKED = dire('Donnez le nom du fichier a charger :', 'Give the name of the file to load:');
 
   // The game's questions, by the words on the cursor's line.
-  var QUESTIONS = [
+  var QUESTIONS = langue.anglais ? [
+    [MENU, 'Type a digit then Enter: 0 play, 1 load, 2 about, 9 quit.'],
+    ['(y/n)', 'Type y (yes) or n (no) then Enter.'],
+    ['name of the file', 'Type the name of the file then Enter.'],
+    ['Press Enter', 'Press Enter to go back to the menu.'],
+  ] : [
     [MENU, 'Tapez un chiffre puis Entrée : 0 jouer, 1 charger, 2 à propos, 9 quitter.'],
     ['(o/n)', 'Tapez o (oui) ou n (non) puis Entrée.'],
     ['nom du fichier', 'Tapez le nom du fichier puis Entrée.'],
@@ -40,21 +49,30 @@
   }
 
   function gameHint() {
-    if (!screen) return 'La partie se joue ; Pause la tient.';
+    if (!screen) return dire('La partie se joue ; Pause la tient.', 'The game is playing; Pause holds it.');
     var line = lastLine();
     for (var i = 0; i < QUESTIONS.length; i++)
       if (line.indexOf(QUESTIONS[i][0]) >= 0) return QUESTIONS[i][1];
-    return 'Répondez au clavier puis Entrée.';
+    return dire('Répondez au clavier puis Entrée.', 'Answer on the keyboard then Enter.');
   }
 
   var OWN_HINTS = {
     galerie: function (run) {
-      var start = run.keys ? '' : 'Entrée passe l\'accueil. ';
+      var start = run.keys ? '' : dire('Entrée passe l\'accueil. ', 'Enter skips the welcome. ');
+      if (langue.anglais) {
+        return start + (touch()
+          ? 'Touch to tick or choose; a long press on a window\'s title then slide: the window follows.'
+          : 'Click: tick, choose; the right button held on a window\'s title: move the window.');
+      }
       return start + (touch()
         ? 'Touchez pour cocher ou choisir ; appui long sur « Déplace-moi » puis glissez : la fenêtre suit.'
         : 'Clic : cocher, choisir ; bouton droit maintenu sur « Déplace-moi » : déplacer la fenêtre.');
     },
     'jeuvie-editeur': function () {
+      if (langue.anglais) {
+        return (touch() ? 'Touch' : 'Click') +
+          ' the grid: one cell more or less; Enter: run or stop; F1: all the keys.';
+      }
       return (touch() ? 'Touchez' : 'Cliquez') +
         ' la grille : une cellule de plus ou de moins ; Entrée : lancer ou arrêter ; F1 : toutes les touches.';
     },
@@ -62,12 +80,15 @@
 
   function hint() {
     var run = page.run();
-    if (run.failed) return 'Le programme n\'a pas pu démarrer : « Recharger » le charge à nouveau.';
-    if (run.ended) return 'Le programme est terminé : « Recommencer » le relance.';
-    if (run.paused) return 'En pause : Pause pour reprendre.';
+    if (run.failed) {
+      return dire('Le programme n\'a pas pu démarrer : « Recharger » le charge à nouveau.',
+                  'The program could not start: “Reload” loads it again.');
+    }
+    if (run.ended) return dire('Le programme est terminé : « Recommencer » le relance.', 'The program has ended: “Start again” runs it again.');
+    if (run.paused) return dire('En pause : Pause pour reprendre.', 'Paused: Pause to go on.');
     if (OWN_HINTS[program]) return OWN_HINTS[program](run);
     var text = gameHint();
-    return screen && touch() ? text + ' Touchez l\'écran : le clavier vient.' : text;
+    return screen && touch() ? text + dire(' Touchez l\'écran : le clavier vient.', ' Touch the screen: the keyboard comes.') : text;
   }
 
   function update() { indice.textContent = hint(); }
@@ -105,10 +126,10 @@
   // The menu answered with 1, and the name given when it is asked.
   function play(name, button) {
     if (page.run().ended || lastLine().indexOf(MENU) < 0)
-      return page.say(button + ' attend le menu (Votre choix).');
+      return page.say(button + dire(' attend le menu (Votre choix).', ' waits for the menu (Your choice).'));
     waiting = name;
     page.typeText('1\n');
-    page.say('Le motif « ' + name + ' » se joue.');
+    page.say(dire('Le motif « ' + name + ' » se joue.', 'The pattern “' + name + '” is playing.'));
   }
 
   var catalogue = document.getElementById('liste-catalogue');
@@ -121,11 +142,12 @@
         name.textContent = p.name;
         var line = document.createElement('span');
         line.textContent = p.line;
+        line.lang = 'fr';  // the pattern file's own comment, as the file says it
         var button = document.createElement('button');
         button.type = 'button';
-        button.textContent = 'Jouer';
-        button.setAttribute('aria-label', 'Jouer ' + p.name);
-        button.addEventListener('click', function () { play(p.name, '« Jouer »'); });
+        button.textContent = dire('Jouer', 'Play');
+        button.setAttribute('aria-label', dire('Jouer ', 'Play ') + p.name);
+        button.addEventListener('click', function () { play(p.name, dire('« Jouer »', '“Play”')); });
         item.append(button, ' ', name, ' ', line);
         catalogue.appendChild(item);
       });
@@ -136,10 +158,10 @@
     jouer = document.createElement('button');
     jouer.type = 'button';
     jouer.id = 'jouer';
-    jouer.textContent = 'Jouer ce motif';
+    jouer.textContent = dire('Jouer ce motif', 'Play this pattern');
     jouer.hidden = true;
     document.getElementById('commandes').appendChild(jouer);
-    jouer.addEventListener('click', function () { play(opened, '« Jouer ce motif »'); });
+    jouer.addEventListener('click', function () { play(opened, dire('« Jouer ce motif »', '“Play this pattern”')); });
     page.on('opened', function (name) {
       opened = name;
       jouer.hidden = false;

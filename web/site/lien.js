@@ -13,6 +13,7 @@
 // editor's own message. The text is never shown as markup nor run.
 (function () {
   'use strict';
+  var dire = window.JeuvieLangue ? JeuvieLangue.dire : function (french) { return french; };
   var PREFIX = '#motif=';
   var MAX_ADDRESS = 8192, MAX_RLE = 4096;
   var etat = document.getElementById('etat-lien');
@@ -24,16 +25,16 @@
   function fromAddress(hash) {
     if (hash.indexOf(PREFIX) !== 0) return {};
     var encoded = hash.slice(PREFIX.length);
-    if (encoded.length > MAX_ADDRESS) return {why: 'adresse trop longue'};
+    if (encoded.length > MAX_ADDRESS) return {why: dire('adresse trop longue', 'address too long')};
     var rle;
     try {
       rle = decodeURIComponent(encoded);
     } catch (e) {
-      return {why: 'adresse mal encodée'};
+      return {why: dire('adresse mal encodée', 'address badly encoded')};
     }
-    if (rle.length > MAX_RLE) return {why: 'motif trop long'};
-    if (/[^\x20-\x7e\n\r\t]/.test(rle)) return {why: 'caractère inattendu'};
-    if (!/^\s*x\s*=/.test(rle)) return {why: 'pas de motif RLE (x = …)'};
+    if (rle.length > MAX_RLE) return {why: dire('motif trop long', 'pattern too long')};
+    if (/[^\x20-\x7e\n\r\t]/.test(rle)) return {why: dire('caractère inattendu', 'unexpected character')};
+    if (!/^\s*x\s*=/.test(rle)) return {why: dire('pas de motif RLE (x = …)', 'no RLE pattern (x = …)')};
     return {rle: rle};
   }
 
@@ -57,16 +58,19 @@
     jeuvie['arguments'] = function (io) {
       var link = fromAddress(location.hash);
       if (link.why) {
-        say('Lien refusé (' + link.why + ') : l\'éditeur part d\'une grille vide.');
+        say(dire('Lien refusé (' + link.why + ') : l\'éditeur part d\'une grille vide.',
+                 'Link refused (' + link.why + '): the editor starts from an empty grid.'));
         return [];
       }
       if (link.rle === undefined) return [];
       var name = fileFor(io, link.rle);
       if (!name || !io.writeFile(name, new TextEncoder().encode(link.rle))) {
-        say('Lien non ouvert : plus de place pour lien.rle dans vos fichiers.');
+        say(dire('Lien non ouvert : plus de place pour lien.rle dans vos fichiers.',
+                 'Link not opened: no more room for lien.rle in your files.'));
         return [];
       }
-      say('Le motif du lien est dans « ' + name + ' », que l\'éditeur ouvre.');
+      say(dire('Le motif du lien est dans « ' + name + ' », que l\'éditeur ouvre.',
+               'The link\'s pattern is in “' + name + '”, which the editor opens.'));
       return [name];
     };
 
@@ -78,18 +82,20 @@
   });
 
   function copied(address) {
-    say('Lien copié : ' + address.length + ' caractères.');
+    say(dire('Lien copié : ' + address.length + ' caractères.', 'Link copied: ' + address.length + ' characters.'));
   }
 
   function notCopied() {
-    say('Le lien est dans l\'adresse de la page ; ce navigateur ne permet pas de le copier ici, copiez l\'adresse vous-même.');
+    say(dire('Le lien est dans l\'adresse de la page ; ce navigateur ne permet pas de le copier ici, copiez l\'adresse vous-même.',
+             'The link is in the page\'s address; this browser does not let the page copy it, copy the address yourself.'));
   }
 
   document.getElementById('lien').addEventListener('click', function () {
     document.getElementById('canvas').focus();
     var io = Module.jeuvieIO;
     if (!io || ended || !Module.calledRun) {
-      say(ended ? 'Le programme est terminé : pas de lien.' : 'Le programme démarre encore.');
+      say(ended ? dire('Le programme est terminé : pas de lien.', 'The program has ended: no link.')
+                : dire('Le programme démarre encore.', 'The program is still starting.'));
       return;
     }
     var rle = io.exportedText('jeuvie_editeur_lien');

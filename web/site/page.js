@@ -32,6 +32,8 @@
   // Shift and an arrow: the arrow's scan code + 128, as the window and the terminal give it.
   var SHIFTED_ARROWS = {ArrowLeft: 203, ArrowRight: 205, ArrowUp: 200, ArrowDown: 208};
   var TEXT_LINES = 25;
+  var langue = window.JeuvieLangue || {langue: 'fr', dire: function (french) { return french; }};
+  var dire = langue.dire;
 
   function io() { return window.Module && Module.jeuvieIO; }
   function push(kind, a, b) { if (io() && !run.ended) io().pushEvent(kind, a, b); }
@@ -178,13 +180,13 @@
   function showPaused(paused) {
     run.paused = paused;
     pauseButton.setAttribute('aria-pressed', String(paused));
-    pauseButton.textContent = paused ? 'Reprendre (Pause)' : 'Pause';
+    pauseButton.textContent = paused ? dire('Reprendre (Pause)', 'Resume (Pause)') : 'Pause';
     signe.hidden = !paused;
     tell('state');
   }
   var signe = document.createElement('p');
   signe.id = 'signe-pause';
-  signe.textContent = 'En pause';
+  signe.textContent = dire('En pause', 'Paused');
   signe.hidden = true;
   ecran.appendChild(signe);
 
@@ -295,7 +297,8 @@
       done = document.execCommand('copy');
     } catch (e) { /* the browser refuses it outright */ }
     copying = null;
-    if (!done) say('Ce navigateur ne laisse pas la page copier : rien n\'est copié.');
+    if (!done) say(dire('Ce navigateur ne laisse pas la page copier : rien n\'est copié.',
+                        'This browser does not let the page copy: nothing is copied.'));
   }
   document.addEventListener('copy', function (event) {
     if (copying === null) return;
@@ -429,6 +432,10 @@
   // why when it is not the file's own.
   function keep(file, bytes) {
     var plain = plainName(file.name), place = placeFor(plain, bytes), name = place && place.name;
+    if (langue.anglais) {
+      if (keptSaid(file, place, plain, bytes)) tell('opened', name);
+      return;
+    }
     var opened = 'Fichier « ' + file.name + ' » ';
     if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
     if (place.same) {
@@ -444,6 +451,27 @@
     tell('opened', name);
   }
 
+  // keep's words in English; whether the file is in the folder.
+  function keptSaid(file, place, plain, bytes) {
+    var name = place && place.name, opened = 'File “' + file.name + '” ';
+    if (!place) {
+      say(opened + 'refused: no free name for “' + plain + '”.');
+      return false;
+    }
+    if (place.same) {
+      say(opened + 'already in the program\'s folder as “' + name + '”: nothing is replaced.');
+      return true;
+    }
+    if (!io().writeFile(name, bytes)) {
+      say('File “' + name + '” refused.');
+      return false;
+    }
+    say(opened + 'copied into the program\'s folder' +
+        (name === file.name ? '.'
+         : ' as “' + name + '”' + (name === plain ? '.' : ': “' + plain + '” is there already and stays as it is.')));
+    return true;
+  }
+
   var ouvrir = document.getElementById('ouvrir');
   if (ouvrir) {
     ouvrir.addEventListener('change', function () {
@@ -457,7 +485,7 @@
   }
 
   // --- the program ---------------------------------------------------------------------
-  var recommencer = button('recommencer', 'Recommencer', function () { restart(); });
+  var recommencer = button('recommencer', dire('Recommencer', 'Start again'), function () { restart(); });
   recommencer.hidden = true;
 
   // --- a program that cannot start ------------------------------------------------------
@@ -467,13 +495,14 @@
   // so instead of loading for ever. « Recharger » fetches the page and its
   // program again past the browser's HTTP cache, then loads the page again:
   // once the server has good files, it plays.
-  var recharger = button('recharger', 'Recharger', reload);
+  var recharger = button('recharger', dire('Recharger', 'Reload'), reload);
   recharger.hidden = true;
 
   function cannotStart(why) {
     if (run.started || run.failed) return;
     run.failed = true;
-    say('Le programme n\'a pas pu démarrer (' + why + '). « Recharger » le charge à nouveau.', true);
+    say(dire('Le programme n\'a pas pu démarrer (' + why + '). « Recharger » le charge à nouveau.',
+             'The program could not start (' + why + '). “Reload” loads it again.'), true);
     recharger.hidden = false;
     tell('state');
   }
@@ -498,7 +527,7 @@
     var target = event.target, source = programSource();
     if (!source) return;
     if (target instanceof HTMLScriptElement) {
-      if (target.getAttribute('src') === source) cannotStart(source + ' non chargé');
+      if (target.getAttribute('src') === source) cannotStart(source + dire(' non chargé', ' not loaded'));
     } else if (event.filename && event.filename.split(/[?#]/)[0] === new URL(source, location.href).href) {
       cannotStart(event.message);
     }
@@ -508,10 +537,11 @@
   function pageSide() {
     return {
       program: document.body.dataset.program,
+      langue: langue.langue,
       canvas: canvas,
       onScreen: function (shown) {
         ecran.classList.toggle('graphique', shown);
-        if (shown && !run.ended && !run.warned) say('Le programme tourne.');
+        if (shown && !run.ended && !run.warned) say(dire('Le programme tourne.', 'The program is running.'));
         backToProgram();
         fit();
         tell('state');
@@ -540,21 +570,24 @@
         tell('pastes', taken);
       },
       onCopy: copy,
-      onPrompt: function () { if (!run.ended) say('Le programme attend votre réponse.'); },
+      onPrompt: function () {
+        if (!run.ended) say(dire('Le programme attend votre réponse.', 'The program is waiting for your answer.'));
+      },
       onFiles: listFiles,
       onCatalogue: function (patterns) { tell('catalogue', patterns); },
       onDownload: download,
       onError: function (message) { say(message); },
       onStart: function () {
         run.started = true;
-        say('Le programme tourne.');
+        say(dire('Le programme tourne.', 'The program is running.'));
       },
       onEnd: function (status) {
         run.ended = true;
         // The monitor keeps the program's last picture, unless the dialogue
         // was the text console's: a warning alone is no dialogue.
         if (!run.dialogue) ecran.classList.add('graphique');
-        say('Le programme est terminé (code ' + status + '). « Recommencer » le relance.', true);
+        say(dire('Le programme est terminé (code ' + status + '). « Recommencer » le relance.',
+                 'The program has ended (code ' + status + '). “Start again” runs it again.'), true);
         showPaused(false);
         recommencer.hidden = false;
         tell('state');
@@ -583,7 +616,7 @@
     recommencer.hidden = true;
     texte.textContent = '';
     ecran.classList.remove('graphique');
-    say('Chargement…');
+    say(dire('Chargement…', 'Loading…'));
     newRun();
     tell('restart');
     // The program's script runs again over the old run's globals: each takes

@@ -11,6 +11,7 @@
 // phone is told once that sideways its screen is larger.
 (function () {
   'use strict';
+  var dire = window.JeuvieLangue ? JeuvieLangue.dire : function (french) { return french; };
   var page = window.JeuviePage;
   var ecran = document.getElementById('ecran');
   var canvas = document.getElementById('canvas');
@@ -30,7 +31,7 @@
   var saisie = document.createElement('input');
   saisie.id = 'saisie';
   saisie.dataset.clavier = 'oui';
-  saisie.setAttribute('aria-label', 'Clavier du programme');
+  saisie.setAttribute('aria-label', dire('Clavier du programme', 'The program\'s keyboard'));
   ['autocomplete', 'autocorrect', 'autocapitalize'].forEach(function (a) { saisie.setAttribute(a, 'off'); });
   saisie.spellcheck = false;
   saisie.enterKeyHint = 'enter';
@@ -197,16 +198,18 @@
 
   // --- the keys bar ------------------------------------------------------------------
   var KEYS = [
-    ['Entrée', {key: 'Enter'}], ['Échap', {key: 'Escape'}],
-    ['←', {key: 'ArrowLeft'}, 'Flèche gauche'], ['↑', {key: 'ArrowUp'}, 'Flèche haut'],
-    ['↓', {key: 'ArrowDown'}, 'Flèche bas'], ['→', {key: 'ArrowRight'}, 'Flèche droite'],
-    ['Suppr', {key: 'Delete'}], ['F1', {key: 'F1'}], ['F2', {key: 'F2'}, 'F2 Enregistrer sous', 'jeuvie-editeur'],
+    [dire('Entrée', 'Enter'), {key: 'Enter'}], [dire('Échap', 'Esc'), {key: 'Escape'}],
+    ['←', {key: 'ArrowLeft'}, dire('Flèche gauche', 'Left arrow')], ['↑', {key: 'ArrowUp'}, dire('Flèche haut', 'Up arrow')],
+    ['↓', {key: 'ArrowDown'}, dire('Flèche bas', 'Down arrow')],
+    ['→', {key: 'ArrowRight'}, dire('Flèche droite', 'Right arrow')],
+    [dire('Suppr', 'Del'), {key: 'Delete'}], ['F1', {key: 'F1'}],
+    ['F2', {key: 'F2'}, dire('F2 Enregistrer sous', 'F2 Save as'), 'jeuvie-editeur'],
     ['F11', {key: 'F11'}], ['F12', {key: 'F12'}], ['Pause', {key: 'Pause'}], ['Ctrl+D', {key: 'd', ctrlKey: true}],
   ];  // label, key, name when the label is not, the one program it is for
   var bar = document.createElement('div');
   bar.id = 'touches';
   bar.setAttribute('role', 'toolbar');
-  bar.setAttribute('aria-label', 'Touches du PC');
+  bar.setAttribute('aria-label', dire('Touches du PC', 'The PC\'s keys'));
 
   function key(label, action, name) {
     var b = document.createElement('button');
@@ -219,7 +222,7 @@
     bar.appendChild(b);
     return b;
   }
-  key('Clavier', showKeyboard).id = 'clavier';
+  key(dire('Clavier', 'Keyboard'), showKeyboard).id = 'clavier';
   var zoom = key('Zoom', function () { page.loupe.toggle(); });
   zoom.id = 'zoom';
   zoom.setAttribute('aria-pressed', 'false');
@@ -227,18 +230,21 @@
   KEYS.forEach(function (k) {
     if (k[3] && k[3] !== document.body.dataset.program) return;
     var b = key(k[0], function () { page.pressKey(k[1]); }, k[2]);
-    if (k[0] === 'F2') b.title = 'Enregistrer sous';
+    if (k[0] === 'F2') b.title = dire('Enregistrer sous', 'Save as');
   });
 
   // « Coller », for a program that takes pastes: a phone has no Ctrl+V. The
   // browser may ask the user first, or refuse.
-  var coller = key('Coller', function () {
+  var coller = key(dire('Coller', 'Paste'), function () {
     if (!navigator.clipboard || !navigator.clipboard.readText) return cannotRead();
     navigator.clipboard.readText().then(page.paste, cannotRead);
   });
   coller.id = 'coller';
   coller.hidden = true;
-  function cannotRead() { page.say('Ce navigateur ne laisse pas la page lire le presse-papiers.'); }
+  function cannotRead() {
+    page.say(dire('Ce navigateur ne laisse pas la page lire le presse-papiers.',
+                  'This browser does not let the page read the clipboard.'));
+  }
   page.on('pastes', function (taken) { coller.hidden = !taken; });
   page.on('restart', function () { coller.hidden = true; });
   ecran.appendChild(bar);
@@ -251,7 +257,8 @@
   var tourner = document.createElement('p');
   tourner.id = 'tourner';
   tourner.setAttribute('role', 'status');
-  tourner.textContent = 'Tournez le téléphone : de côté, l\'écran est plus grand et les touches à côté.';
+  tourner.textContent = dire('Tournez le téléphone : de côté, l\'écran est plus grand et les touches à côté.',
+                             'Turn the phone: sideways, the screen is larger and the keys beside it.');
   tourner.hidden = true;
   ecran.parentNode.insertBefore(tourner, ecran);
   function upright() { return window.innerHeight > window.innerWidth; }

@@ -21,18 +21,20 @@ export const SITE = process.env.JEUVIE_SITE || join(here, '../../build/web');
 // A served site (the built one unless told), a browser and a fresh page;
 // close() ends all three. Options go to the browser's context;
 // newPage(options) opens the page in a context of its own (a phone's
-// viewport and touch screen, say).
+// viewport and touch screen, say). A browser in French unless told (the
+// page follows the browser's language): the tests of the French page.
+export const FRENCH = {locale: 'fr-FR'}, ENGLISH = {locale: 'en-US'};
 export async function openSite(folder = SITE, options = {}) {
   const server = await serve(folder);
   const browser = await chromium.launch({
     executablePath: process.env.JEUVIE_CHROMIUM || '/usr/bin/chromium',
     args: ['--no-sandbox'],
   });
-  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, ...options});
+  const context = await browser.newContext({viewport: {width: 1400, height: 1100}, ...FRENCH, ...options});
   const errors = [];
   const url = (path) => `http://127.0.0.1:${server.address().port}/${path}`;
   const newPage = async (options) => {
-    const page = await (options ? await browser.newContext(options) : context).newPage();
+    const page = await (options ? await browser.newContext({...FRENCH, ...options}) : context).newPage();
     page.on('pageerror', (e) => errors.push(e.message));
     return page;
   };
