@@ -22,6 +22,7 @@
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
+#include "langue/traduction.h"
 #include "platform/machine/script.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
@@ -51,7 +52,7 @@ struct Display {
     bool close_waiting = false;        // a close told, not taken yet
     bool gone = false;                 // the display lost or the window destroyed: no input can come
     Clock::time_point last_present{};
-    char title[64] = "Jeu de la vie";
+    char title[64] = N_("Jeu de la vie");  // shown in the user's language by the window
 };
 
 Display d;  // made before main: the exit sequence still presents and closes it
