@@ -552,6 +552,18 @@ TEST_F(Partie, AStaleDisplayNeverGivesAnUnseenWindow) {
     EXPECT_NE(r.erreurs.find("Fenetre impossible"), std::string::npos) << r.erreurs;
 }
 
+// The same failure said in English under an English locale.
+TEST_F(Partie, TheWindowsFailureIsSaidInTheLocalesLanguage) {
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    std::string ecran = ecran_absent();
+    ASSERT_FALSE(ecran.empty());
+    Resultat r = jouer("0\n9\n", {{"JEUVIE_VIDEO", "sdl"}, {"DISPLAY", ecran}, {"LC_ALL", ""}, {"LANG", "en_US.UTF-8"}});
+    EXPECT_EQ(r.statut, 1);
+    EXPECT_NE(r.erreurs.find("No window: DISPLAY=" + ecran), std::string::npos) << r.erreurs;
+    for (const char* francais : {"Fenetre", "raison inconnue", "aucun pilote"})
+        EXPECT_EQ(r.erreurs.find(francais), std::string::npos) << r.erreurs;
+}
+
 // A trace file that cannot be opened is said once for the whole game; the
 // game and its dialogue go on as without it.
 TEST_F(Partie, ATraceThatCannotBeOpenedIsSaidOnce) {

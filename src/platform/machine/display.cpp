@@ -28,6 +28,7 @@
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
+#include "langue/traduction.h"
 #include "platform/machine/script.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
@@ -59,7 +60,7 @@ struct Display {
     Clock::time_point last_present{};
     long words_read = 0;                // the mouse driver's count of button words read, as last seen
     Clock::time_point answering_until{};  // presents are not held back before then: a press is answered
-    char title[64] = "Jeu de la vie";
+    char title[64] = N_("Jeu de la vie");  // shown in the user's language by the window
 };
 
 Display d;  // made before main: the exit sequence still presents and closes it

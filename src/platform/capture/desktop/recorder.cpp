@@ -242,7 +242,7 @@ void GifRecorder::close(double real_ms) {
     bool ok = ::close(fd_) == 0;
     fd_ = -1;
     stop();
-    if (!ok) std::fprintf(stderr, "Enregistrement interrompu : %s\n", path_.c_str());
+    if (!ok) std::fprintf(stderr, _("Enregistrement interrompu : %s\n"), path_.c_str());
 }
 
 // Delays count to the nearest hundredth; the real time around them only in
@@ -372,7 +372,7 @@ void GifRecorder::fail() {
     if (fd_ >= 0) end_file(fd_, complete_.load(), nullptr);
     discard_if_empty();
     stop();
-    std::fprintf(stderr, "Enregistrement impossible : %s\n", path_.c_str());
+    std::fprintf(stderr, _("Enregistrement impossible : %s\n"), path_.c_str());
 }
 
 // A file with the header alone is no GIF that readers take: none is left.
@@ -437,7 +437,7 @@ void recorder_open() {
     if (r.gif.refused())
         setting_unusable("JEUVIE_RECORD", name.c_str(), kNotAFile, N_("aucun enregistrement"));
     else
-        std::fprintf(stderr, "Enregistrement impossible : %s\n", name.c_str());
+        std::fprintf(stderr, _("Enregistrement impossible : %s\n"), name.c_str());
 }
 
 void recorder_present(const FrameBuffer& picture, double real_ms) {

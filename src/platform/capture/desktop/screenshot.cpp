@@ -118,7 +118,7 @@ void screenshot_take(const FrameBuffer& picture, long seconds) {
     char name[64], path[80];
     screenshot_name(seconds, name, sizeof name);
     bool saved = free_name(name, path, sizeof path) && screenshot_write(picture, path);
-    std::fprintf(stderr, saved ? "Image enregistree : %s\n" : "Image non enregistree : %s\n", path);
+    std::fprintf(stderr, saved ? _("Image enregistree : %s\n") : _("Image non enregistree : %s\n"), path);
 }
 
 // A test setting: the last picture shown, for a run checked afterwards.

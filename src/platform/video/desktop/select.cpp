@@ -61,8 +61,8 @@ std::unique_ptr<Backend> open_sdl(bool asked, const char* title) {
     std::unique_ptr<Backend> sdl = make_sdl();
     if (sdl && sdl->open(title)) return sdl;
     if (asked && !std::exchange(told, true))
-        std::fprintf(stderr, "Fenetre impossible : %s\n",
-                     sdl ? sdl->why_not_open().c_str() : "programme construit sans SDL2");
+        std::fprintf(stderr, _("Fenetre impossible : %s\n"),
+                     sdl ? sdl->why_not_open().c_str() : _("programme construit sans SDL2"));
     return nullptr;
 }
 

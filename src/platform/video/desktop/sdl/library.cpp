@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include "langue/traduction.h"
+
 namespace platform::video {
 namespace {
 
@@ -22,7 +24,7 @@ Loaded& loaded() { return the_library; }
 // The loader's reason, or what stands for it when it gives none.
 std::string loader_says() {
     const char* error = dlerror();
-    return error ? error : "raison inconnue";
+    return error ? error : _("raison inconnue");
 }
 
 // Every function of the table, or false and the first one missing.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/video/desktop/sdl/x_errors.h"
+#include "langue/traduction.h"
 
 namespace platform::video {
 namespace {
@@ -53,7 +54,7 @@ std::string display_named() {
         if (!named.empty()) named += ' ';
         named += std::string(name) + '=' + value;
     }
-    return named.empty() ? "DISPLAY et WAYLAND_DISPLAY vides" : named;
+    return named.empty() ? _("DISPLAY et WAYLAND_DISPLAY vides") : named;
 }
 
 bool video_shows(const SdlLibrary& sdl) {
@@ -68,7 +69,7 @@ bool start_video(const SdlLibrary& sdl, std::string& why) {
         if (driver && !shows_nothing(driver) && start_driver(sdl, driver, why)) return true;
     }
     sdl.ResetHint(SDL_HINT_VIDEODRIVER);
-    if (why.empty()) why = "aucun pilote video";  // SDL has none that shows a window
+    if (why.empty()) why = _("aucun pilote video");  // SDL has none that shows a window
     return false;
 }
 

@@ -33,6 +33,7 @@
 #include "platform/video/desktop/changed_areas.h"
 #include "platform/video/desktop/placement.h"
 #include "platform/video/desktop/pointer_choice.h"
+#include "langue/traduction.h"
 #include "platform/video/desktop/sdl/input.h"
 #include "platform/video/desktop/sdl/library.h"
 #include "platform/video/desktop/sdl/start.h"
@@ -135,7 +136,7 @@ public:
         int refused = sdl_->SetClipboardText(text.c_str());
         x_.touched();
         if (refused == 0) return "";
-        return "le presse-papiers refuse la copie (" + sdl_error(*sdl_, "raison inconnue") + ")";
+        return "le presse-papiers refuse la copie (" + sdl_error(*sdl_, _("raison inconnue")) + ")";
     }
 
     void pump(int wait_ms) override {
@@ -211,13 +212,13 @@ private:
         }
         video_started_ = true;
         if (create(title)) return true;
-        why_ = display_named() + " : " + sdl_error(*sdl_, "raison inconnue");
+        why_ = display_named() + " : " + sdl_error(*sdl_, _("raison inconnue"));
         return false;
     }
 
     bool create(const char* title) {
         int scale = window_scale(*sdl_);
-        window_ = sdl_->CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        window_ = sdl_->CreateWindow(langue::Traduire(title), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      kScreenWidth * scale, kScreenHeight * scale,
                                      SDL_WINDOW_RESIZABLE);
         if (!window_) return false;
@@ -304,7 +305,7 @@ private:
         title_ = title;
         paused_ = paused;
         char shown[96];
-        std::snprintf(shown, sizeof shown, paused ? "%s - Pause" : "%s", title);
+        std::snprintf(shown, sizeof shown, paused ? "%s - Pause" : "%s", langue::Traduire(title));
         sdl_->SetWindowTitle(window_, shown);
     }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "langue/traduction.h"
+
 namespace platform::video {
 namespace {
 
@@ -41,14 +43,14 @@ int drop_error(void*, void*) { return 0; }
 const char* why_lost(int error) {
     bool said = error != 0 && error != EAGAIN && error != EWOULDBLOCK && error != EINTR &&
                 error != EPIPE;
-    return said ? std::strerror(error) : "serveur arrete ou connexion coupee";
+    return said ? std::strerror(error) : _("serveur arrete ou connexion coupee");
 }
 
 // The server's name, and why.
 void say_lost(void* display, int error) {
     auto name = reinterpret_cast<DisplayString>(xlib_function("XDisplayString"));
     const char* server = name ? name(display) : nullptr;
-    std::fprintf(stderr, "Connexion a l'affichage perdue : DISPLAY=%s (%s)\n",
+    std::fprintf(stderr, _("Connexion a l'affichage perdue : DISPLAY=%s (%s)\n"),
                  server && *server ? server : "?", why_lost(error));
 }
 
