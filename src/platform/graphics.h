@@ -115,7 +115,8 @@ void tell_pastes(bool tell);    // true: pastes come as texts (take_paste), not 
 bool take_paste(Paste* paste);  // the oldest paste not taken yet; false when none
 bool clipboard_available();     // a copy can reach a clipboard now
 // UTF-8 text onto the clipboard (handed to the page's, on the page): nullptr
-// when done, else why not, in French and UTF-8, valid until the next copy.
+// when done, else why not, in the user's language and UTF-8, valid until
+// the next copy.
 const char* clipboard_copy(const char* text);
 
 }  // namespace platform

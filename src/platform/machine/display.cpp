@@ -314,7 +314,7 @@ std::string display_clipboard_copy(const std::string& text) {
         seam_clipboard() = text;
         return "";
     }
-    return d.backend && !d.gone ? d.backend->copy_text(text) : video::kNoClipboard;
+    return d.backend && !d.gone ? d.backend->copy_text(text) : _(video::kNoClipboard);
 }
 
 }  // namespace platform

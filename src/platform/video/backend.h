@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "langue/traduction.h"
 #include "platform/picture/drawn_text.h"
 #include "platform/picture/framebuffer.h"
 #include "platform/picture/pointer.h"
@@ -54,7 +55,7 @@ inline constexpr Abilities kCanvasAbilities{true, false, true, false, false, tru
 inline constexpr Abilities kTerminalAbilities{true, true, false, false, true, true};  // at most
 inline constexpr Abilities kNoAbilities{false, false, false, false, false, false};
 
-inline constexpr char kNoClipboard[] = "pas de presse-papiers sur cet écran";  // why a copy cannot be made
+inline constexpr char kNoClipboard[] = N_("pas de presse-papiers sur cet écran");  // why a copy cannot be made
 
 class Backend {
 public:
@@ -69,7 +70,7 @@ public:
     virtual std::string why_not_open() const { return {}; }  // after a failed open: what stood in the way
     // UTF-8 text onto the system's clipboard: "" once it is there (or handed
     // to the page, which writes it), else why not, in French and UTF-8.
-    virtual std::string copy_text(const std::string&) { return kNoClipboard; }
+    virtual std::string copy_text(const std::string&) { return _(kNoClipboard); }
 };
 
 // A kind of backend, before one is made: what the console's choice needs.

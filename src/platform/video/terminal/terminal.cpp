@@ -142,10 +142,10 @@ Abilities TerminalBackend::abilities() const {
 
 // The terminal cannot say whether the copy came: it is taken as sent.
 std::string TerminalBackend::copy_text(const std::string& text) {
-    if (!terminal_shown()) return kNoClipboard;
+    if (!terminal_shown()) return _(kNoClipboard);
     if (!takes_copies(env_, abilities_))
-        return env_.multiplexer && env_.copies < 0 ? "tmux ou screen ne la passe pas (OSC 52)"
-                                                   : "ce terminal ne la prend pas (OSC 52)";
+        return env_.multiplexer && env_.copies < 0 ? _("tmux ou screen ne la passe pas (OSC 52)")
+                                                   : _("ce terminal ne la prend pas (OSC 52)");
     std::string sequence = osc52_copy(text);
     terminal_write(sequence.data(), sequence.size());
     return "";

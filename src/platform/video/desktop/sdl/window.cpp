@@ -132,11 +132,11 @@ public:
     // SDL owns the clipboard from now on and hands the text to whoever asks
     // (X's selection requests come through the pump, as every X event).
     std::string copy_text(const std::string& text) override {
-        if (!window_ || gone_ || connection_lost()) return kNoClipboard;
+        if (!window_ || gone_ || connection_lost()) return _(kNoClipboard);
         int refused = sdl_->SetClipboardText(text.c_str());
         x_.touched();
         if (refused == 0) return "";
-        return "le presse-papiers refuse la copie (" + sdl_error(*sdl_, _("raison inconnue")) + ")";
+        return _("le presse-papiers refuse la copie") + (" (" + sdl_error(*sdl_, _("raison inconnue")) + ")");
     }
 
     void pump(int wait_ms) override {
