@@ -7,8 +7,6 @@
 // lookups are the same.
 #include "langue/traduction.h"
 
-#include <limits.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -19,6 +17,7 @@
 
 #include "langue/choix.h"
 #include "langue/cp437.h"
+#include "langue/emplacement.h"
 
 #include <libintl.h>
 #include <sys/stat.h>
@@ -40,26 +39,14 @@ constexpr char kDossierWeb[] = "/usr/share/locale";
 
 std::string dossier_des_catalogues() { return a_le_catalogue(kDossierWeb) ? kDossierWeb : ""; }
 #else
-std::string dossier_du_programme() {
-    char chemin[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-    if (n <= 0) return "";
-    std::string s(chemin, static_cast<size_t>(n));
-    size_t barre = s.rfind('/');
-    return barre == std::string::npos ? "" : s.substr(0, barre);
-}
-
 // Where the catalogues are: share/locale beside an installed program, else
 // the build tree's for a program of this build tree; "" when neither.
 std::string dossier_des_catalogues() {
-    std::string programme = dossier_du_programme();
+    std::string programme = DossierDuProgramme();
     if (programme.empty()) return "";
     std::string installe = programme + "/" + JEUVIE_LOCALE_RELATIF;
     if (a_le_catalogue(installe)) return installe;
-    char racine[PATH_MAX];
-    if (!realpath(JEUVIE_LOCALE_CONSTRUCTION, racine)) return "";
-    std::string r = racine;
-    bool construit = programme == r || programme.compare(0, r.size() + 1, r + "/") == 0;
+    bool construit = DansLeDossier(programme, JEUVIE_LOCALE_CONSTRUCTION);
     return construit && a_le_catalogue(JEUVIE_LOCALE_CONSTRUIT) ? JEUVIE_LOCALE_CONSTRUIT : "";
 }
 #endif

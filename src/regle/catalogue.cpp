@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
+#include "langue/emplacement.h"
 #include "regle/formats/fichier.h"
 
 namespace {
@@ -21,23 +21,6 @@ bool est_dossier(const std::string& chemin) {
     return stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The folder of the running program, links resolved; "" when unknown.
-std::string dossier_du_programme() {
-    char chemin[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", chemin, sizeof chemin - 1);
-    if (n <= 0) return "";
-    std::string s(chemin, static_cast<size_t>(n));
-    size_t barre = s.rfind('/');
-    return barre == std::string::npos ? "" : s.substr(0, barre);
-}
-
-// dossier lies in the build tree the program was built in.
-bool dans_la_construction(const std::string& dossier) {
-    char racine[PATH_MAX];
-    if (!realpath(JEUVIE_CATALOGUE_CONSTRUCTION, racine)) return false;
-    std::string r = racine;
-    return dossier == r || dossier.compare(0, r.size() + 1, r + "/") == 0;
-}
 #endif
 
 }  // namespace
@@ -51,11 +34,11 @@ std::string DossierCatalogue() {
 #ifdef JEUVIE_CATALOGUE_FIXE
     return JEUVIE_CATALOGUE_FIXE;
 #else
-    std::string programme = dossier_du_programme();
+    std::string programme = langue::DossierDuProgramme();
     if (programme.empty()) return "";
     std::string installe = programme + "/" + JEUVIE_CATALOGUE_RELATIF;
     if (est_dossier(installe)) return installe;
-    if (dans_la_construction(programme) && est_dossier(JEUVIE_CATALOGUE_SOURCES))
+    if (langue::DansLeDossier(programme, JEUVIE_CATALOGUE_CONSTRUCTION) && est_dossier(JEUVIE_CATALOGUE_SOURCES))
         return JEUVIE_CATALOGUE_SOURCES;
     return "";
 #endif
