@@ -5,7 +5,6 @@
 // text is looked up (the language is chosen then, once a process), and is
 // skipped where that locale is not installed.
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -13,6 +12,7 @@
 
 #include "editeur_fixture.h"
 #include "langue/traduction.h"
+#include "support/anglais.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "texte_destin.h"
@@ -21,19 +21,10 @@
 namespace editeur_essai {
 namespace {
 
-bool parler_anglais() {
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    unsetenv("LANGUAGE");
-    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) return false;
-    freelocale(l);
-    return true;
-}
-
 class EditeurAnglais : public EditeurFixture {
   protected:
     void SetUp() override {
-        if (!parler_anglais()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+        if (!speak_english_here()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
         EditeurFixture::SetUp();
         pret_ = true;
         ASSERT_TRUE(langue::Anglais());
@@ -105,7 +96,7 @@ TEST_F(EditeurAnglais, ARefusalSaysWhyInEnglish) {
 }
 
 TEST(EditeurAnglaisDestin, TheFateAndTheGameAreSaidInEnglish) {
-    if (!parler_anglais()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!speak_english_here()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     char t[kTailleTexte];
     Destin d{};
     d.fin = Fin::meurt;
@@ -125,7 +116,7 @@ TEST(EditeurAnglaisDestin, TheFateAndTheGameAreSaidInEnglish) {
 }
 
 TEST(EditeurAnglaisProgramme, HelpIsInEnglish) {
-    if (!parler_anglais()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!speak_english_here()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     TempFolder dossier("edt-en-cmd-");
     ChildRun aide = run_command(dossier.path(), {JEUVIE_EDITEUR_BINARY, "--help"});
     EXPECT_EQ(aide.status, 0);

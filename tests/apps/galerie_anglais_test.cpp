@@ -5,7 +5,6 @@
 // is looked up (the language is chosen then, once a process), and is skipped
 // where that locale is not installed.
 #include <gtest/gtest.h>
-#include <locale.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "platform/events/keyboard.h"
 #include "platform/testing.h"
 #include "section_boutons.h"
+#include "support/anglais.h"
 #include "support/glyphs.h"
 #include "support/widget_fixture.h"
 #include "textes.h"
@@ -29,19 +29,10 @@ namespace {
 namespace d = disposition;
 constexpr d::Point kRepos{300, 420};  // bare screen: nothing answers a click here
 
-bool parler_anglais() {
-    setenv("LC_ALL", "en_US.UTF-8", 1);
-    unsetenv("LANGUAGE");
-    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) return false;
-    freelocale(l);
-    return true;
-}
-
 class GalerieAnglais : public WidgetFixture {
   protected:
     void SetUp() override {
-        if (!parler_anglais()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+        if (!speak_english_here()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
         WidgetFixture::SetUp();
         pret_ = true;
         ASSERT_TRUE(langue::Anglais());

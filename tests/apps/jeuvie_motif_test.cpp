@@ -278,7 +278,7 @@ TEST_F(Convertisseur, HelpAndVersion) {
 // Under an English locale: the usage within 80 columns with no French left,
 // a refused argument, and each reason a file is refused for, every reader's.
 TEST_F(Convertisseur, SpeaksEnglishUnderAnEnglishLocale) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     auto anglais = [&](std::vector<std::string> args) {
         args.insert(args.begin(), JEUVIE_MOTIF_BINARY);
         return run_in_english(dossier_.path(), args);
@@ -347,7 +347,7 @@ TEST_F(Convertisseur, SpeaksEnglishUnderAnEnglishLocale) {
 // --catalogue in English: each pattern's fate in English words, as many
 // patterns as the French listing, each with its file's own line.
 TEST_F(Convertisseur, TheCatalogueInEnglish) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     ChildRun fr = motif({"--catalogue"});
     ChildRun en = run_in_english(dossier_.path(), {JEUVIE_MOTIF_BINARY, "--catalogue"});
     EXPECT_EQ(en.status, 0);

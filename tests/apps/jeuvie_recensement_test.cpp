@@ -1085,7 +1085,7 @@ TEST_F(Recensement, EachRecordNamesTheCommandThatWritesIt) {
 // Under an English locale: the summary's every heading and record in
 // English, a single start said in the singular, the usage and a refusal.
 TEST_F(Recensement, SpeaksEnglishUnderAnEnglishLocale) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     ChildRun r = run_in_english(dossier_.path(), {JEUVIE_RECENSEMENT_BINARY, "--limite", "50", "-j", "2"});
     EXPECT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(r.output.rfind("Census of the starts of the games of choice 0 (one per seed), up to 50 "

@@ -295,7 +295,7 @@ TEST_F(Recherche, HelpVersionAndRefusedCommandLines) {
 // Under an English locale: the summary, the count in English's number (0
 // and 2 in the plural, 1 in the singular), the usage and the refusals.
 TEST_F(Recherche, SpeaksEnglishUnderAnEnglishLocale) {
-    if (!locale_anglaise()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
+    if (!english_locale_installed()) GTEST_SKIP() << "en_US.UTF-8 is not installed (locale-gen en_US.UTF-8)";
     auto anglais = [&](std::vector<std::string> args) {
         args.insert(args.begin(), JEUVIE_RECHERCHE_BINARY);
         return run_in_english(dossier_.path(), args);

@@ -1,16 +1,13 @@
 // anglais: a built program run under en_US.UTF-8.
 #include "support/anglais.h"
 
-#include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <unistd.h>
 
-bool locale_anglaise() {
-    locale_t l = newlocale(LC_MESSAGES_MASK, "en_US.UTF-8", static_cast<locale_t>(0));
-    if (l == static_cast<locale_t>(0)) return false;
-    freelocale(l);
-    return true;
+bool speak_english_here() {
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    return english_locale_installed();
 }
 
 ChildRun run_in_english(const std::string& folder, const std::vector<std::string>& args) {

@@ -1,7 +1,8 @@
-// anglais: a built program run in the child under an English locale
-// (en_US.UTF-8), to check the words it says in English.
+// anglais: a built program run in the child, or this test's own process,
+// under an English locale (en_US.UTF-8), to check the words said in English.
 // Limitation: the locale must be installed (locale-gen en_US.UTF-8); a test
-// asks locale_anglaise() first and is skipped without it.
+// asks english_locale_installed() first and is skipped without it; the
+// language is chosen once a process, at its first text looked up.
 #pragma once
 
 #include <string>
@@ -9,7 +10,7 @@
 
 #include "support/program.h"
 
-bool locale_anglaise();  // whether en_US.UTF-8 can be had here
+bool speak_english_here();  // this process under LC_ALL=en_US.UTF-8, no LANGUAGE; false when it is missing
 
 // a program run as run_command runs it, with LC_ALL=en_US.UTF-8 and no LANGUAGE
 ChildRun run_in_english(const std::string& folder, const std::vector<std::string>& args);
