@@ -293,12 +293,7 @@ TEST_F(Convertisseur, SpeaksEnglishUnderAnEnglishLocale) {
     EXPECT_NE(aide.output.find("\n--catalogue lists the catalogue's patterns"), std::string::npos);
     for (const char* francais : {"Usage :", "fichier", "motif du", "à", "é"})
         EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
-    std::istringstream lignes(aide.output);
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        size_t colonnes = 0;
-        for (unsigned char c : ligne) colonnes += (c & 0xC0) != 0x80;
-        EXPECT_LE(colonnes, 80u) << ligne;
-    }
+    expect_lines_within(aide.output, 80);
     ChildRun refus = anglais({"--vite"});
     EXPECT_EQ(refus.status, kStatutUsage);
     EXPECT_EQ(refus.errors.rfind("jeuvie-motif: unrecognised argument: --vite\n\nUsage: jeuvie-motif ", 0),

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/anglais.h"
 #include "support/files.h"
 #include "support/program.h"
 #include "programme/options.h"
@@ -238,12 +239,7 @@ TEST_F(Partie, HelpAndVersionInEnglish) {
         EXPECT_NE(aide.output.find(partie), std::string::npos) << partie;
     for (const char* francais : {"Usage :", "Réglages", "Touches", "Fichiers", "affiche"})
         EXPECT_EQ(aide.output.find(francais), std::string::npos) << francais;
-    std::istringstream lignes(aide.output);
-    for (std::string ligne; std::getline(lignes, ligne);) {
-        size_t colonnes = 0;
-        for (unsigned char c : ligne) colonnes += (c & 0xC0) != 0x80;
-        EXPECT_LE(colonnes, 80u) << ligne;
-    }
+    expect_lines_within(aide.output, 80);
 
     ChildRun version = lancer("--version");
     EXPECT_EQ(version.output, "jeuvie " + std::string(VersionJeuvie()) + "\nCopyright (c) the authors of jeuvie, MIT licence; the "

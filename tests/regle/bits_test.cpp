@@ -13,16 +13,6 @@
 
 namespace {
 
-// The readers' rule, cell by cell, straight from Voisin.
-Grille regle_des_lecteurs(const Grille& g) {
-    Grille d;
-    for (int16_t i = 0; i < kCellules; ++i) {
-        int n = Voisin(i, g.data());
-        d[i] = static_cast<int16_t>(g[i] ? n == 2 : n >= 3);
-    }
-    return d;
-}
-
 Grille par_les_lignes(const Grille& g) {
     GrilleBits avant, apres;
     PaquerBits(g.data(), avant);

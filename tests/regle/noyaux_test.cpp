@@ -14,15 +14,6 @@
 
 namespace {
 
-Grille regle_des_lecteurs(const Grille& g) {
-    Grille d;
-    for (int16_t i = 0; i < kCellules; ++i) {
-        int n = Voisin(i, g.data());
-        d[i] = static_cast<int16_t>(g[i] ? n == 2 : n >= 3);
-    }
-    return d;
-}
-
 uint32_t suivant(uint32_t* x) {
     *x = *x * 1103515245u + 12345u;
     return *x >> 16;

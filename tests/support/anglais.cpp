@@ -1,7 +1,10 @@
 // anglais: a built program run under en_US.UTF-8.
 #include "support/anglais.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <sstream>
 #include <unistd.h>
 
 bool speak_english_here() {
@@ -20,4 +23,13 @@ ChildRun run_in_english(const std::string& folder, const std::vector<std::string
         execvp(argv[0], argv.data());
         return 127;
     });
+}
+
+void expect_lines_within(const std::string& text, size_t columns) {
+    std::istringstream lignes(text);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        size_t largeur = 0;
+        for (unsigned char c : ligne) largeur += (c & 0xC0) != 0x80;
+        EXPECT_LE(largeur, columns) << ligne;
+    }
 }

@@ -5,11 +5,13 @@
 // language is chosen once a process, at its first text looked up.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "support/program.h"
 
+void expect_lines_within(const std::string& text, size_t columns);  // each line of a UTF-8 text that wide at most
 bool speak_english_here();  // this process under LC_ALL=en_US.UTF-8, no LANGUAGE; false when it is missing
 
 // a program run as run_command runs it, with LC_ALL=en_US.UTF-8 and no LANGUAGE

@@ -47,3 +47,12 @@ std::set<int> amas(const Grille& g) {
     }
     return vus;
 }
+
+Grille regle_des_lecteurs(const Grille& g) {
+    Grille d;
+    for (int16_t i = 0; i < kCellules; ++i) {
+        int n = Voisin(i, g.data());
+        d[i] = static_cast<int16_t>(g[i] ? n == 2 : n >= 3);
+    }
+    return d;
+}

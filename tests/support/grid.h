@@ -19,3 +19,4 @@ Grille grille(const std::set<int>& vivantes);        // 1 in the cells listed, 0
 std::set<int> vivantes(const Grille& g);             // the indices of the cells that are not 0
 std::vector<int> cells_of(const std::string& line);  // the numbers of a line such as "564 565 "
 std::set<int> amas(const Grille& g);                 // the live cells reached from the centre through neighbours
+Grille regle_des_lecteurs(const Grille& g);          // the next generation, cell by cell, straight from Voisin
