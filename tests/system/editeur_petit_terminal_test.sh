@@ -146,6 +146,7 @@ help_lines_en() {
 # $work/NAME/want, whole; the foot says "Page p/N"; Tab on the last shows page 1.
 read_help() {
     local dir=$work/$1 size=$2 title=$3 got=$work/$1/got
+    local LC_ALL=C.UTF-8  # columns counted in characters, whatever the caller's locale
     pane_shows "opulation 0" || { fail "$size: the editor never showed its empty grid"; return; }
     : >"$got"
     T send-keys -t t F1
