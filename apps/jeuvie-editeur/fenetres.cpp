@@ -37,8 +37,34 @@ std::vector<size_t> debuts_des_pages(size_t lignes) {
     return debuts;
 }
 
+namespace {
+
+constexpr int kHauteur = 480;                                   // the screen's pixel rows
+constexpr int16_t kPremiere = d::panneau.y + d::panneau_ligne_dy;  // the first line's top
+constexpr int16_t kPied = d::panneau.y + d::panneau_h - d::panneau_pied_dy + 7;  // the foot's top
+constexpr int kMilieu = 4;                                      // a glyph's middle below its top
+
+bool en_rangees(int rangees) { return rangees > 0 && rangees * d::interligne < kHauteur; }
+int rangee_de(int y, int rangees) { return (y + kMilieu) * rangees / kHauteur; }
+
+PasDeLAide pas_de_l_ecran() { return pas_de_l_aide(platform::text_rows()); }
+
+}  // namespace
+
+PasDeLAide pas_de_l_aide(int rangees) {
+    if (!en_rangees(rangees)) return {0, size_t(d::panneau_lignes)};
+    int lignes = rangee_de(kPied, rangees) - rangee_de(kPremiere, rangees);
+    return {rangees, size_t(std::max(lignes, 1))};
+}
+
+int16_t PasDeLAide::y(size_t k) const {
+    if (!en_rangees(rangees)) return int16_t(kPremiere + d::interligne * int(k));
+    int rangee = rangee_de(kPremiere, rangees) + int(k);
+    return int16_t((2 * rangee + 1) * kHauteur / (2 * rangees) - kMilieu);
+}
+
 int16_t panneau_touches::pages() const {
-    return int16_t(debuts_des_pages(d::panneau_lignes).size() - 1);
+    return int16_t(debuts_des_pages(pas_de_l_ecran().lignes).size() - 1);
 }
 
 void panneau_touches::tourner(int16_t n) {
@@ -54,18 +80,19 @@ void panneau_touches::tracer() {
     int16_t x2 = int16_t(x0 + obtenir_largeur()), y2 = int16_t(y0 + obtenir_hauteur());
     commun::vider_zone({x0, y0, x2, y2});
     aide::tracer();
-    std::vector<size_t> debuts = debuts_des_pages(d::panneau_lignes);
-    page = std::clamp<int16_t>(page, 0, int16_t(pages() - 1));
-    int16_t x = int16_t(x0 + d::panneau_ligne_dx), y = int16_t(y0 + d::panneau_ligne_dy);
-    for (size_t i = debuts[size_t(page)]; i < debuts[size_t(page) + 1]; ++i) {
-        commun::ecrire({x, y}, d::couleur_texte_fenetre, textes::aide_lignes[i]);
-        y = int16_t(y + d::interligne);
-    }
+    PasDeLAide pas = pas_de_l_ecran();
+    std::vector<size_t> debuts = debuts_des_pages(pas.lignes);
+    int16_t n = int16_t(debuts.size() - 1);
+    page = std::clamp<int16_t>(page, 0, int16_t(n - 1));
+    int16_t x = int16_t(x0 + d::panneau_ligne_dx);
+    for (size_t i = debuts[size_t(page)]; i < debuts[size_t(page) + 1]; ++i)
+        commun::ecrire({x, pas.y(i - debuts[size_t(page)])}, d::couleur_texte_fenetre,
+                       textes::aide_lignes[i]);
     int16_t pied = int16_t(y2 - d::panneau_pied_dy);
     commun::tracer_trait(x0 + 1, pied, x2 - 1, pied, d::couleur_texte_fenetre);
     char texte[kLigneFenetre * 2];
-    const char* pied_texte = page + 1 < pages() ? textes::aide_pied : textes::aide_pied_fin;
-    std::snprintf(texte, sizeof texte, pied_texte, page + 1, int(pages()));
+    const char* pied_texte = page + 1 < n ? textes::aide_pied : textes::aide_pied_fin;
+    std::snprintf(texte, sizeof texte, pied_texte, page + 1, int(n));
     commun::ecrire({x, int16_t(pied + 7)}, d::couleur_texte_fenetre, texte);
 }
 

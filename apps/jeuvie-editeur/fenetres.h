@@ -26,10 +26,23 @@ void couper_en_lignes(const std::string& s, size_t largeur, char (*lignes)[kLign
 class panneau_touches : public aide {
 public:
     void tracer() override;    // the yellow panel, then the page's keys in black, then its foot
-    int16_t pages() const;     // at least 1
+    int16_t pages() const;     // at least 1, on the screen as it is now
     void tourner(int16_t n);   // n pages on (back when negative), round the last; redrawn
     int16_t page = 0;          // shown, from 0
 };
+
+// Where a page of the help puts its lines of keys. Where texts show in
+// pixels, or on rows no taller than the lines' spacing, disposition's lines
+// interligne apart. Where the screen shows texts on fewer, taller rows (a
+// terminal in half blocks: 25 of 19.2 pixels at 80 x 25), one line a row,
+// each in the middle of its row, from the first line's row to the foot's:
+// every line has a row of its own, and fewer lines fit a page.
+struct PasDeLAide {
+    int rangees = 0;            // the screen's rows of text (platform::text_rows()), 0: in pixels
+    size_t lignes = 0;          // lines of keys a page, at least 1
+    int16_t y(size_t k) const;  // the top of line k's glyphs on the screen
+};
+PasDeLAide pas_de_l_aide(int rangees);
 
 // Where each page of the help begins in textes::aide_lignes, then its end:
 // pages of lignes lines at most, an entry's following lines (two blanks

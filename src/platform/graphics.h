@@ -86,6 +86,14 @@ bool graphics_shown();  // initgraph's screen is on the monitor: initgraph and n
 // does initgraph.
 void tell_cell_grid(int left, int top, int cell, int columns, int rows);
 
+// Where the monitor shows outtextxy's texts as characters (a terminal in
+// half blocks), the rows of text the screen's 480 pixel rows make, each an
+// equal band from the top (25 at 80 x 25): a text goes on the row under the
+// middle of its glyphs, so lines one a band each show whole. 0 where texts
+// are drawn in pixels (a window, the page, none). As laid out for the last
+// picture shown: it changes with the terminal's size.
+int text_rows();
+
 // Closing the window ends the program with status 0 unless the program asks
 // to be told instead: the close then waits for it, and wakes kbhit, getch or
 // delay as a key would. A window destroyed by another program, or a display

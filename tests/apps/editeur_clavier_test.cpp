@@ -515,6 +515,43 @@ TEST(Aide, PagesKeepAnEntryWhole) {
     }
 }
 
+// Where texts show on rows of their own (a terminal in half blocks puts a
+// text on the row under its glyphs' middle), each line of a page has a row
+// of its own, the next row each, its glyphs inside it, between the title's
+// row and the foot's;
+// rows no taller than the lines' spacing, and pixels, keep the panel's 19
+// lines 12 apart.
+TEST(Aide, OneLineARowWhereTheScreenShowsFewRows) {
+    struct Cas {
+        int rangees;
+        size_t lignes;
+    };
+    auto rangee = [](int y, int rangees) { return (y + 4) * rangees / 480; };
+    for (Cas c : {Cas{25, 13}, Cas{24, 12}, Cas{30, 15}, Cas{39, 19}}) {
+        SCOPED_TRACE(c.rangees);
+        PasDeLAide pas = pas_de_l_aide(c.rangees);
+        EXPECT_EQ(pas.lignes, c.lignes);
+        int titre = rangee(d::panneau.y + 5, c.rangees);
+        int pied = rangee(d::panneau.y + d::panneau_h - d::panneau_pied_dy + 7, c.rangees);
+        int premiere = rangee(pas.y(0), c.rangees);
+        EXPECT_GT(premiere, titre);
+        for (size_t k = 0; k < pas.lignes; ++k) {
+            int y = pas.y(k);
+            EXPECT_EQ(rangee(y, c.rangees), premiere + int(k)) << "line " << k;
+            EXPECT_EQ(y * c.rangees / 480, (y + 7) * c.rangees / 480) << "line " << k << " straddles";
+            EXPECT_LT(rangee(y, c.rangees), pied) << "line " << k;
+        }
+        std::vector<size_t> debuts = debuts_des_pages(pas.lignes);
+        EXPECT_EQ(debuts.back(), std::size(textes::aide_lignes));
+    }
+    for (int rangees : {0, 40, 50}) {
+        PasDeLAide pas = pas_de_l_aide(rangees);
+        EXPECT_EQ(pas.lignes, size_t(d::panneau_lignes)) << rangees;
+        for (size_t k = 0; k < pas.lignes; ++k)
+            EXPECT_EQ(pas.y(k), d::panneau.y + d::panneau_ligne_dy + d::interligne * int(k)) << rangees;
+    }
+}
+
 class AideEcran : public Clavier {
   protected:
     // The page's first line and its foot, in black on the panel.

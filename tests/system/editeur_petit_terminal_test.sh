@@ -9,9 +9,15 @@
 # game's, the saved file) each read whole on a row of their own, and the
 # bottom line ends with « F1 : aide   Échap : quitter ». In a pane of
 # 70 x 20 the editor says once that the terminal is too small and how large
-# it must be; made 80 x 25, it shows its grid.
+# it must be; made 80 x 25, it shows its grid. At 80 x 25 and 80 x 24, in
+# French and in English, F1 opens the help and Tab turns its pages: read
+# back from the pane, page after page, the help's lines (the editor's
+# textes.h, their English from po/en.po) each read whole, on a row of its
+# own, in order, every one of them once; the foot counts the pages, and Tab
+# on the last goes back to the first.
 # Usage: editeur_petit_terminal_test.sh <jeuvie> <build-dir>. Exit 77 without tmux.
 set -u
+source_dir=$(realpath "$(dirname "$0")/../..")
 build=$(realpath "$2")
 editeur=$build/apps/jeuvie-editeur/jeuvie-editeur
 driver=$build/tests/terminal_test
@@ -49,13 +55,13 @@ wait_file() {  # FILE: it exists and is not empty within the limit
     return 1
 }
 
-# start NAME COLUMNS ROWS: the editor in a fresh pane of that size, in $work/NAME.
+# start NAME COLUMNS ROWS [LOCALE]: the editor in a fresh pane of that size, in $work/NAME.
 start() {
-    local dir=$work/$1
+    local dir=$work/$1 locale=${4:-C.UTF-8}
     mkdir -p "$dir"
     {
         echo "cd '$dir'"
-        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
+        printf '%q ' env LANG="$locale" LC_ALL="$locale" JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
         echo " 2> stderr"
         echo "exec sleep 600"
     } >"$dir/run.sh"
@@ -116,6 +122,76 @@ for size in 80x25 120x40 160x50; do
     draw_read_save "p$size" "$size"
 done
 
+# --- the help, page after page ---------------------------------------------------------------
+# The help's lines in French, in UTF-8: textes.h's aide_lignes, written in code page 437.
+help_lines_fr() {
+    awk '/aide_lignes\[\] = \{/ { on = 1; next } on && /^\};/ { exit } on' \
+        "$source_dir/apps/jeuvie-editeur/textes.h" | grep 'N_437(' |
+        sed -E 's/^ *N_437\("(.*)"\),?$/\1/; s/" "//g; s/\\"/"/g' |
+        while IFS= read -r line; do printf '%b\n' "$line"; done | iconv -f CP437 -t UTF-8
+}
+# Each French line's English from po/en.po (the French kept where none).
+help_lines_en() {
+    help_lines_fr | awk -v po="$source_dir/po/en.po" '
+        function text(s) { sub(/^msg(id|str) "/, "", s); sub(/"$/, "", s); gsub(/\\"/, "\"", s); return s }
+        BEGIN { while ((getline l < po) > 0) {
+                    if (l ~ /^msgid "/) id = text(l)
+                    else if (l ~ /^msgstr "/ && id != "") { en[id] = text(l); id = "" } } }
+        { print ($0 in en && en[$0] != "") ? en[$0] : $0 }'
+}
+
+# read_help NAME SIZE TITLE: F1, then every page read from the pane: its
+# lines (the rows between the title's and the foot's, from the lines'
+# column, the panel's marks after them left off) must be the next lines of
+# $work/NAME/want, whole; the foot says "Page p/N"; Tab on the last shows page 1.
+read_help() {
+    local dir=$work/$1 size=$2 title=$3 got=$work/$1/got
+    local LC_ALL=C.UTF-8  # columns counted in characters, whatever the caller's locale
+    pane_shows "opulation 0" || { fail "$size: the editor never showed its empty grid"; return; }
+    : >"$got"
+    T send-keys -t t F1
+    local page=1 pages=0
+    while :; do
+        pane_shows "Page $page/" || { fail "$size: no \"Page $page/\" on the help: $(pane)"; return; }
+        sleep 0.3  # the page drawn whole
+        local shown top foot
+        shown=$(pane)
+        top=$(grep -n -F -- "$title" <<<"$shown" | head -1 | cut -d: -f1)
+        foot=$(grep -n -F -- "Page $page/" <<<"$shown" | head -1 | cut -d: -f1)
+        [ -n "$top" ] || { fail "$size: page $page has no title \"$title\": $shown"; return; }
+        pages=$(grep -o -E "Page $page/[0-9]+" <<<"$shown" | head -1 | cut -d/ -f2)
+        local n=0 line
+        while IFS= read -r line; do
+            ((++n > top && n < foot)) || continue
+            line=${line:13:54}
+            line=${line%"${line##*[!▀ ]}"}
+            [ -n "$line" ] && printf '%s\n' "$line" >>"$got"
+        done <<<"$shown"
+        ((page < pages)) || break
+        T send-keys -t t Tab
+        page=$((page + 1))
+    done
+    ((pages >= 2)) || fail "$size: the help has $pages page(s)"
+    diff "$dir/want" "$got" >"$dir/diff" ||
+        fail "$size: the help's lines read back differ (want < > shown): $(cat "$dir/diff")"
+    T send-keys -t t Tab
+    pane_shows "Page 1/$pages" || fail "$size: Tab on the last page does not show page 1: $(pane)"
+}
+
+for size in 80x25 80x24; do
+    start "aide$size" "${size%x*}" "${size#*x}"
+    help_lines_fr >"$work/aide$size/want"
+    read_help "aide$size" "$size" "Touches"
+done
+if locale -a 2>/dev/null | grep -q -i '^en_US\.utf-\?8$'; then
+    start aide_en 80 25 en_US.UTF-8
+    help_lines_en >"$work/aide_en/want"
+    grep -q -F "Left click" "$work/aide_en/want" || fail "no English for the help in po/en.po"
+    read_help aide_en "80x25 in English" "Keys"
+else
+    echo "the help in English not read: en_US.UTF-8 is not installed"
+fi
+
 # --- too small: said once, with the size needed ---------------------------------------------
 start petit 70 20
 want="Terminal trop petit (70 × 20) : il faut au moins 80 × 24."
@@ -130,5 +206,5 @@ else
     fail "70 x 20: the pane does not say \"$want\": $(pane)"
 fi
 
-[ "$status" = 0 ] && echo "editor at 80 x 25, 120 x 40 and 160 x 50, one mark a cell; too small said: every check passed"
+[ "$status" = 0 ] && echo "editor at 80 x 25, 120 x 40 and 160 x 50, one mark a cell; the help read whole at 80 x 25 and 80 x 24; too small said: every check passed"
 exit "$status"

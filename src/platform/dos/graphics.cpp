@@ -149,6 +149,8 @@ void tell_cell_grid(int left, int top, int cell, int columns, int rows) {
                            static_cast<int16_t>(rows)});
 }
 
+int text_rows() { return display_text_rows(); }
+
 void tell_window_close(bool tell) { display_tell_close(tell); }
 
 bool window_close_waiting() { return display_close_waiting(); }

@@ -303,6 +303,8 @@ void display_frame_time(double program_ms) { recorder_delay(program_ms, delay_sc
 
 void display_set_title(const char* title) { std::snprintf(d.title, sizeof d.title, "%s", title); }
 
+int display_text_rows() { return d.backend && !d.gone ? d.backend->text_rows() : 0; }
+
 bool display_clipboard_available() {
     return (d.backend && d.can.clipboard && !d.gone) || input_is_scripted();
 }

@@ -47,6 +47,7 @@ void display_tell_close(bool tell);  // true: a closed window no longer ends the
 bool display_close_waiting();     // a close told that display_take_close has not taken
 bool display_take_close();        // takes the close told: true once for each
 void display_set_title(const char* title);  // before the window opens; cut to 63 bytes
+int display_text_rows();          // the open backend's rows of text (text_rows), 0 when none
 bool display_clipboard_available();  // the backend's clipboard, else the seam's once it is used
 std::string display_clipboard_copy(const std::string& text);  // "" when copied there, else why not
 const FrameBuffer& display_picture();  // shown now, without cursor or pointer (screenshots)

@@ -68,6 +68,10 @@ public:
     virtual void toggle_full_screen() {}         // F11, where the device has a full screen
     virtual void picture_overwritten() {}        // something else wrote over it: the next present draws all
     virtual std::string why_not_open() const { return {}; }  // after a failed open: what stood in the way
+    // Where it shows outtextxy's texts as characters (a terminal in half
+    // blocks): the rows of text the screen's height shows, as laid out now,
+    // each an equal band of it from the top; 0 where texts are drawn in pixels.
+    virtual int text_rows() const { return 0; }
     // UTF-8 text onto the system's clipboard: "" once it is there (or handed
     // to the page, which writes it), else why not, in French and UTF-8.
     virtual std::string copy_text(const std::string&) { return _(kNoClipboard); }

@@ -93,6 +93,7 @@ class TerminalBackend final : public Backend {
     void close() override;
     Abilities abilities() const override;
     void picture_overwritten() override { terminal_mark_resized(); }
+    int text_rows() const override;
     std::string copy_text(const std::string& text) override;
 
   private:
@@ -138,6 +139,12 @@ Abilities TerminalBackend::abilities() const {
     can.wants_texts = mode_ == TermMode::blocks;
     can.clipboard = takes_copies(env_, abilities_);
     return can;
+}
+
+// Only half blocks write texts as characters (two half rows a row); images
+// show their pixels.
+int TerminalBackend::text_rows() const {
+    return laid_out_ && mode_ == TermMode::blocks ? layout_.height / 2 : 0;
 }
 
 // The terminal cannot say whether the copy came: it is taken as sent.
