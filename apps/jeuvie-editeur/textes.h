@@ -87,7 +87,7 @@ inline constexpr Texte colle_deborde{N_437("Le motif sort de la grille, plac\x82
 // above it, and the panel's pages never part them.
 inline constexpr Texte aide_titre{N_437("Touches")};
 inline constexpr Texte aide_lignes[] = {
-    N_437("Clic gauche : poser ou \x82" "ter une cellule"),
+    N_437("Clic gauche : poser ou \x93" "ter une cellule"),
     N_437("  (tenu : peindre)   clic droit : effacer"),
     N_437("Fl\x8A" "ches : curseur   x : poser, \x82" "ter"),
     N_437("Entr\x82" "e : marche, arr\x88" "t"),
