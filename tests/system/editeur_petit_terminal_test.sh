@@ -26,51 +26,7 @@ command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; 
 [ -x "$editeur" ] || { echo "skipped: $editeur was not built"; exit 77; }
 [ -x "$driver" ] || { echo "skipped: $driver was not built"; exit 77; }
 
-work=$(mktemp -d)
-socket=""
-status=0
-T() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-    [ -n "$socket" ] && T kill-server 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() { echo "FAIL: $*"; status=1; }
-limit=30  # seconds: only a hang takes that long
-
-pane() { T capture-pane -t t -p; }
-pane_shows() {  # TEXT: the pane shows TEXT within the limit
-    for ((i = 0; i < limit * 10; ++i)); do
-        pane 2>/dev/null | grep -q -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_file() {  # FILE: it exists and is not empty within the limit
-    for ((i = 0; i < limit * 10; ++i)); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# start NAME COLUMNS ROWS [LOCALE]: the editor in a fresh pane of that size, in $work/NAME.
-start() {
-    local dir=$work/$1 locale=${4:-C.UTF-8}
-    mkdir -p "$dir"
-    {
-        echo "cd '$dir'"
-        printf '%q ' env LANG="$locale" LC_ALL="$locale" JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "$editeur"
-        echo " 2> stderr"
-        echo "exec sleep 600"
-    } >"$dir/run.sh"
-    [ -n "$socket" ] && T kill-server 2>/dev/null
-    socket="jeuvie-petit-$$-$1"
-    T -u new-session -d -s t -x "$2" -y "$3" "bash '$dir/run.sh'"
-    T set-option -t t status off >/dev/null
-    T resize-window -t t -x "$2" -y "$3" 2>/dev/null
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/editeur_tmux.sh"
 
 # row_of TEXT: the 0-based pane row that shows TEXT (the first), empty if none.
 row_of() { pane | grep -n -F -- "$1" | head -1 | cut -d: -f1; }
@@ -184,7 +140,7 @@ for size in 80x25 80x24; do
     read_help "aide$size" "$size" "Touches"
 done
 if locale -a 2>/dev/null | grep -q -i '^en_US\.utf-\?8$'; then
-    start aide_en 80 25 en_US.UTF-8
+    start aide_en 80 25 LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
     help_lines_en >"$work/aide_en/want"
     grep -q -F "Left click" "$work/aide_en/want" || fail "no English for the help in po/en.po"
     read_help aide_en "80x25 in English" "Keys"

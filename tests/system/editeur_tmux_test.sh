@@ -24,61 +24,14 @@ editeur=$build/apps/jeuvie-editeur/jeuvie-editeur
 command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
 [ -x "$editeur" ] || { echo "skipped: $editeur was not built"; exit 77; }
 
-work=$(mktemp -d)
-socket=""
-status=0
-T() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-    [ -n "$socket" ] && T kill-server 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-fail() { echo "FAIL: $*"; status=1; }
-limit=30  # seconds: only a hang takes that long
+source "$(dirname "${BASH_SOURCE[0]}")/lib/editeur_tmux.sh"
 
-# pane_shows TEXT: the pane shows TEXT within the limit
-pane_shows() {
-    for ((i = 0; i < limit * 10; ++i)); do
-        T capture-pane -t t -p 2>/dev/null | grep -q -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-wait_file() {  # FILE: it exists and is not empty within the limit
-    for ((i = 0; i < limit * 10; ++i)); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-pane() { T capture-pane -t t -p; }
 wait_content() {  # FILE TEXT: the file holds TEXT within the limit
     for ((i = 0; i < limit * 10; ++i)); do
         [ "$(cat "$1" 2>/dev/null)" = "$2" ] && return 0
         sleep 0.1
     done
     return 1
-}
-
-# start NAME COLUMNS ROWS [NAME=VALUE...]: the editor in a fresh pane of that
-# size, in $work/NAME, in UTF-8, with those settings too; its status in
-# NAME/status once it ends.
-start() {
-    local dir=$work/$1
-    mkdir -p "$dir"
-    {
-        echo "cd '$dir'"
-        printf '%q ' env LANG=C.UTF-8 LC_ALL=C.UTF-8 JEUVIE_VIDEO=terminal JEUVIE_TERMINAL=blocks "${@:4}" "$editeur"
-        echo " 2> stderr"
-        echo "echo \$? > status"
-        echo "exec sleep 600"
-    } >"$dir/run.sh"
-    [ -n "$socket" ] && T kill-server 2>/dev/null
-    socket="jeuvie-editeur-$$-$1"
-    T -u new-session -d -s t -x "$2" -y "$3" "bash '$dir/run.sh'"
-    T set-option -t t status off >/dev/null
-    T resize-window -t t -x "$2" -y "$3" 2>/dev/null
 }
 
 # draw_and_save NAME: the row 565 566 567 drawn with the keys and saved as
