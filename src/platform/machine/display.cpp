@@ -20,6 +20,7 @@
 #include <thread>
 #include <utility>
 
+#include "langue/traduction.h"
 #include "platform/capture/recorder.h"
 #include "platform/capture/screenshot.h"
 #include "platform/events/clipboard.h"
@@ -28,7 +29,6 @@
 #include "platform/events/mouse_driver.h"
 #include "platform/machine/console_choice.h"
 #include "platform/machine/pause.h"
-#include "langue/traduction.h"
 #include "platform/machine/script.h"
 #include "platform/machine/text_mode.h"
 #include "platform/picture/drawn_text.h"
