@@ -14,10 +14,11 @@ are not checked; the few quotes that are not the programs' words are listed
 below, by page.
 Usage: man_citations_test.py <source tree> [xgettext]
 """
-import importlib.util
 import pathlib
 import re
+import runpy
 import sys
+import types
 
 # Quoted words that are no program's: what another program or device shows.
 NOT_PROGRAM_WORDS = {
@@ -29,10 +30,7 @@ DIRECTIVE = r"%[-+ #0'*.\d]*(?:hh|h|ll|l|z|j|t)?[dsuxXfgc]"
 
 def check_po(root):
     """tools/check-po.py, for its reading of the sources and of the catalogue."""
-    spec = importlib.util.spec_from_file_location("check_po", root / "tools" / "check-po.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(str(root / "tools" / "check-po.py")))
 
 
 def program_msgids(po, root, xgettext, page):
