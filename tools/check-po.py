@@ -77,15 +77,20 @@ def extract(xgettext, root, files, keywords, code):
     return [m for m, _, _ in read_po(done.stdout.decode("utf-8"))]
 
 
+def marked(xgettext, root, files):
+    """The texts files mark: (the UTF-8 ones, the code page 437 ones), both as text."""
+    utf8 = extract(xgettext, root, files, ["_", "N_"], "UTF-8")
+    cp437 = [m.encode("latin-1").decode("cp437")
+             for m in extract(xgettext, root, files, ["_437", "N_437"], "ISO-8859-1")]
+    return utf8, cp437
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
     parser.add_argument("--xgettext", default="xgettext")
     options = parser.parse_args()
-    files = sources(options.root)
-    utf8 = extract(options.xgettext, options.root, files, ["_", "N_"], "UTF-8")
-    cp437 = [m.encode("latin-1").decode("cp437")
-             for m in extract(options.xgettext, options.root, files, ["_437", "N_437"], "ISO-8859-1")]
+    utf8, cp437 = marked(options.xgettext, options.root, sources(options.root))
     with open(os.path.join(options.root, "po", "en.po"), encoding="utf-8") as handle:
         catalogue = {m: (s, f) for m, s, f in read_po(handle.read())}
     offences = []

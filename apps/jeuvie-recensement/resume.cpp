@@ -126,12 +126,6 @@ void afficher_records(std::FILE* f, const Bilan& b, int32_t limite) {
 
 }  // namespace
 
-// French takes the singular for 0 and 1, English for 1 alone.
-std::string Compter(uint64_t n, const char* singulier, const char* pluriel) {
-    bool un = langue::Anglais() ? n == 1 : n < 2;
-    return NombreEcrit(n) + ' ' + langue::Traduire(un ? singulier : pluriel);
-}
-
 std::string Cellules(const Depart& d) {
     std::string s;
     for (int i = 0; i < d.taille; ++i) {

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "departs.h"
+#include "programme/nombres.h"  // Compter
 #include "regle/destin.h"
 
 struct Exemple {
@@ -44,10 +45,6 @@ struct Bilan {
 };
 
 std::string Cellules(const Depart& d);  // "564-565-566": the ascending indices joined by -
-
-// "1 départ", "65 536 départs": the count as French writes it and the noun
-// agreeing with it (0 and 1 take the singular).
-std::string Compter(uint64_t n, const char* singulier, const char* pluriel);
 
 // The summary, each record with the command that writes its start (with
 // the limit when it is not the default one); interrompu when Ctrl+C ended the census before its end.

@@ -133,14 +133,6 @@ std::string commande(const Demande& d) {
     return c;
 }
 
-
-// The count and its words agreeing in number: "1 départ", "2 départs"; French
-// takes the singular for 0 and 1, English for 1 alone.
-std::string compte(uint64_t n, const char* un, const char* plusieurs) {
-    bool seul = langue::Anglais() ? n == 1 : n < 2;
-    return NombreEcrit(n) + " " + langue::Traduire(seul ? un : plusieurs);
-}
-
 struct Ecrit {
     std::string nom;
     const Trouve* trouve;
@@ -190,14 +182,14 @@ std::string destin(const Trouve& t) {
 
 void resumer(std::FILE* s, const Demande& d, const Resultat& r, const std::vector<Ecrit>& ecrits) {
     std::fprintf(s, _("Recherche de %s dans une boîte de %d × %d au centre, jusqu'à %d générations\n"),
-                 compte(uint64_t(d.cellules), N_("cellule"), N_("cellules")).c_str(), d.largeur, d.hauteur, d.limite);
+                 Compter(uint64_t(d.cellules), N_("cellule"), N_("cellules")).c_str(), d.largeur, d.hauteur, d.limite);
     if (r.interrompu)
         std::fprintf(s, _("Interrompu après %s sur %s (%.1f %%) : seuls ceux-là ont été cherchés.\n"),
-                     compte(r.faits, N_("départ"), N_("départs")).c_str(), NombreEcrit(r.total).c_str(),
+                     Compter(r.faits, N_("départ"), N_("départs")).c_str(), NombreEcrit(r.total).c_str(),
                      r.total ? 100.0 * double(r.faits) / double(r.total) : 100.0);
-    std::fprintf(s, _("%s en %.1f s\n"), compte(r.faits, N_("départ"), N_("départs")).c_str(), r.secondes);
+    std::fprintf(s, _("%s en %.1f s\n"), Compter(r.faits, N_("départ"), N_("départs")).c_str(), r.secondes);
     std::fprintf(s, _("%s, chacun une fois aux rotations et symétries près, dans %s\n"),
-                 compte(ecrits.size(), N_("motif trouvé"), N_("motifs trouvés")).c_str(), d.sortie.c_str());
+                 Compter(ecrits.size(), N_("motif trouvé"), N_("motifs trouvés")).c_str(), d.sortie.c_str());
     for (const Ecrit& e : ecrits)
         std::fprintf(s, "  %-16s %s\n", e.nom.c_str(), destin(*e.trouve).c_str());
 }

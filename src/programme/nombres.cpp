@@ -23,3 +23,10 @@ std::string NombreEcrit(uint64_t n) {
     }
     return r;
 }
+
+// gettext's plural forms would fall back on the English rule (0 takes the
+// plural) for the French source, so the rule is chosen here.
+std::string Compter(uint64_t n, const char* singulier, const char* pluriel) {
+    bool un = langue::Anglais() ? n == 1 : n < 2;
+    return NombreEcrit(n) + ' ' + langue::Traduire(un ? singulier : pluriel);
+}

@@ -40,9 +40,7 @@ def program_msgids(po, root, xgettext, page):
     files = [f for f in po.sources(str(root))
              if any(f.startswith(d + "/") for d in own)
              or (f.startswith("src/") and not f.startswith("src/jeuvie/"))]
-    utf8 = po.extract(xgettext, str(root), files, ["_", "N_"], "UTF-8")
-    cp437 = [m.encode("latin-1").decode("cp437")
-             for m in po.extract(xgettext, str(root), files, ["_437", "N_437"], "ISO-8859-1")]
+    utf8, cp437 = po.marked(xgettext, str(root), files)
     return set(utf8) | set(cp437)
 
 
