@@ -171,6 +171,19 @@ void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, 
             paint_block(p, w, canvas, dim_steps, line_at, i, j);
 }
 
+// Every pixel sorted and every half cell's lines and areas painted into
+// cells (sized to the layout first): what the marks are then painted over.
+void shrink_base(const FrameBuffer& p, const TermLayout& layout, Work& w,
+                 std::vector<uint8_t>& cells, std::vector<bool>& line_at) {
+    cells.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()),
+                 0);
+    line_at.assign(static_cast<size_t>(layout.width) * layout.height, false);
+    classify_all(p, w);
+    map_blocks(layout, w);
+    Canvas canvas{layout, cells};
+    paint_lines_and_areas(p, w, canvas, dim_steps_for(layout), line_at);
+}
+
 int32_t find(int32_t* parent, int32_t i) {
     while (parent[i] != i) {
         parent[i] = parent[parent[i]];
@@ -393,16 +406,9 @@ void ShrinkAgain::restart() { state_->have = false; }
 // Everything, as shrink_picture does, kept for the next picture.
 void ShrinkAgain::shrink_whole(const FrameBuffer& picture, const TermLayout& layout) {
     State& s = *state_;
-    Work& w = s.w;
-    s.base.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()),
-                  0);
-    s.line_at.assign(static_cast<size_t>(layout.width) * layout.height, false);
-    classify_all(picture, w);
-    map_blocks(layout, w);
-    Canvas base{layout, s.base};
-    paint_lines_and_areas(picture, w, base, dim_steps_for(layout), s.line_at);
+    shrink_base(picture, layout, s.w, s.base, s.line_at);
     s.details.assign(H, {});
-    for (int32_t d : w.details) s.details[static_cast<size_t>(d / W)].push_back(d);
+    for (int32_t d : s.w.details) s.details[static_cast<size_t>(d / W)].push_back(d);
     s.again.marked.assign(static_cast<size_t>(W) * H, 0);
     s.changed_rows.assign(W, {});
     sorted_ = W * H;
@@ -534,14 +540,10 @@ ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
 
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells) {
-    half_cells.assign(
-        static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
     Work& w = work();
-    classify_all(picture, w);
-    map_blocks(layout, w);
+    std::vector<bool> line_at;
+    shrink_base(picture, layout, w, half_cells, line_at);
     Canvas canvas{layout, half_cells};
-    std::vector<bool> line_at(static_cast<size_t>(layout.width) * layout.height, false);
-    paint_lines_and_areas(picture, w, canvas, dim_steps_for(layout), line_at);
     paint_marks(picture, w, canvas, line_at);
 }
 
