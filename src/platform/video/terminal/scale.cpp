@@ -326,54 +326,48 @@ struct Again {
     }
 };
 
-// The runs of row y through the changed span [xa, xb] measured again. A
-// black pixel's run is never looked at (black is background whatever its
-// runs): black runs beside the span are left as they are, and black runs
-// reaching into it are measured from its edge only.
-void remeasure_row(const FrameBuffer& p, Work& w, int y, int xa, int xb, Again& again) {
-    const uint8_t* row = p.pixels[y];
-    // s: the start of the run left of xa (its colour unchanged), e the end
-    // of the one right of xb.
-    int s = xa, e = xb;
-    if (s > 0 && row[s - 1] != 0) {
-        s = xa - 1;
-        while (s > 0 && row[s - 1] == row[xa - 1]) --s;
+// The runs of one line of n pixels (a row or a column; at(k) its k-th pixel)
+// through the changed span [a, b] measured again, set(k, length) for each
+// pixel measured. A black pixel's run is never looked at (black is
+// background whatever its runs): black runs beside the span are left as
+// they are, and black runs reaching into it are measured from its edge only.
+template <class At, class Set>
+void remeasure_line(int n, int a, int b, At at, Set set) {
+    // s: the start of the run left of a (its colour unchanged), e the end of
+    // the one right of b.
+    int s = a, e = b;
+    if (s > 0 && at(s - 1) != 0) {
+        s = a - 1;
+        while (s > 0 && at(s - 1) == at(a - 1)) --s;
     }
-    if (e < W - 1 && row[e + 1] != 0) {
-        e = xb + 1;
-        while (e < W - 1 && row[e + 1] == row[xb + 1]) ++e;
+    if (e < n - 1 && at(e + 1) != 0) {
+        e = b + 1;
+        while (e < n - 1 && at(e + 1) == at(b + 1)) ++e;
     }
     int start = s;
-    for (int x = s + 1; x <= e + 1; ++x) {
-        if (x <= e && row[x] == row[x - 1]) continue;
-        for (int k = start; k < x; ++k) {
-            w.run_h[y][k] = static_cast<uint16_t>(x - start);
-            again.mark(k, y);
-        }
-        start = x;
+    for (int k = s + 1; k <= e + 1; ++k) {
+        if (k <= e && at(k) == at(k - 1)) continue;
+        for (int j = start; j < k; ++j) set(j, static_cast<uint16_t>(k - start));
+        start = k;
     }
 }
 
+void remeasure_row(const FrameBuffer& p, Work& w, int y, int xa, int xb, Again& again) {
+    remeasure_line(
+        W, xa, xb, [&](int x) { return p.pixels[y][x]; },
+        [&](int x, uint16_t length) {
+            w.run_h[y][x] = length;
+            again.mark(x, y);
+        });
+}
+
 void remeasure_column(const FrameBuffer& p, Work& w, int x, int ya, int yb, Again& again) {
-    auto at = [&](int y) { return p.pixels[y][x]; };
-    int s = ya, e = yb;
-    if (s > 0 && at(s - 1) != 0) {
-        s = ya - 1;
-        while (s > 0 && at(s - 1) == at(ya - 1)) --s;
-    }
-    if (e < H - 1 && at(e + 1) != 0) {
-        e = yb + 1;
-        while (e < H - 1 && at(e + 1) == at(yb + 1)) ++e;
-    }
-    int start = s;
-    for (int y = s + 1; y <= e + 1; ++y) {
-        if (y <= e && at(y) == at(y - 1)) continue;
-        for (int k = start; k < y; ++k) {
-            w.run_v[k][x] = static_cast<uint16_t>(y - start);
-            again.mark(x, k);
-        }
-        start = y;
-    }
+    remeasure_line(
+        H, ya, yb, [&](int y) { return p.pixels[y][x]; },
+        [&](int y, uint16_t length) {
+            w.run_v[y][x] = length;
+            again.mark(x, y);
+        });
 }
 
 // Eight pixels alike, compared at once (W is a multiple of 8).
