@@ -33,6 +33,7 @@ fail() { echo "FAIL: $*"; status=1; }
 
 pane() { T capture-pane -t t -p; }
 pane_shows() {
+    local i
     for ((i = 0; i < limit * 10; ++i)); do
         pane 2>/dev/null | grep -q -- "$1" && return 0
         sleep 0.1
@@ -40,6 +41,7 @@ pane_shows() {
     return 1
 }
 wait_file() {
+    local i
     for ((i = 0; i < limit * 10; ++i)); do
         [ -s "$1" ] && return 0
         sleep 0.1

@@ -4,28 +4,16 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture/palette.h"
+#include "platform/video/terminal/clipboard.h"
 
 namespace platform::video {
 namespace {
 
 constexpr std::size_t kChunk = 4096;  // base64 bytes a string at most
-
-void append_base64(const unsigned char* data, std::size_t n, std::string& out) {
-    static constexpr char kDigits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (std::size_t i = 0; i < n; i += 3) {
-        uint32_t v = uint32_t{data[i]} << 16;
-        if (i + 1 < n) v |= uint32_t{data[i + 1]} << 8;
-        if (i + 2 < n) v |= data[i + 2];
-        out += kDigits[(v >> 18) & 63];
-        out += kDigits[(v >> 12) & 63];
-        out += i + 1 < n ? kDigits[(v >> 6) & 63] : '=';
-        out += i + 2 < n ? kDigits[v & 63] : '=';
-    }
-}
 
 std::vector<unsigned char> rgb_of(const IndexedPicture& p) {
     std::vector<unsigned char> rgb;
@@ -57,8 +45,8 @@ void encode_kitty(const IndexedPicture& p, uint32_t image, std::string& out) {
     std::vector<unsigned char> packed = deflated(rgb);
     bool compressed = !packed.empty();
     const std::vector<unsigned char>& data = compressed ? packed : rgb;
-    std::string payload;
-    append_base64(data.data(), data.size(), payload);
+    std::string payload =
+        base64(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     char head[96];
     std::snprintf(head, sizeof head, "a=T,f=24,s=%d,v=%d,i=%lu,q=2,C=1%s", p.width, p.height,
                   static_cast<unsigned long>(image), compressed ? ",o=z" : "");

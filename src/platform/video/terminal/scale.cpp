@@ -171,6 +171,19 @@ void paint_lines_and_areas(const FrameBuffer& p, const Work& w, Canvas& canvas, 
             paint_block(p, w, canvas, dim_steps, line_at, i, j);
 }
 
+// Every pixel sorted and every half cell's lines and areas painted into
+// cells (sized to the layout first): what the marks are then painted over.
+void shrink_base(const FrameBuffer& p, const TermLayout& layout, Work& w,
+                 std::vector<uint8_t>& cells, std::vector<bool>& line_at) {
+    cells.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()),
+                 0);
+    line_at.assign(static_cast<size_t>(layout.width) * layout.height, false);
+    classify_all(p, w);
+    map_blocks(layout, w);
+    Canvas canvas{layout, cells};
+    paint_lines_and_areas(p, w, canvas, dim_steps_for(layout), line_at);
+}
+
 int32_t find(int32_t* parent, int32_t i) {
     while (parent[i] != i) {
         parent[i] = parent[parent[i]];
@@ -313,54 +326,48 @@ struct Again {
     }
 };
 
-// The runs of row y through the changed span [xa, xb] measured again. A
-// black pixel's run is never looked at (black is background whatever its
-// runs): black runs beside the span are left as they are, and black runs
-// reaching into it are measured from its edge only.
-void remeasure_row(const FrameBuffer& p, Work& w, int y, int xa, int xb, Again& again) {
-    const uint8_t* row = p.pixels[y];
-    // s: the start of the run left of xa (its colour unchanged), e the end
-    // of the one right of xb.
-    int s = xa, e = xb;
-    if (s > 0 && row[s - 1] != 0) {
-        s = xa - 1;
-        while (s > 0 && row[s - 1] == row[xa - 1]) --s;
+// The runs of one line of n pixels (a row or a column; at(k) its k-th pixel)
+// through the changed span [a, b] measured again, set(k, length) for each
+// pixel measured. A black pixel's run is never looked at (black is
+// background whatever its runs): black runs beside the span are left as
+// they are, and black runs reaching into it are measured from its edge only.
+template <class At, class Set>
+void remeasure_line(int n, int a, int b, At at, Set set) {
+    // s: the start of the run left of a (its colour unchanged), e the end of
+    // the one right of b.
+    int s = a, e = b;
+    if (s > 0 && at(s - 1) != 0) {
+        s = a - 1;
+        while (s > 0 && at(s - 1) == at(a - 1)) --s;
     }
-    if (e < W - 1 && row[e + 1] != 0) {
-        e = xb + 1;
-        while (e < W - 1 && row[e + 1] == row[xb + 1]) ++e;
+    if (e < n - 1 && at(e + 1) != 0) {
+        e = b + 1;
+        while (e < n - 1 && at(e + 1) == at(b + 1)) ++e;
     }
     int start = s;
-    for (int x = s + 1; x <= e + 1; ++x) {
-        if (x <= e && row[x] == row[x - 1]) continue;
-        for (int k = start; k < x; ++k) {
-            w.run_h[y][k] = static_cast<uint16_t>(x - start);
-            again.mark(k, y);
-        }
-        start = x;
+    for (int k = s + 1; k <= e + 1; ++k) {
+        if (k <= e && at(k) == at(k - 1)) continue;
+        for (int j = start; j < k; ++j) set(j, static_cast<uint16_t>(k - start));
+        start = k;
     }
 }
 
+void remeasure_row(const FrameBuffer& p, Work& w, int y, int xa, int xb, Again& again) {
+    remeasure_line(
+        W, xa, xb, [&](int x) { return p.pixels[y][x]; },
+        [&](int x, uint16_t length) {
+            w.run_h[y][x] = length;
+            again.mark(x, y);
+        });
+}
+
 void remeasure_column(const FrameBuffer& p, Work& w, int x, int ya, int yb, Again& again) {
-    auto at = [&](int y) { return p.pixels[y][x]; };
-    int s = ya, e = yb;
-    if (s > 0 && at(s - 1) != 0) {
-        s = ya - 1;
-        while (s > 0 && at(s - 1) == at(ya - 1)) --s;
-    }
-    if (e < H - 1 && at(e + 1) != 0) {
-        e = yb + 1;
-        while (e < H - 1 && at(e + 1) == at(yb + 1)) ++e;
-    }
-    int start = s;
-    for (int y = s + 1; y <= e + 1; ++y) {
-        if (y <= e && at(y) == at(y - 1)) continue;
-        for (int k = start; k < y; ++k) {
-            w.run_v[k][x] = static_cast<uint16_t>(y - start);
-            again.mark(x, k);
-        }
-        start = y;
-    }
+    remeasure_line(
+        H, ya, yb, [&](int y) { return p.pixels[y][x]; },
+        [&](int y, uint16_t length) {
+            w.run_v[y][x] = length;
+            again.mark(x, y);
+        });
 }
 
 // Eight pixels alike, compared at once (W is a multiple of 8).
@@ -393,16 +400,9 @@ void ShrinkAgain::restart() { state_->have = false; }
 // Everything, as shrink_picture does, kept for the next picture.
 void ShrinkAgain::shrink_whole(const FrameBuffer& picture, const TermLayout& layout) {
     State& s = *state_;
-    Work& w = s.w;
-    s.base.assign(static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()),
-                  0);
-    s.line_at.assign(static_cast<size_t>(layout.width) * layout.height, false);
-    classify_all(picture, w);
-    map_blocks(layout, w);
-    Canvas base{layout, s.base};
-    paint_lines_and_areas(picture, w, base, dim_steps_for(layout), s.line_at);
+    shrink_base(picture, layout, s.w, s.base, s.line_at);
     s.details.assign(H, {});
-    for (int32_t d : w.details) s.details[static_cast<size_t>(d / W)].push_back(d);
+    for (int32_t d : s.w.details) s.details[static_cast<size_t>(d / W)].push_back(d);
     s.again.marked.assign(static_cast<size_t>(W) * H, 0);
     s.changed_rows.assign(W, {});
     sorted_ = W * H;
@@ -534,14 +534,10 @@ ScreenPoint cell_to_screen(const TermLayout& l, int column, int row) {
 
 void shrink_picture(const FrameBuffer& picture, const TermLayout& layout,
                     std::vector<uint8_t>& half_cells) {
-    half_cells.assign(
-        static_cast<size_t>(layout.width) * 2 * static_cast<size_t>(layout.cell_rows()), 0);
     Work& w = work();
-    classify_all(picture, w);
-    map_blocks(layout, w);
+    std::vector<bool> line_at;
+    shrink_base(picture, layout, w, half_cells, line_at);
     Canvas canvas{layout, half_cells};
-    std::vector<bool> line_at(static_cast<size_t>(layout.width) * layout.height, false);
-    paint_lines_and_areas(picture, w, canvas, dim_steps_for(layout), line_at);
     paint_marks(picture, w, canvas, line_at);
 }
 

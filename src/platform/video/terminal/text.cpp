@@ -72,6 +72,13 @@ void show_blanks_between_words(const DrawnText& e, std::size_t length, bool* vis
     }
 }
 
+int first_column(const Grid& g, const DrawnText& e) {
+    return g.column_of(e.x + kGlyphSize / 2);
+}
+int length_of(const DrawnText& e) {
+    return static_cast<int>(strnlen(e.text, kDrawnTextLength));
+}
+
 void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int self,
                  int forced_row = -1) {
     std::size_t length = strnlen(e.text, kDrawnTextLength);
@@ -83,7 +90,7 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
     }
     if (!any) return;
     show_blanks_between_words(e, length, visible);
-    int first = g.column_of(e.x + kGlyphSize / 2);
+    int first = first_column(g, e);
     int row =
         forced_row >= 0 ? forced_row : choose_row(g, e, first, static_cast<int>(length), self);
     for (std::size_t i = 0; i < length; ++i) {
@@ -98,13 +105,6 @@ void place_entry(const FrameBuffer& screen, Grid& g, const DrawnText& e, int sel
             TextCell{cp437_to_unicode(static_cast<unsigned char>(e.text[i])), e.colour, bg};
         g.owner[cell] = self;
     }
-}
-
-int first_column(const Grid& g, const DrawnText& e) {
-    return g.column_of(e.x + kGlyphSize / 2);
-}
-int length_of(const DrawnText& e) {
-    return static_cast<int>(strnlen(e.text, kDrawnTextLength));
 }
 
 // The row of a line (the texts drawn at one height, order[from, to)): its

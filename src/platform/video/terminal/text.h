@@ -11,8 +11,6 @@
 // In a stacked layout (a small terminal) texts go top first, a line (the
 // texts drawn at one height) at a time, and a line whose row is taken goes
 // down to the first row of the next three free in all its columns.
-// In a stacked layout (a small terminal) texts go top first, and one whose
-// row is taken goes down to the first free row of the next three.
 #pragma once
 
 #include <cstdint>
