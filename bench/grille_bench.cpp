@@ -76,19 +76,18 @@ Plateau plateau_charge() {
     return p;
 }
 
-// Seconds of one call of pas, from many in a row, the best of five runs so
+// Seconds of one call of pas, from fois in a row, the best of five runs so
 // that a preempted run does not count.
 template <class F>
-double duree(F pas) {
-    constexpr int kFois = 200000;
+double duree(F pas, int fois = 200000) {
     double meilleure = 1e9;
     for (int essai = 0; essai < 5; ++essai) {
         Horloge::time_point debut = Horloge::now();
-        for (int i = 0; i < kFois; ++i) {
+        for (int i = 0; i < fois; ++i) {
             pas();
             benchmark::ClobberMemory();
         }
-        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / kFois;
+        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / fois;
         if (t < meilleure) meilleure = t;
     }
     return meilleure;
@@ -151,17 +150,7 @@ void BM_GenerationsBits_Mille(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kMille);
-    constexpr int kFois = 2000;
-    double meilleure = 1e9;
-    for (int essai = 0; essai < 5; ++essai) {
-        Horloge::time_point debut = Horloge::now();
-        for (int i = 0; i < kFois; ++i) {
-            GenerationsBits(avant.l, apres.l, kMille);
-            benchmark::ClobberMemory();
-        }
-        double t = std::chrono::duration<double>(Horloge::now() - debut).count() / kFois / kMille;
-        if (t < meilleure) meilleure = t;
-    }
+    double meilleure = duree([&] { GenerationsBits(avant.l, apres.l, kMille); }, 2000) / kMille;
     state.counters["ns_la_generation"] = meilleure * 1e9;
     if (reference_disponible()) state.counters["fois_la_reference"] = meilleure / duree_reference();
     state.SetLabel(NomNoyau(NoyauChoisi()));

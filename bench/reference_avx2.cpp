@@ -49,9 +49,13 @@ JEUVIE_AVX2 void reference_avx2(const Plateau& avant, Plateau& apres) {
     }
 }
 
+// Asked once: the census's yardstick calls it at every generation it steps.
 bool reference_disponible() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
+    static const bool oui = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2");
+    }();
+    return oui;
 }
 #else
 void reference_avx2(const Plateau&, Plateau&) {}

@@ -3,7 +3,7 @@
 // from, or unpacked into, three overlapping runs of sixteen cells.
 //
 // Every function here is compiled for AVX2 alone (a target attribute, not a
-// build flag), and bits.cpp calls them only once the CPU has said it runs
+// build flag), and noyaux.cpp calls them only once the CPU has said it runs
 // AVX2; everything stays in this file's unnamed namespace so that no inline
 // function of another file is ever built with AVX2 in its place. The rows
 // above and below a vector's four are made from it and its neighbours in

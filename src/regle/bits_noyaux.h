@@ -1,4 +1,4 @@
-// bits_noyaux: what each kernel's file gives the choice in bits.cpp, one
+// bits_noyaux: what each kernel's file gives the choice in noyaux.cpp, one
 // table of functions a kernel. Inside the rule library only.
 // Limitation: a table is null where its kernel is not built in.
 #pragma once

@@ -311,12 +311,18 @@ Suite CalculerSuiteBits(const GrilleBits generation1, int32_t limite) {
     limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
     Suite s;
     if (limite < 1) return s;  // the start's run is its own
-    GrilleBits propre;
-    for (int r = 0; r < kLignes; ++r) propre[r] = generation1[r] & kMasqueLigne;
     Course c(travail(), limite - 1);
     c.noter_suite(&s);
-    s.destin = c.courir(propre);
+    s.destin = c.courir(generation1);  // its stray bits cleared by the run
     return s;
+}
+
+namespace {
+
+Generation nettoyee(const GrilleBits l) {
+    Generation g;
+    for (int r = 0; r < kLignes; ++r) g.l[r] = l[r] & kMasqueLigne;
+    return g;
 }
 
 // Generation 1 of the start is generation 0 of the Suite's run. When that run
@@ -324,14 +330,11 @@ Suite CalculerSuiteBits(const GrilleBits generation1, int32_t limite) {
 // the same one a generation later (the start cannot come back: generation 1
 // would then be in the cycle), save what generation 0 itself brings: its
 // population, and a spaceship from it, which only a Suite generation of the
-// same population and form can make.
-bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limite, Destin& d) {
-    limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
+// same population and form can make. m is g0's measure, limite clamped.
+bool par_la_suite(const Generation& g0, const Mesure& m, const Suite& suite, int32_t limite,
+                  Destin& d) {
     const Destin& s = suite.destin;
     if (limite < 1 || s.fin == Fin::non_resolu || (s.fin == Fin::periodique && s.generation == 0)) return false;
-    Generation g0;
-    for (int r = 0; r < kLignes; ++r) g0.l[r] = depart[r] & kMasqueLigne;
-    Mesure m = mesurer(g0);
     if (m.population == 0) return false;
     bool population = m.population >= 32 || (suite.populations >> m.population) & 1;
     if (population && (suite.formes >> (m.forme.hash >> 58)) & 1) return false;
@@ -344,17 +347,25 @@ bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limit
     return true;
 }
 
+}  // namespace
+
+bool DestinParLaSuite(const GrilleBits depart, const Suite& suite, int32_t limite, Destin& d) {
+    Generation g0 = nettoyee(depart);
+    return par_la_suite(g0, mesurer(g0), suite, std::clamp(limite, int32_t{0}, kLimiteDestinMax), d);
+}
+
 // Generation 1's Suite is its run to limite - 1, told from generation 2's;
 // its first generations are generation 1 and those of generation 2's Suite
-// (one more than asked: more bits only rule out more).
+// (one more than asked: more bits only rule out more). Generation 1 is
+// measured once, for its fate and for its bits.
 bool SuiteParLaSuite(const GrilleBits generation1, const Suite& suivante, int32_t limite, Suite& suite) {
     limite = std::clamp(limite, int32_t{0}, kLimiteDestinMax);
-    if (limite < 1 || !DestinParLaSuite(generation1, suivante, limite - 1, suite.destin)) return false;
-    Generation g;
-    for (int r = 0; r < kLignes; ++r) g.l[r] = generation1[r] & kMasqueLigne;
+    Generation g = nettoyee(generation1);
+    Mesure m = mesurer(g);
+    if (limite < 1 || !par_la_suite(g, m, suivante, limite - 1, suite.destin)) return false;
     suite.populations = suivante.populations;
     suite.formes = suivante.formes;
-    noter(suite, mesurer(g));
+    noter(suite, m);
     return true;
 }
 

@@ -38,13 +38,15 @@ struct Semis {
     bool accepte(int b) const { return a(permise, b); }
 };
 
-// The generator's step taken k times at once: state * A + C.
+constexpr uint32_t kA = 1103515245u, kC = 12345u;  // the generator's step: state * kA + kC
+
+// The generator's step taken k times at once: state * a + c.
 struct Saut {
     uint32_t a, c;
 };
 constexpr Saut sauter(int k) {
     Saut s{1, 0};
-    for (int i = 0; i < k; ++i) s = {s.a * 1103515245u, s.c * 1103515245u + 12345u};
+    for (int i = 0; i < k; ++i) s = {s.a * kA, s.c * kA + kC};
     return s;
 }
 constexpr Saut kSaut1 = sauter(1), kSaut2 = sauter(2), kSaut3 = sauter(3), kSaut4 = sauter(4);
@@ -90,7 +92,7 @@ void semer(int64_t graine, Semis& s) {
 
 int Generateur::Tirer(int n) {
     if (n <= 0) return 0;  // no draw made, as random(n)
-    etat = etat * 1103515245u + 12345u;
+    etat = etat * kA + kC;
     int r = int((etat >> 16) & 0x7FFF);
     // 64 bits: the product of r and a large n must not wrap.
     return int(int64_t(r) * n / 32768);

@@ -12,13 +12,20 @@
 
 namespace {
 
-bool avx2_execute() {
+bool demander_avx2() {
 #if defined(__x86_64__) && defined(__GNUC__)
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;
 #endif
+}
+
+// Asked once: the kernels named by the tests and the benchmarks are called
+// in their loops, and the answer cannot change.
+bool avx2_execute() {
+    static const bool oui = demander_avx2();
+    return oui;
 }
 
 const FonctionsBits* fonctions_de(Noyau n) {

@@ -383,7 +383,7 @@ TEST(CalculerDestin, AgreesWithTheGamesPictures) {
 // --- histories that merge: a start's fate from its generation 1's run ---------------
 
 struct Suites {
-    int dites = 0, refusees = 0;
+    int dites = 0, refusees = 0, par_deux = 0;
 };
 
 // Whenever the Suite tells the fate, it is the start's own run's; a chain
@@ -402,8 +402,10 @@ void attendre_par_la_suite(const Grille& g, int32_t limite, Suites& compte, cons
     }
     Suite s1;
     if (SuiteParLaSuite(l1, CalculerSuiteBits(l2, limite - 1), limite, s1) &&
-        DestinParLaSuite(l0, s1, limite, d))
+        DestinParLaSuite(l0, s1, limite, d)) {
+        ++compte.par_deux;
         attendre_pareils(d, attendu, quoi + " by two");
+    }
 }
 
 TEST(DestinParLaSuite, TheStartsOwnFateOnSeededStartsAndCrowdedGrids) {
@@ -420,6 +422,7 @@ TEST(DestinParLaSuite, TheStartsOwnFateOnSeededStartsAndCrowdedGrids) {
         attendre_par_la_suite(g, 150, compte, "crowded " + std::to_string(i));
     }
     EXPECT_GT(compte.dites, 300) << "most fates are told";
+    EXPECT_GT(compte.par_deux, 300) << "most by a chain of two Suites too";
     EXPECT_GT(compte.refusees, 0);
 }
 
