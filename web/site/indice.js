@@ -12,9 +12,7 @@
   var dire = langue.dire;
   var ecran = document.getElementById('ecran');
   var program = document.body.dataset.program;
-  var touch = function () {
-    return document.body.classList.contains('tactile') || matchMedia('(pointer: coarse)').matches;
-  };
+  var touch = page.touchScreen;
 
   var indice = document.createElement('p');
   indice.id = 'indice';

@@ -613,7 +613,7 @@
   window.JeuviePage = {
     W: W, H: H, MOVE: MOVE, BUTTONS: BUTTONS,
     push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit, paste: paste,
-    plainName: plainName, graphics: graphics, tell: tell,
+    plainName: plainName, graphics: graphics, tell: tell, touchScreen: touchScreen,
     scale: function () { return scale; },
     pointer: function () { return pointer; },
     run: function () { return run; },
