@@ -245,6 +245,9 @@ var JeuvieIO = (function () {
     });
   }
 
+  // The French text or its English, in the page's language (page.js's dire).
+  function dire(french, english) { return page.langue === 'en' ? english : french; }
+
   // The trace file is the one setting that names a file, and anyone can make
   // a link: the address may only start a new file of the program's folder,
   // never reach outside it nor append to a pattern kept in the browser.
@@ -252,14 +255,13 @@ var JeuvieIO = (function () {
   function checkTrace() {
     var name = ENV['JEUVIE_TRACE'];
     if (name === undefined || name === '') return;
-    var english = page.langue === 'en';
-    var why = !PLAIN_NAME.test(name) ? (english ? 'a plain name expected' : 'un nom simple attendu')
-            : io.listFiles().indexOf(name) >= 0 ? (english ? 'the file exists already' : 'le fichier existe deja')
+    var why = !PLAIN_NAME.test(name) ? dire('un nom simple attendu', 'a plain name expected')
+            : io.listFiles().indexOf(name) >= 0 ? dire('le fichier existe deja', 'the file exists already')
             : null;
     if (!why) return;
     delete ENV['JEUVIE_TRACE'];
-    io.notices.push('JEUVIE_TRACE=' + name + (english ? ' unusable (' + why + '): no trace written\n'
-                                                      : ' inutilisable (' + why + ') : aucune trace ecrite\n'));
+    io.notices.push('JEUVIE_TRACE=' + name + dire(' inutilisable (' + why + ') : aucune trace ecrite\n',
+                                                  ' unusable (' + why + '): no trace written\n'));
   }
 
   var LOCALE = '/usr/share/locale/en/LC_MESSAGES';
@@ -294,8 +296,7 @@ var JeuvieIO = (function () {
     FS.chdir(FOLDER);
     addRunDependency('jeuvie-files');
     FS.syncfs(true, function (err) {
-      if (err) call('onError', (page.langue === 'en' ? 'The browser\'s files cannot be read: '
-                                : 'Fichiers du navigateur illisibles : ') + err);
+      if (err) call('onError', dire('Fichiers du navigateur illisibles : ', 'The browser\'s files cannot be read: ') + err);
       call('onFiles', io.listFiles());
       checkTrace();
       removeRunDependency('jeuvie-files');
@@ -304,8 +305,7 @@ var JeuvieIO = (function () {
 
   function statusOf(e) {
     if (e instanceof ExitStatus) return e.status;
-    call('onError', (page.langue === 'en' ? 'The program stopped on an error: '
-                                          : 'Le programme s\'est arrêté sur une erreur : ') + e);
+    call('onError', dire('Le programme s\'est arrêté sur une erreur : ', 'The program stopped on an error: ') + e);
     return -1;
   }
 

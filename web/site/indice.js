@@ -12,9 +12,7 @@
   var dire = langue.dire;
   var ecran = document.getElementById('ecran');
   var program = document.body.dataset.program;
-  var touch = function () {
-    return document.body.classList.contains('tactile') || matchMedia('(pointer: coarse)').matches;
-  };
+  var touch = page.touchScreen;
 
   var indice = document.createElement('p');
   indice.id = 'indice';
@@ -59,22 +57,16 @@
   var OWN_HINTS = {
     galerie: function (run) {
       var start = run.keys ? '' : dire('Entrée passe l\'accueil. ', 'Enter skips the welcome. ');
-      if (langue.anglais) {
-        return start + (touch()
-          ? 'Touch to tick or choose; a long press on a window\'s title then slide: the window follows.'
-          : 'Click: tick, choose; the right button held on a window\'s title: move the window.');
-      }
       return start + (touch()
-        ? 'Touchez pour cocher ou choisir ; appui long sur « Déplace-moi » puis glissez : la fenêtre suit.'
-        : 'Clic : cocher, choisir ; bouton droit maintenu sur « Déplace-moi » : déplacer la fenêtre.');
+        ? dire('Touchez pour cocher ou choisir ; appui long sur « Déplace-moi » puis glissez : la fenêtre suit.',
+               'Touch to tick or choose; a long press on a window\'s title then slide: the window follows.')
+        : dire('Clic : cocher, choisir ; bouton droit maintenu sur « Déplace-moi » : déplacer la fenêtre.',
+               'Click: tick, choose; the right button held on a window\'s title: move the window.'));
     },
     'jeuvie-editeur': function () {
-      if (langue.anglais) {
-        return (touch() ? 'Touch' : 'Click') +
-          ' the grid: one cell more or less; Enter: run or stop; F1: all the keys.';
-      }
-      return (touch() ? 'Touchez' : 'Cliquez') +
-        ' la grille : une cellule de plus ou de moins ; Entrée : lancer ou arrêter ; F1 : toutes les touches.';
+      return (touch() ? dire('Touchez', 'Touch') : dire('Cliquez', 'Click')) +
+        dire(' la grille : une cellule de plus ou de moins ; Entrée : lancer ou arrêter ; F1 : toutes les touches.',
+             ' the grid: one cell more or less; Enter: run or stop; F1: all the keys.');
     },
   };
 

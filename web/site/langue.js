@@ -80,8 +80,6 @@
   }
 
   document.documentElement.lang = langue;
-  var title = document.querySelector('title[data-en]');
-  if (english && title) document.title = title.dataset.en;
   translate(document);
   addSwitch();
 

@@ -432,44 +432,23 @@
   // why when it is not the file's own.
   function keep(file, bytes) {
     var plain = plainName(file.name), place = placeFor(plain, bytes), name = place && place.name;
-    if (langue.anglais) {
-      if (keptSaid(file, place, plain, bytes)) tell('opened', name);
-      return;
+    var opened = dire('Fichier « ' + file.name + ' » ', 'File “' + file.name + '” ');
+    if (!place) {
+      return say(opened + dire('refusé : aucun nom libre pour « ' + plain + ' ».',
+                               'refused: no free name for “' + plain + '”.'));
     }
-    var opened = 'Fichier « ' + file.name + ' » ';
-    if (!place) return say(opened + 'refusé : aucun nom libre pour « ' + plain + ' ».');
     if (place.same) {
-      say(opened + 'déjà dans le dossier du programme sous le nom « ' + name + ' » : ' +
-          'rien n\'est remplacé.');
+      say(opened + dire('déjà dans le dossier du programme sous le nom « ' + name + ' » : rien n\'est remplacé.',
+                        'already in the program\'s folder as “' + name + '”: nothing is replaced.'));
     } else {
-      if (!io().writeFile(name, bytes)) return say('Fichier « ' + name + ' » refusé.');
-      say(opened + 'copié dans le dossier du programme' +
-          (name === file.name ? '.'
-           : ' sous le nom « ' + name + ' »' +
-             (name === plain ? '.' : ' : « ' + plain + ' » y est déjà et reste tel quel.')));
+      if (!io().writeFile(name, bytes)) return say(dire('Fichier « ' + name + ' » refusé.', 'File “' + name + '” refused.'));
+      var renamed = name === file.name ? '.'
+        : dire(' sous le nom « ' + name + ' »', ' as “' + name + '”') +
+          (name === plain ? '.' : dire(' : « ' + plain + ' » y est déjà et reste tel quel.',
+                                       ': “' + plain + '” is there already and stays as it is.'));
+      say(opened + dire('copié dans le dossier du programme', 'copied into the program\'s folder') + renamed);
     }
     tell('opened', name);
-  }
-
-  // keep's words in English; whether the file is in the folder.
-  function keptSaid(file, place, plain, bytes) {
-    var name = place && place.name, opened = 'File “' + file.name + '” ';
-    if (!place) {
-      say(opened + 'refused: no free name for “' + plain + '”.');
-      return false;
-    }
-    if (place.same) {
-      say(opened + 'already in the program\'s folder as “' + name + '”: nothing is replaced.');
-      return true;
-    }
-    if (!io().writeFile(name, bytes)) {
-      say('File “' + name + '” refused.');
-      return false;
-    }
-    say(opened + 'copied into the program\'s folder' +
-        (name === file.name ? '.'
-         : ' as “' + name + '”' + (name === plain ? '.' : ': “' + plain + '” is there already and stays as it is.')));
-    return true;
   }
 
   var ouvrir = document.getElementById('ouvrir');
@@ -634,7 +613,7 @@
   window.JeuviePage = {
     W: W, H: H, MOVE: MOVE, BUTTONS: BUTTONS,
     push: push, pressKey: pressKey, typeText: typeText, mouseAt: mouseAt, say: say, fit: fit, paste: paste,
-    plainName: plainName, graphics: graphics, tell: tell,
+    plainName: plainName, graphics: graphics, tell: tell, touchScreen: touchScreen,
     scale: function () { return scale; },
     pointer: function () { return pointer; },
     run: function () { return run; },

@@ -262,7 +262,6 @@
   tourner.hidden = true;
   ecran.parentNode.insertBefore(tourner, ecran);
   function upright() { return window.innerHeight > window.innerWidth; }
-  function touchScreen() { return document.body.classList.contains('tactile') || matchMedia('(pointer: coarse)').matches; }
   function firstTime() {
     try {
       if (localStorage.getItem(TURN_SEEN)) return false;
@@ -275,7 +274,7 @@
     tourner.hidden = true;
     page.fit();
   }
-  if (touchScreen() && upright() && firstTime()) {
+  if (page.touchScreen() && upright() && firstTime()) {
     tourner.hidden = false;
     page.fit();
     setTimeout(noTurn, TURN_MS);
